@@ -1,0 +1,207 @@
+#include "runner.h"
+
+#include <charconv>
+#include <cmath>
+#include <exception>
+
+#include "core/enums.h"
+#include "core/game_manager.h"
+#include "modifiers/modifier_manager.h"
+#include "platform/prefs/sqlite_prefs.h"
+#include "platform/render/ui_text.h"
+#include "platform/system/log.h"
+#include "script.h"
+
+namespace {
+
+std::unique_ptr<qs::Prefs> open_store(const std::string& path) {
+    if (path.empty()) return std::make_unique<qs::MemoryPrefs>();
+    return std::make_unique<qs::SqlitePrefs>(path);
+}
+
+bool is_count_key(std::string_view key) {
+    return enum_parse<blockr>(key).has_value() || enum_parse<headr>(key).has_value();
+}
+
+// A float as the shortest decimal that reads back as the same float, so 0.2f prints as 0.2.
+double printable(float value) {
+    char text[32];
+    auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    double shown = 0;
+    std::from_chars(text, end, shown);
+    return shown;
+}
+
+std::string joined(const std::vector<std::string>& words, std::size_t from) {
+    std::string text;
+    for (std::size_t i = from; i < words.size(); ++i) text += (i > from ? " " : "") + words[i];
+    return text;
+}
+
+}  // namespace
+
+Runner::Runner(std::ostream& out, RunnerOptions options)
+    : out_(out),
+      log_capture_(*this),
+      backend_(open_store(options.store_path)),
+      prefs_(*backend_,
+             [this](std::string_view key, int before, int after) {
+                 if (after == before + 1 && is_count_key(key)) emit("collect", {{"key", key}, {"count", after}});
+             }),
+      random_(options.seed) {
+    system_.on_open_url = [this](std::string_view url) { emit("open_url", {{"url", url}}); };
+    system_.on_quit = [this] { emit("quit"); };
+    start_scene();
+}
+
+Runner::~Runner() {
+    GameManager::Shaked.remove(this);
+    game_.reset();
+}
+
+Runner::LogCapture::LogCapture(Runner& runner) {
+    qs::set_log_sink([&runner](qs::LogLevel level, std::string_view text) {
+        runner.emit("log", {{"level", qs::level_name(level)}, {"text", text}});
+    });
+}
+
+Runner::LogCapture::~LogCapture() { qs::set_log_sink({}); }
+
+void Runner::start_scene() {
+    game_.reset();
+    game_ = start_game_scene(qs::Services{&prefs_, &input_, &system_, &random_});
+    // Added after the scene's own handlers, so a swing is reported once the game has reacted to it.
+    GameManager::Shaked.remove(this);
+    GameManager::Shaked.add(this, [this](qs::Behaviour&, const qs::EventArgs&) {
+        GameManager& game = *game_->game;
+        emit("swing", {{"tool", enum_name(game.ActiveTool)},
+                       {"mineTimer", printable(game.mineTimer)},
+                       {"delay", printable(game.DelayBetweenMines())}});
+    });
+}
+
+void Runner::emit(std::string_view event, Fields fields) {
+    Fields line = {{"frame", game_ ? game_->scene.frame_count() : 0},
+                   {"t", game_ ? std::round(game_->scene.time() * 1e6) / 1e6 : 0.0},
+                   {"ev", event}};
+    line.update(fields);
+    out_ << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    out_.flush();
+}
+
+void Runner::error(std::string_view text) { emit("error", {{"line", line_number_}, {"text", text}}); }
+
+void Runner::run_line(std::string_view line) {
+    ++line_number_;
+    ParsedLine parsed = parse_script_line(line);
+    if (!parsed.error.empty()) {
+        error(parsed.error + " (in: " + std::string(line) + ")");
+        return;
+    }
+    if (parsed.command.name.empty()) return;
+    try {
+        run_command(parsed.command);
+    } catch (const std::exception& failure) {
+        error(std::string(failure.what()) + " (in: " + std::string(line) + ")");
+    }
+}
+
+void Runner::run_frames(long count) {
+    for (long i = 0; i < count; ++i) game_->scene.step(frame_time_);
+}
+
+void Runner::run_command(const ScriptCommand& command) {
+    const std::string& name = command.name;
+    const auto& words = command.words;
+    const auto& numbers = command.numbers;
+    if (name == "dt") {
+        frame_time_ = numbers[0];
+    } else if (name == "accel") {
+        input_.set_acceleration(qs::Vec3(float(numbers[0]), float(numbers[1]), float(numbers[2])));
+    } else if (name == "frames") {
+        run_frames(long(numbers[0]));
+    } else if (name == "wait") {
+        double frames = std::ceil(numbers[0] / frame_time_ - 1e-9);
+        if (frames > 1e8) return error("wait is longer than 1e8 frames");
+        run_frames(long(frames));
+    } else if (name == "seed") {
+        random_.reseed(uint64_t(numbers[0]));
+    } else if (name == "press") {
+        if (words.size() != 1) return error("press takes a control name");
+        if (!game_->controls.press(words[0])) error("no control named " + words[0]);
+    } else if (name == "pref") {
+        if (words.size() < 3) return error("pref takes int|string, a key and a value");
+        if (words[0] == "int") {
+            char* end = nullptr;
+            long value = std::strtol(words[2].c_str(), &end, 10);
+            if (*end != '\0' || words.size() != 3 || value < INT32_MIN || value > INT32_MAX)
+                return error("pref int takes a 32-bit whole number: " + joined(words, 2));
+            backend_->set_int(words[1], int(value));
+        } else if (words[0] == "string") {
+            backend_->set_string(words[1], joined(words, 2));
+        } else {
+            error("pref takes int or string, not " + words[0]);
+        }
+    } else if (name == "set") {
+        if (words.size() != 2 || words[0] != "peakLevel") return error("set knows only: set peakLevel V");
+        char* end = nullptr;
+        float value = std::strtof(words[1].c_str(), &end);
+        if (*end != '\0' || !std::isfinite(value)) return error("not a finite number: " + words[1]);
+        game_->game->peakLevel = value;
+    } else if (name == "language") {
+        if (words.size() != 1) return error("language takes one code");
+        system_.device_language = words[0];
+    } else if (name == "swipe") {
+        static const std::map<std::string, qs::SwipeDirection, std::less<>> directions = {
+            {"left", qs::SwipeDirection::Left}, {"right", qs::SwipeDirection::Right},
+            {"up", qs::SwipeDirection::Up}, {"down", qs::SwipeDirection::Down}};
+        auto found = words.size() == 1 ? directions.find(words[0]) : directions.end();
+        if (found == directions.end()) return error("swipe takes left, right, up or down");
+        input_.push_swipe_end({found->second});
+    } else if (name == "restart") {
+        start_scene();
+    } else if (name == "dump") {
+        emit("state", state());
+    } else {
+        error("unknown command " + name);
+    }
+}
+
+void Runner::finish() { emit("state", state()); }
+
+const qs::MemoryPrefs& Runner::stored() const {
+    if (auto* sqlite = dynamic_cast<const qs::SqlitePrefs*>(backend_.get())) return sqlite->cache();
+    return dynamic_cast<const qs::MemoryPrefs&>(*backend_);
+}
+
+Runner::Fields Runner::state() const {
+    const GameManager& game = *game_->game;
+    const ModifierManager& modifiers = *game_->modifiers;
+    Fields prefs = Fields::object();
+    for (const auto& [key, value] : stored().values()) {
+        if (const int* number = std::get_if<int>(&value)) {
+            prefs[key] = *number;
+        } else {
+            prefs[key] = std::get<std::string>(value);
+        }
+    }
+    Fields active = Fields::object();
+    for (const qs::SceneObject* object : game_->named_objects) active[object->name()] = object->active_in_hierarchy();
+    Fields texts = Fields::object();
+    for (const auto& [label, text] : game_->labels) texts[label] = text->text;
+    return {{"active_tool", enum_name(game.ActiveTool)},
+            {"ActieveBlock", enum_name(modifiers.ActieveBlock)},
+            {"ActieveHead", enum_name(modifiers.ActieveHead)},
+            {"MinesToPop", modifiers.MinesToPop()},
+            {"HitsToKill", modifiers.HitsToKill},
+            {"ModifierDivider", printable(modifiers.ModifierDivider())},
+            {"numberOfMines", game.BlockData.numberOfMines},
+            {"mines", game.mines},
+            {"canMine", game.canMine},
+            {"MenuOpen", game.MenuOpen},
+            {"DelayBetweenMines", printable(game.DelayBetweenMines())},
+            {"peakLevel", printable(game.peakLevel)},
+            {"prefs", prefs},
+            {"active", active},
+            {"texts", texts}};
+}

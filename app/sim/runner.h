@@ -1,0 +1,61 @@
+// The headless runner: the game's scene on the headless backends, driven by script lines, printing
+// what happens as JSON Lines (one event an output line, flushed at once).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "observed_prefs.h"
+#include "platform/input/input.h"
+#include "platform/prefs/memory_prefs.h"
+#include "platform/random/random.h"
+#include "platform/system/recorded_system.h"
+#include "scene/game_scene.h"
+
+struct RunnerOptions {
+    std::string store_path;  // empty: the store lives in memory
+    uint64_t seed = 1;
+};
+
+class Runner {
+public:
+    // Throws std::runtime_error when the store cannot be opened or made.
+    Runner(std::ostream& out, RunnerOptions options);
+    ~Runner();
+
+    void run_line(std::string_view line);  // never throws: a line it cannot run is an error event
+    void finish();                         // the closing state line
+
+private:
+    using Fields = nlohmann::ordered_json;
+
+    void start_scene();
+    void run_command(const struct ScriptCommand& command);
+    void run_frames(long count);
+    void emit(std::string_view event, Fields fields = Fields::object());
+    void error(std::string_view text);
+    Fields state() const;
+    const qs::MemoryPrefs& stored() const;
+
+    // Routes the debug log into the event stream for as long as the runner lives; made first, so that
+    // what opening the store logs is reported too.
+    struct LogCapture {
+        explicit LogCapture(Runner& runner);
+        ~LogCapture();
+    };
+
+    std::ostream& out_;
+    LogCapture log_capture_;
+    std::unique_ptr<qs::Prefs> backend_;
+    ObservedPrefs prefs_;
+    qs::Input input_;
+    qs::RecordedSystem system_;
+    qs::Random random_;
+    std::unique_ptr<GameScene> game_;
+    double frame_time_ = 1.0 / 60.0;
+    long line_number_ = 0;
+};

@@ -1,0 +1,83 @@
+#include "core/game_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/pref_keys.h"
+#include "modifiers/modifier_manager.h"
+#include "platform/input/input.h"
+#include "platform/prefs/prefs.h"
+#include "platform/scene/scene.h"
+#include "platform/system/system.h"
+
+namespace {
+bool finite(qs::Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+}  // namespace
+
+void GameManager::on_create() {
+    qs::Prefs& prefs = *services().prefs;
+    WinOriginal = prefs.get_int(PrefKeys::WinOriginal, 0) == 1;
+    ActiveTool = toolr::pickaxe;
+    if (prefs.get_int(PrefKeys::Tutorial, 0) == 0) {
+        if (Tutorial) Tutorial->set_active(true);
+        prefs.set_int(PrefKeys::Tutorial, 1);
+    }
+}
+
+void GameManager::on_start() {
+    if (WonButton) WonButton->set_active(services().prefs->get_int(PrefKeys::Won, 0) == 1);
+    start_routine("TamoUpdate", TamoUpdate());
+}
+
+// Replaces the base handler on purpose: the manager's quitting flag is never set, so a lookup after
+// its destruction searches the scene again.
+void GameManager::on_destroy() {}
+
+bool GameManager::ShakeDetector() {
+    qs::Vec3 reading = services().input->acceleration();
+    // A broken sensor sample must not poison the average, or detection would stay frozen.
+    if (!finite(reading)) return false;
+    float t = std::clamp(float(scene().frame_time()) * avrgTime, 0.0f, 1.0f);
+    avrgAcc = avrgAcc + (reading - avrgAcc) * t;
+    float d = reading.y - avrgAcc.y;
+    if (d < -peakLevel) return avrgAcc.y <= 0;
+    if (d > peakLevel) return avrgAcc.y > 0;
+    return false;
+}
+
+qs::Routine GameManager::TamoUpdate() {
+    for (;;) {
+        mineTimer += 0.02f;
+        bool shaken = ShakeDetector();
+        if (shaken && !MenuOpen && !click_mining() && canMine) FireShakeEvent();
+        co_await qs::next_frame();
+    }
+}
+
+void GameManager::FireShakeEvent() {
+    ++mines;
+    if (ActiveTool == toolr::bow) return;
+    if (!(mineTimer > 0.12f)) return;
+    if (!(mineTimer > DelayBetweenMines())) return;
+    if (!canMine) return;
+    if (!Shaked.empty()) Shaked.raise(*this, qs::EventArgs{});
+    ModifierManager& modifiers = *ModifierManager::I();
+    if (ActiveTool == toolr::place) {
+        modifiers.DecrementModifierCount();
+        modifiers.SetModifierCount();
+    } else {
+        BlockData.NumberOfMines(BlockData.numberOfMines + 1);
+    }
+    mineTimer = 0;
+}
+
+void GameManager::ResetPP() { services().prefs->delete_all(); }
+
+void GameManager::ExitApp() { services().system->quit(); }
+
+void GameManager::lookforshake(bool) { start_routine("CheckMining", CheckMining()); }
+
+qs::Routine GameManager::CheckMining() {
+    co_await qs::wait_seconds(9);
+    if (mines <= 2 && SettingsTut) SettingsTut->set_active(true);
+}

@@ -1,0 +1,62 @@
+// The centre of the game: reads the accelerometer every frame, turns jerks along y into shakes, and
+// turns shakes into swings at the mining cadence. Every accepted swing raises `Shaked` and advances
+// the mine counter.
+#pragma once
+
+#include <cstdint>
+
+#include "core/block_data.h"
+#include "core/enums.h"
+#include "core/singleton.h"
+#include "platform/events/event.h"
+#include "platform/scene/transform.h"
+
+class GameManager : public Singleton<GameManager> {
+public:
+    using ShakeEvent = qs::Event<qs::Behaviour&, const qs::EventArgs&>;
+
+    static constexpr float avrgTime = 0.5f;  // factor of the averaging filter
+    bool CanGoToGooHop = false;
+    qs::SceneObject* Tutorial = nullptr;
+    static inline ShakeEvent Shaked;  // raised by every accepted swing
+    float peakLevel = 0.25f;          // how far the y reading must leave its average
+    ::BlockData BlockData;
+    bool MenuOpen = false;
+    bool canMine = true;
+    bool WinOriginal = false;
+    float mineTimer = 0;              // grows by 0.02 a frame, restarts at every swing
+    qs::SceneObject* WonText = nullptr;
+    qs::SceneObject* WonButton = nullptr;
+    toolr ActiveTool = toolr::nothing;
+    qs::SceneObject* BowTut = nullptr;
+    qs::SceneObject* SettingsTut = nullptr;
+    static constexpr bool lookforshake2 = false;
+    int32_t mines = 0;                // shakes and taps passed to FireShakeEvent in this run
+
+    bool click_mining() const { return click_mining_; }
+    void click_mining(bool value) { click_mining_ = value; }
+    float DelayBetweenMines() const { return DelayBetweenMines_; }
+    void DelayBetweenMines(float value) { DelayBetweenMines_ = value; }
+    bool lookforshake() const { return lookforshake2; }
+    void lookforshake(bool ignored);  // starts CheckMining, whatever the value
+
+    void FireShakeEvent();
+    void ResetPP();
+    void ExitApp();
+    qs::Routine CheckMining();
+
+    qs::Vec3 average_acceleration() const { return avrgAcc; }
+
+protected:
+    void on_create() override;
+    void on_start() override;
+    void on_destroy() override;
+
+private:
+    bool ShakeDetector();
+    qs::Routine TamoUpdate();
+
+    qs::Vec3 avrgAcc{0, 0, 0};
+    bool click_mining_ = false;
+    float DelayBetweenMines_ = 0;
+};

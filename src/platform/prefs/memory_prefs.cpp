@@ -1,0 +1,39 @@
+#include "platform/prefs/memory_prefs.h"
+
+namespace qs {
+
+int MemoryPrefs::get_int(std::string_view key, int fallback) const {
+    auto found = values_.find(key);
+    if (found == values_.end()) return fallback;
+    const int* value = std::get_if<int>(&found->second);
+    return value ? *value : fallback;
+}
+
+void MemoryPrefs::set_int(std::string_view key, int value) {
+    auto found = values_.find(key);
+    if (found == values_.end()) {
+        values_.emplace(std::string(key), value);
+    } else {
+        found->second = value;
+    }
+}
+
+std::string MemoryPrefs::get_string(std::string_view key, std::string_view fallback) const {
+    auto found = values_.find(key);
+    if (found == values_.end()) return std::string(fallback);
+    const std::string* value = std::get_if<std::string>(&found->second);
+    return value ? *value : std::string(fallback);
+}
+
+void MemoryPrefs::set_string(std::string_view key, std::string_view value) {
+    auto found = values_.find(key);
+    if (found == values_.end()) {
+        values_.emplace(std::string(key), std::string(value));
+    } else {
+        found->second = std::string(value);
+    }
+}
+
+bool MemoryPrefs::has_key(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+}  // namespace qs

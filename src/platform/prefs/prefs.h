@@ -1,0 +1,22 @@
+// The preference store: integers and strings by key. Writes are visible to the next read at once; a
+// key never written reads as the default the caller gives. A key holds one kind: reading it as the
+// other kind gives the default.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qs {
+
+class Prefs {
+public:
+    virtual ~Prefs() = default;
+    virtual int get_int(std::string_view key, int fallback = 0) const = 0;
+    virtual void set_int(std::string_view key, int value) = 0;
+    virtual std::string get_string(std::string_view key, std::string_view fallback = {}) const = 0;
+    virtual void set_string(std::string_view key, std::string_view value) = 0;
+    virtual bool has_key(std::string_view key) const = 0;
+    virtual void delete_all() = 0;
+};
+
+}  // namespace qs

@@ -1,0 +1,60 @@
+// A behaviour: game code attached to a scene object. Its moments, in order:
+//   on_create   once, the first time its object is active in the hierarchy
+//   on_enable   each time it becomes enabled on an active object
+//   on_start    once, before its first frame
+//   on_update   every frame while enabled on an active object
+//   on_disable  each time it stops being enabled or its object stops being active
+//   on_destroy  once, when its object is destroyed or the scene ends (only if it was created)
+// Timed routines belong to the behaviour but live as long as its object is active: deactivating or
+// destroying the object stops them; disabling only the behaviour does not.
+#pragma once
+
+#include <string_view>
+
+#include "platform/frame/routine.h"
+
+namespace qs {
+
+class Scene;
+class SceneObject;
+struct Services;
+
+class Behaviour {
+public:
+    virtual ~Behaviour() = default;
+
+    SceneObject& object() const { return *object_; }
+    Scene& scene() const;
+    Services& services() const;
+
+    bool enabled() const { return enabled_; }
+    void set_enabled(bool enabled);
+    bool active_and_enabled() const;
+    bool destroyed() const { return destroyed_; }
+
+    void start_routine(std::string_view name, Routine routine);  // logs and drops it on an inactive object
+    void stop_routine(std::string_view name);
+    void stop_all_routines();
+
+protected:
+    virtual void on_create() {}
+    virtual void on_enable() {}
+    virtual void on_start() {}
+    virtual void on_update() {}
+    virtual void on_disable() {}
+    virtual void on_destroy() {}
+
+private:
+    friend class Scene;
+
+    SceneObject* object_ = nullptr;
+    long creation_index_ = 0;
+    int execution_order_ = 0;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool enable_delivered_ = false;  // on_enable ran and on_disable has not yet
+    bool started_ = false;
+    bool destroyed_ = false;
+};
+
+}  // namespace qs

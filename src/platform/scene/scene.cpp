@@ -1,0 +1,271 @@
+#include "platform/scene/scene.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "platform/input/input.h"
+#include "platform/system/log.h"
+
+namespace qs {
+
+Scene::Scene(Services services)
+    : id_(next_id_++), services_(services), routines_(time_, frame_) {
+    current_ = this;
+}
+
+Scene::~Scene() {
+    end();
+    if (current_ == this) current_ = nullptr;
+}
+
+SceneObject& Scene::create(std::string name, SceneObject* parent) {
+    objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
+    SceneObject& object = *objects_.back();
+    if (parent) {
+        object.parent_ = parent;
+        parent->children_.push_back(&object);
+        object.transform_.set_parent(&parent->transform_);
+    }
+    return object;
+}
+
+void Scene::attach(SceneObject& object, std::shared_ptr<Behaviour> behaviour) {
+    behaviour->object_ = &object;
+    behaviour->creation_index_ = next_creation_index_++;
+    object.behaviours_.push_back(behaviour);
+    Behaviour& added = *behaviour;
+    if (in_frame_) {
+        added_.push_back(std::move(behaviour));
+    } else {
+        behaviours_.push_back(std::move(behaviour));
+    }
+    if (loaded_) create_and_enable(added);
+}
+
+void Scene::set_execution_order(Behaviour& behaviour, int order) {
+    behaviour.execution_order_ = order;
+    std::stable_sort(behaviours_.begin(), behaviours_.end(), [](const auto& a, const auto& b) {
+        if (a->execution_order_ != b->execution_order_) return a->execution_order_ < b->execution_order_;
+        return a->creation_index_ < b->creation_index_;
+    });
+}
+
+template <class Moment>
+void Scene::guarded(Behaviour& behaviour, const char* moment, Moment call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        log_error(std::string(moment) + " of " + behaviour.object().name() + " failed: " + error.what());
+    } catch (...) {
+        log_error(std::string(moment) + " of " + behaviour.object().name() + " failed");
+    }
+}
+
+bool Scene::findable(const Behaviour& behaviour) {
+    return !behaviour.destroyed_ && behaviour.object_->active_in_hierarchy();
+}
+
+void Scene::create_and_enable(Behaviour& behaviour) {
+    if (behaviour.destroyed_ || !behaviour.object_->active_in_hierarchy()) return;
+    if (!behaviour.created_) {
+        behaviour.created_ = true;
+        guarded(behaviour, "on_create", [&] { behaviour.on_create(); });
+    }
+    if (behaviour.enabled_ && !behaviour.enable_delivered_ && behaviour.object_->active_in_hierarchy()) {
+        behaviour.enable_delivered_ = true;
+        guarded(behaviour, "on_enable", [&] { behaviour.on_enable(); });
+    }
+}
+
+void Scene::load() {
+    loaded_ = true;
+    for (auto& behaviour : behaviours_) {
+        if (behaviour->created_ || !behaviour->object_->active_in_hierarchy()) continue;
+        behaviour->created_ = true;
+        guarded(*behaviour, "on_create", [&] { behaviour->on_create(); });
+    }
+    for (auto& behaviour : behaviours_) create_and_enable(*behaviour);
+}
+
+void Scene::step(double frame_time) {
+    in_frame_ = true;
+    ++frame_;
+    frame_time_ = frame_time;
+    time_ += frame_time;
+
+    if (services_.input) services_.input->deliver_pending();
+    for (auto& behaviour : behaviours_) {
+        if (behaviour->started_ || !behaviour->active_and_enabled()) continue;
+        behaviour->started_ = true;
+        guarded(*behaviour, "on_start", [&] { behaviour->on_start(); });
+    }
+    for (auto& behaviour : behaviours_) {
+        if (!behaviour->started_ || !behaviour->active_and_enabled()) continue;
+        guarded(*behaviour, "on_update", [&] { behaviour->on_update(); });
+    }
+    routines_.run_frame_waits();
+    tweens_.update(float(frame_time));
+    routines_.run_end_of_frame();
+
+    in_frame_ = false;
+    carry_out_destroys();
+    merge_added();
+}
+
+void Scene::merge_added() {
+    if (added_.empty()) return;
+    for (auto& behaviour : added_) behaviours_.push_back(std::move(behaviour));
+    added_.clear();
+    std::stable_sort(behaviours_.begin(), behaviours_.end(), [](const auto& a, const auto& b) {
+        if (a->execution_order_ != b->execution_order_) return a->execution_order_ < b->execution_order_;
+        return a->creation_index_ < b->creation_index_;
+    });
+}
+
+void Scene::deactivate(Behaviour& behaviour) {
+    routines_.stop_all(behaviour);
+    if (!behaviour.enable_delivered_) return;
+    behaviour.enable_delivered_ = false;
+    guarded(behaviour, "on_disable", [&] { behaviour.on_disable(); });
+}
+
+void Scene::set_enabled(Behaviour& behaviour, bool enabled) {
+    if (behaviour.enabled_ == enabled) return;
+    behaviour.enabled_ = enabled;
+    if (!loaded_ || !behaviour.object_->active_in_hierarchy()) return;
+    if (enabled) {
+        create_and_enable(behaviour);
+    } else if (behaviour.enable_delivered_) {
+        behaviour.enable_delivered_ = false;
+        guarded(behaviour, "on_disable", [&] { behaviour.on_disable(); });
+    }
+}
+
+void Scene::set_active(SceneObject& object, bool active) {
+    if (object.active_self_ == active) return;
+    bool was_active = object.active_in_hierarchy();
+    object.active_self_ = active;
+    if (loaded_) activation_changed(object, was_active);
+}
+
+void Scene::activation_changed(SceneObject& object, bool was_active) {
+    bool now_active = object.active_in_hierarchy();
+    if (was_active == now_active) return;
+    for (auto& behaviour : object.behaviours_) {
+        if (now_active) {
+            create_and_enable(*behaviour);
+        } else {
+            deactivate(*behaviour);
+        }
+    }
+    // A child that is inactive itself stays inactive in the hierarchy either way.
+    for (SceneObject* child : object.children_)
+        if (child->active_self_) activation_changed(*child, was_active);
+}
+
+void Scene::destroy(SceneObject& object, double delay) {
+    if (object.destroyed_) return;
+    double at = time_ + std::max(0.0, delay);
+    if (object.destroy_at_ < 0 || at < object.destroy_at_) object.destroy_at_ = at;
+    destroys_pending_ = true;
+}
+
+void Scene::mark_destroyed(SceneObject& object) {
+    if (object.destroyed_) return;
+    object.destroyed_ = true;
+    for (SceneObject* child : object.children_) mark_destroyed(*child);
+}
+
+void Scene::carry_out_destroys() {
+    if (!destroys_pending_) return;
+    destroys_pending_ = false;
+    for (auto& object : objects_) {
+        if (object->destroy_at_ < 0 || object->destroyed_) continue;
+        if (object->destroy_at_ <= time_ + 1e-9) {
+            mark_destroyed(*object);
+        } else {
+            destroys_pending_ = true;  // a delayed one is still to come
+        }
+    }
+    for (auto* list : {&behaviours_, &added_}) {
+        for (auto& behaviour : *list) {
+            if (!behaviour->object_->destroyed_ || behaviour->destroyed_) continue;
+            deactivate(*behaviour);
+            behaviour->destroyed_ = true;
+            if (behaviour->created_) guarded(*behaviour, "on_destroy", [&] { behaviour->on_destroy(); });
+        }
+        std::erase_if(*list, [](const auto& behaviour) { return behaviour->destroyed_; });
+    }
+    for (auto& object : objects_) {
+        if (!object->destroyed_) continue;
+        tweens_.forget(object->transform_);
+        if (object->parent_ && !object->parent_->destroyed_) std::erase(object->parent_->children_, object.get());
+        object->behaviours_.clear();
+    }
+    std::erase_if(objects_, [](const auto& object) { return object->destroyed_; });
+}
+
+void Scene::end() {
+    if (ended_) return;
+    ended_ = true;
+    for (auto& behaviour : behaviours_) {
+        deactivate(*behaviour);
+        behaviour->destroyed_ = true;
+        if (behaviour->created_) guarded(*behaviour, "on_destroy", [&] { behaviour->on_destroy(); });
+    }
+    tweens_.clear();
+    behaviours_.clear();
+    added_.clear();
+    objects_.clear();
+}
+
+SceneObject* Scene::find_with_tag(std::string_view tag) const {
+    for (const auto& object : objects_)
+        if (!object->destroyed_ && object->tag_ == tag && object->active_in_hierarchy()) return object.get();
+    return nullptr;
+}
+
+SceneObject* Scene::find(std::string_view name) const {
+    for (const auto& object : objects_)
+        if (!object->destroyed_ && object->name_ == name) return object.get();
+    return nullptr;
+}
+
+// --- SceneObject and Behaviour, whose changes all go through the scene ---
+
+bool SceneObject::active_in_hierarchy() const {
+    for (const SceneObject* at = this; at; at = at->parent_)
+        if (!at->active_self_) return false;
+    return true;
+}
+
+void SceneObject::set_active(bool active) { scene_->set_active(*this, active); }
+
+SceneObject* SceneObject::find_child(std::string_view name) const {
+    for (SceneObject* child : children_)
+        if (child->name_ == name) return child;
+    return nullptr;
+}
+
+Scene& Behaviour::scene() const { return object_->scene(); }
+Services& Behaviour::services() const { return object_->scene().services(); }
+
+void Behaviour::set_enabled(bool enabled) { scene().set_enabled(*this, enabled); }
+
+bool Behaviour::active_and_enabled() const {
+    return enabled_ && !destroyed_ && !object_->destroyed() && object_->active_in_hierarchy();
+}
+
+void Behaviour::start_routine(std::string_view name, Routine routine) {
+    if (!object_->active_in_hierarchy()) {
+        log_error("routine " + std::string(name) + " not started: " + object_->name() + " is inactive");
+        return;
+    }
+    scene().routines().start(*this, name, std::move(routine));
+}
+
+void Behaviour::stop_routine(std::string_view name) { scene().routines().stop(*this, name); }
+void Behaviour::stop_all_routines() { scene().routines().stop_all(*this); }
+
+}  // namespace qs

@@ -1,0 +1,131 @@
+// The scene: every scene object and behaviour, the frame loop, the routines and the tweens.
+//
+// Loading: `load` runs on_create for every behaviour on an active object, then on_enable for every
+// enabled one, both in execution order (the order set with `set_execution_order`, then the order of
+// adding). The same order holds for on_start and on_update in every frame.
+//
+// One frame (`step`): the clock advances; queued input is delivered; behaviours not yet started get
+// on_start; enabled behaviours get on_update; routines waiting for a frame or for seconds resume; the
+// tweens advance; routines waiting for the end of the frame resume; due and requested destroys are
+// carried out (on_disable, then on_destroy, per behaviour).
+//
+// Mid-frame changes: an object or behaviour added during a frame is created and enabled at once,
+// and starts and updates from the next frame on. A destroy requested during a frame is carried out
+// at its end, and a behaviour whose object is marked for destruction gets no more updates.
+// Deactivation and enabling act at once.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/frame/routines.h"
+#include "platform/services.h"
+#include "platform/scene/scene_object.h"
+#include "platform/tween/tweens.h"
+
+namespace qs {
+
+class Scene {
+public:
+    explicit Scene(Services services);
+    ~Scene();  // ends the scene if it was not ended yet
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // The scene that is running, for lookups that have no object at hand (the managers' accessors).
+    static Scene* current() { return current_; }
+    // Changes with every scene made in this process: cached lookups of an old scene are stale.
+    uint64_t id() const { return id_; }
+
+    SceneObject& create(std::string name, SceneObject* parent = nullptr);
+    template <class T, class... Args>
+    T& add(SceneObject& object, Args&&... args) {
+        auto behaviour = std::make_shared<T>(std::forward<Args>(args)...);
+        T& added = *behaviour;
+        attach(object, std::move(behaviour));
+        return added;
+    }
+    // Before `load` only: behaviours with a lower order act first in every moment.
+    void set_execution_order(Behaviour& behaviour, int order);
+
+    void load();
+    void step(double frame_time);
+    void end();  // every behaviour disabled and destroyed, in execution order
+
+    void destroy(SceneObject& object, double delay = 0);
+    void set_active(SceneObject& object, bool active);
+    void set_enabled(Behaviour& behaviour, bool enabled);
+
+    double time() const { return time_; }
+    double frame_time() const { return frame_time_; }
+    long frame_count() const { return frame_; }
+
+    template <class T>
+    std::shared_ptr<T> find_first() const {
+        for (const auto& behaviour : behaviours_)
+            if (auto found = std::dynamic_pointer_cast<T>(behaviour); found && findable(*found)) return found;
+        for (const auto& behaviour : added_)
+            if (auto found = std::dynamic_pointer_cast<T>(behaviour); found && findable(*found)) return found;
+        return nullptr;
+    }
+    template <class T>
+    int count() const {
+        int found = 0;
+        for (const auto* list : {&behaviours_, &added_})
+            for (const auto& behaviour : *list)
+                if (dynamic_cast<T*>(behaviour.get()) && findable(*behaviour)) ++found;
+        return found;
+    }
+    template <class T>
+    std::vector<T*> find_all() const {
+        std::vector<T*> found;
+        for (const auto* list : {&behaviours_, &added_})
+            for (const auto& behaviour : *list)
+                if (auto* match = dynamic_cast<T*>(behaviour.get()); match && findable(*behaviour))
+                    found.push_back(match);
+        return found;
+    }
+    SceneObject* find_with_tag(std::string_view tag) const;  // the first active object with that tag
+    SceneObject* find(std::string_view name) const;          // the first object with that name
+
+    Services& services() { return services_; }
+    Routines& routines() { return routines_; }
+    Tweens& tweens() { return tweens_; }
+
+private:
+    void attach(SceneObject& object, std::shared_ptr<Behaviour> behaviour);
+    static bool findable(const Behaviour& behaviour);
+    void create_and_enable(Behaviour& behaviour);
+    void deactivate(Behaviour& behaviour);
+    void activation_changed(SceneObject& object, bool was_active);
+    void mark_destroyed(SceneObject& object);
+    void carry_out_destroys();
+    void merge_added();
+
+    template <class Moment>
+    void guarded(Behaviour& behaviour, const char* moment, Moment call);
+
+    static inline Scene* current_ = nullptr;
+    static inline uint64_t next_id_ = 1;
+
+    uint64_t id_;
+    Services services_;
+    double time_ = 0;
+    double frame_time_ = 0;
+    long frame_ = 0;
+    long next_creation_index_ = 0;
+    bool loaded_ = false;
+    bool in_frame_ = false;
+    bool ended_ = false;
+    bool destroys_pending_ = false;
+    std::vector<std::unique_ptr<SceneObject>> objects_;
+    std::vector<std::shared_ptr<Behaviour>> behaviours_;  // execution order
+    std::vector<std::shared_ptr<Behaviour>> added_;       // added during the current frame
+    Routines routines_;
+    Tweens tweens_;
+};
+
+}  // namespace qs

@@ -1,0 +1,19 @@
+// The platform services a scene's behaviours reach: one pointer per kind, set by the app that
+// builds the scene with the backends it links. Game code sees only these interfaces.
+#pragma once
+
+namespace qs {
+
+class Prefs;
+class Input;
+class System;
+class Random;
+
+struct Services {
+    Prefs* prefs = nullptr;
+    Input* input = nullptr;
+    System* system = nullptr;
+    Random* random = nullptr;
+};
+
+}  // namespace qs

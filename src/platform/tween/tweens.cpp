@@ -1,0 +1,146 @@
+#include "platform/tween/tweens.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "platform/random/random.h"
+
+namespace qs {
+namespace {
+// The shorter way from one angle to another, in (-180, 180].
+float shortest_turn(float from, float to) {
+    float turn = std::fmod(to - from, 360.0f);
+    if (turn > 180.0f) turn -= 360.0f;
+    if (turn <= -180.0f) turn += 360.0f;
+    return turn;
+}
+
+TweenSpec spec_of(TweenSpec::Kind kind, Transform& target, Vec3 value, float seconds) {
+    TweenSpec spec;
+    spec.kind = kind;
+    spec.target = &target;
+    spec.value = value;
+    spec.seconds = seconds;
+    return spec;
+}
+
+// A pseudo-random offset in [-1, 1] per axis from three random numbers.
+Vec3 shake_offset(uint32_t a, uint32_t b, uint32_t c) {
+    auto unit = [](uint32_t bits) { return float(bits % 2001u) / 1000.0f - 1.0f; };
+    return Vec3(unit(a), unit(b), unit(c));
+}
+}  // namespace
+
+TweenSpec move_to(Transform& target, Vec3 position, float seconds) {
+    return spec_of(TweenSpec::Kind::MoveTo, target, position, seconds);
+}
+TweenSpec move_by(Transform& target, Vec3 offset, float seconds) {
+    return spec_of(TweenSpec::Kind::MoveBy, target, offset, seconds);
+}
+TweenSpec rotate_to_by_speed(Transform& target, Vec3 euler_degrees, float degrees_per_second) {
+    TweenSpec spec = spec_of(TweenSpec::Kind::RotateTo, target, euler_degrees, 0);
+    spec.speed = degrees_per_second;
+    return spec;
+}
+TweenSpec shake_position(Transform& target, float seconds, Vec3 strength) {
+    return spec_of(TweenSpec::Kind::ShakePosition, target, strength, seconds);
+}
+
+void Tweens::start(TweenSpec spec) {
+    running_.push_back(Running{std::move(spec)});
+    running_.back().seed = next_seed_++;
+}
+
+void Tweens::stop(std::string_view name) {
+    for (Running& tween : running_)
+        if (tween.spec.name == name) tween.done = true;
+}
+
+bool Tweens::running(std::string_view name) const {
+    return std::any_of(running_.begin(), running_.end(),
+                       [&](const Running& tween) { return !tween.done && tween.spec.name == name; });
+}
+
+void Tweens::forget(const Transform& target) {
+    for (Running& tween : running_)
+        if (tween.spec.target == &target) tween.done = true;
+}
+
+Vec3 Tweens::read(const Running& tween) const {
+    const Transform& target = *tween.spec.target;
+    if (tween.spec.kind == TweenSpec::Kind::RotateTo)
+        return tween.spec.local ? target.local_euler_angles() : target.euler_angles();
+    return tween.spec.local ? target.local_position() : target.position();
+}
+
+void Tweens::write(Running& tween, Vec3 value) {
+    Transform& target = *tween.spec.target;
+    if (tween.spec.kind == TweenSpec::Kind::RotateTo) {
+        tween.spec.local ? target.set_local_euler_angles(value) : target.set_euler_angles(value);
+    } else {
+        tween.spec.local ? target.set_local_position(value) : target.set_position(value);
+    }
+}
+
+void Tweens::begin(Running& tween) {
+    tween.started = true;
+    tween.from = read(tween);
+    const TweenSpec& spec = tween.spec;
+    switch (spec.kind) {
+    case TweenSpec::Kind::MoveTo: tween.change = spec.value - tween.from; break;
+    case TweenSpec::Kind::MoveBy: tween.change = spec.value; break;
+    case TweenSpec::Kind::ShakePosition: tween.change = Vec3(0); break;
+    case TweenSpec::Kind::RotateTo:
+        tween.change = Vec3(shortest_turn(tween.from.x, spec.value.x), shortest_turn(tween.from.y, spec.value.y),
+                            shortest_turn(tween.from.z, spec.value.z));
+        if (spec.speed > 0) tween.spec.seconds = glm::length(tween.change) / spec.speed;
+        break;
+    }
+    // A copy, since the callback may start tweens and so move this one.
+    if (auto on_start = tween.spec.on_start) on_start();
+}
+
+void Tweens::apply(Running& tween, float progress) {
+    const TweenSpec& spec = tween.spec;
+    if (spec.kind != TweenSpec::Kind::ShakePosition) {
+        write(tween, tween.from + tween.change * ease(spec.ease, progress));
+        return;
+    }
+    if (progress >= 1.0f) {
+        write(tween, tween.from);
+        return;
+    }
+    // Between pseudo-random points, fading out towards the start position.
+    float shakes = std::max(1.0f, spec.seconds * float(spec.vibrato));
+    float at = progress * shakes;
+    uint32_t index = uint32_t(at);
+    auto point = [&](uint32_t i) {
+        Random pick(uint64_t(tween.seed) << 32 | i);
+        float fade = 1.0f - float(i) / shakes;
+        return shake_offset(pick.next_u32(), pick.next_u32(), pick.next_u32()) * spec.value * std::max(0.0f, fade);
+    };
+    float between = at - float(index);
+    write(tween, tween.from + point(index) * (1.0f - between) + point(index + 1) * between);
+}
+
+void Tweens::update(float frame_time) {
+    const std::size_t count = running_.size();  // tweens started by callbacks begin next frame
+    for (std::size_t i = 0; i < count; ++i) {
+        if (running_[i].done) continue;
+        if (!running_[i].started) begin(running_[i]);
+        Running& tween = running_[i];
+        if (tween.done) continue;  // stopped by its own on_start
+        tween.elapsed += frame_time;
+        float progress = tween.spec.seconds > 0 ? tween.elapsed / tween.spec.seconds : 1.0f;
+        apply(tween, std::min(progress, 1.0f));
+        if (progress >= 1.0f) {
+            tween.done = true;
+            if (auto complete = std::move(tween.spec.on_complete)) complete();
+        }
+    }
+    std::erase_if(running_, [](const Running& tween) { return tween.done; });
+}
+
+}  // namespace qs

@@ -1,0 +1,67 @@
+#include "scene/game_scene.h"
+
+#include "core/click_mining.h"
+#include "core/game_manager.h"
+#include "core/lookforshake.h"
+#include "modifiers/modifier_manager.h"
+#include "platform/render/ui_text.h"
+
+namespace {
+
+// Lower acts first in every moment: the game manager's creation must come before every behaviour
+// that reaches it when enabled.
+enum ExecutionOrder : int { game_manager_order = -100, modifier_manager_order = -90 };
+
+qs::SceneObject& hidden_object(GameScene& game, const char* name) {
+    qs::SceneObject& object = game.scene.create(name);
+    object.set_active(false);
+    game.named_objects.push_back(&object);
+    return object;
+}
+
+qs::UiText& label(GameScene& game, qs::SceneObject& parent, const char* name, std::string text) {
+    qs::SceneObject& object = game.scene.create(name, &parent);
+    auto& label = game.scene.add<qs::UiText>(object);
+    label.text = std::move(text);
+    game.labels.emplace_back(name, &label);
+    return label;
+}
+
+void build_managers(GameScene& game, const SceneValues& values) {
+    qs::Scene& scene = game.scene;
+    GameManager& manager = scene.add<GameManager>(scene.create("GameManager"));
+    scene.set_execution_order(manager, game_manager_order);
+    manager.peakLevel = values.peakLevel;
+    manager.canMine = values.canMine;
+    manager.Tutorial = &hidden_object(game, "Tutorial");
+    manager.WonText = &hidden_object(game, "WonText");
+    manager.WonButton = &hidden_object(game, "WonButton");
+    manager.BowTut = &hidden_object(game, "BowTut");
+    manager.SettingsTut = &hidden_object(game, "SettingsTut");
+    game.game = &manager;
+
+    ModifierManager& modifiers = scene.add<ModifierManager>(scene.create("ModifierManager"));
+    scene.set_execution_order(modifiers, modifier_manager_order);
+    modifiers.ModifierUICounter = &scene.create("ModifierUICounter");
+    label(game, *modifiers.ModifierUICounter, "ModifierCount", "0");
+    game.modifiers = &modifiers;
+}
+
+void build_mining_controls(GameScene& game) {
+    qs::Scene& scene = game.scene;
+    ClickMining& click = scene.add<ClickMining>(scene.create("ClickMine"));
+    scene.add<lookforshake>(scene.create("lookforshake"));
+    GameManager& manager = *game.game;
+    game.controls.bind("click_mine", [&click] { click.ClickMine(); });
+    game.controls.bind("click_mining_toggle", [&manager] { manager.click_mining(!manager.click_mining()); });
+}
+
+}  // namespace
+
+std::unique_ptr<GameScene> start_game_scene(qs::Services services, const SceneValues& values) {
+    auto game = std::make_unique<GameScene>(services);
+    build_managers(*game, values);
+    build_mining_controls(*game);
+    game->scene.load();
+    return game;
+}

@@ -1,0 +1,34 @@
+// The one scene of the game: every scene object, every scene-set value, every control binding, and
+// the order in which behaviours act. Every app (the desktop game, the web build, the runner) builds
+// it the same way on its own backends.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/scene.h"
+#include "platform/services.h"
+#include "scene/controls.h"
+#include "scene/scene_values.h"
+
+class GameManager;
+class ModifierManager;
+
+namespace qs {
+class UiText;
+}
+
+struct GameScene {
+    explicit GameScene(qs::Services services) : scene(services) {}
+
+    qs::Scene scene;
+    Controls controls;
+    std::vector<qs::SceneObject*> named_objects;              // reported by name with their active state
+    std::vector<std::pair<std::string, qs::UiText*>> labels;  // reported by name with their text
+    GameManager* game = nullptr;
+    ModifierManager* modifiers = nullptr;
+};
+
+// Builds the scene and loads it: on return every behaviour has been created and enabled.
+std::unique_ptr<GameScene> start_game_scene(qs::Services services, const SceneValues& values = {});
