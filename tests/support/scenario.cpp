@@ -1,0 +1,44 @@
+#include "support/scenario.h"
+
+#include <fstream>
+#include <stdexcept>
+
+Scenario::Scenario(RunnerOptions options) : runner_(out_, std::move(options)) { take_new(); }
+
+std::vector<nlohmann::json> Scenario::take_new() {
+    std::vector<nlohmann::json> fresh;
+    for (std::string line; std::getline(out_, line);) fresh.push_back(nlohmann::json::parse(line));
+    out_.clear();
+    all_.insert(all_.end(), fresh.begin(), fresh.end());
+    return fresh;
+}
+
+std::vector<nlohmann::json> Scenario::run(std::string_view script) {
+    std::size_t at = 0;
+    while (at <= script.size()) {
+        std::size_t end = script.find('\n', at);
+        if (end == std::string_view::npos) end = script.size();
+        runner_.run_line(script.substr(at, end - at));
+        at = end + 1;
+    }
+    return take_new();
+}
+
+std::vector<nlohmann::json> Scenario::run_file(const std::string& name) {
+    std::ifstream file(std::string(QS_SCENARIO_DIR) + "/" + name);
+    if (!file) throw std::runtime_error("no scenario " + name);
+    std::stringstream text;
+    text << file.rdbuf();
+    return run(text.str());
+}
+
+nlohmann::json Scenario::dump() { return only(run("dump"), "state").at(0); }
+
+std::vector<nlohmann::json> Scenario::events(std::string_view ev) const { return ev.empty() ? all_ : only(all_, ev); }
+
+std::vector<nlohmann::json> only(const std::vector<nlohmann::json>& events, std::string_view ev) {
+    std::vector<nlohmann::json> kept;
+    for (const auto& event : events)
+        if (event["ev"] == ev) kept.push_back(event);
+    return kept;
+}
