@@ -7,6 +7,7 @@
 namespace {
 
 // How many numbers follow each command that takes only numbers, and whether they must be whole.
+// Any: every number, also nan and inf (a sensor can deliver those, and the game must cope).
 enum class Range { Any, FromZero, AboveZero };
 
 struct NumericShape {
@@ -36,7 +37,7 @@ std::vector<std::string> split_words(std::string_view line) {
 
 bool parse_number(const std::string& word, double& value) {
     auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    return error == std::errc() && end == word.data() + word.size() && std::isfinite(value);
+    return error == std::errc() && end == word.data() + word.size();
 }
 
 }  // namespace
@@ -59,11 +60,11 @@ ParsedLine parse_script_line(std::string_view line) {
     }
     for (const std::string& word : args) {
         double value = 0;
-        if (!parse_number(word, value)) {
-            parsed.error = "not a finite number: " + word;
+        const NumericShape& want = shape->second;
+        if (!parse_number(word, value) || (want.range != Range::Any && !std::isfinite(value))) {
+            parsed.error = "not a " + std::string(want.range == Range::Any ? "" : "finite ") + "number: " + word;
             return parsed;
         }
-        const NumericShape& want = shape->second;
         if (want.whole && (value != std::floor(value) || value > 1e9)) {
             parsed.error = "not a whole number up to 1e9: " + word;
             return parsed;

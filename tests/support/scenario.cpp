@@ -34,7 +34,10 @@ std::vector<nlohmann::json> Scenario::run_file(const std::string& name) {
 
 nlohmann::json Scenario::dump() { return only(run("dump"), "state").at(0); }
 
-std::vector<nlohmann::json> Scenario::events(std::string_view ev) const { return ev.empty() ? all_ : only(all_, ev); }
+std::vector<nlohmann::json> Scenario::events(std::string_view ev) {
+    take_new();
+    return ev.empty() ? all_ : only(all_, ev);
+}
 
 std::vector<nlohmann::json> only(const std::vector<nlohmann::json>& events, std::string_view ev) {
     std::vector<nlohmann::json> kept;

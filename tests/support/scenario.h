@@ -18,8 +18,8 @@ public:
     std::vector<nlohmann::json> run(std::string_view script);
     std::vector<nlohmann::json> run_file(const std::string& name);  // a file under tests/scenarios
     nlohmann::json dump();  // the state line
-    // Every event so far (or only those named `ev`).
-    std::vector<nlohmann::json> events(std::string_view ev = {}) const;
+    // Every event so far (or only those named `ev`), also those of calls made outside `run`.
+    std::vector<nlohmann::json> events(std::string_view ev = {});
 
     Runner& runner() { return runner_; }
 

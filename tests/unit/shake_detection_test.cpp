@@ -1,34 +1,56 @@
-// Shaking to collect, played on the headless runner.
+// The shake detector: a jerk along y, away from the running average, in the direction gravity
+// pulls on that axis.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "support/scenario.h"
+#include "support/scripts.h"
 
 namespace {
 
-// One-frame jerks to y = -0.5 from a phone lying flat, `gap` frames apart.
-std::string jerks(int count, int gap) {
-    std::string script = "accel 0 0 -1\nframes 30\n";
-    for (int i = 0; i < count; ++i)
-        script += "accel 0 -0.5 -1\nframes 1\naccel 0 0 -1\nframes " + std::to_string(gap - 1) + "\n";
-    return script;
+struct DetectorCase {
+    float average_y;
+    float reading_y;
+    bool shake;
+};
+
+class ShakeDetector : public ::testing::TestWithParam<DetectorCase> {};
+
+// A frame of 2 s pulls the average all the way to the reading (its factor is clamped to 1); then
+// one frame of 1/60 s with the reading under test.
+TEST_P(ShakeDetector, DetectsOnlyJerksTowardsGravity) {
+    Scenario game;
+    DetectorCase c = GetParam();
+    game.run("dt 2\naccel 0 " + std::to_string(c.average_y) + " 0\nframes 1\n");
+    int before = game.dump()["mines"];
+    game.run("dt 0.0166666667\naccel 0 " + std::to_string(c.reading_y) + " 0\nframes 1");
+    EXPECT_EQ(game.dump()["mines"].get<int>() - before, c.shake ? 1 : 0);
 }
 
-TEST(ShakeToCollect, LyingFlatIsNeverShaken) {
+INSTANTIATE_TEST_SUITE_P(AtThresholdQuarterG, ShakeDetector,
+                         ::testing::Values(DetectorCase{-1.0f, -1.3f, true}, DetectorCase{0.5f, 0.2f, false},
+                                           DetectorCase{0.5f, 0.8f, true}, DetectorCase{-1.0f, -1.0f, false},
+                                           DetectorCase{0.5f, 0.5f, false}, DetectorCase{0.0f, -0.3f, true},
+                                           DetectorCase{-0.1f, 0.3f, false}, DetectorCase{-1.0f, -0.7f, false},
+                                           DetectorCase{-1.0f, -1.2f, false}),
+                         [](const auto& info) {
+                             auto name = [](float g) { return (g < 0 ? "minus" : "plus") + std::to_string(int(std::abs(g) * 10)); };
+                             return "average_" + name(info.param.average_y) + "_reading_" + name(info.param.reading_y);
+                         });
+
+TEST(ShakeDetection, LyingFlatIsNeverShaken) {
     Scenario game;
     auto events = game.run("accel 0 0 -1\nframes 600");
     EXPECT_TRUE(only(events, "swing").empty());
     EXPECT_EQ(game.dump()["mines"], 0);
 }
 
-TEST(ShakeToCollect, SixthSwingCollectsCobblestoneAtTheStartingThreshold) {
+TEST(ShakeDetection, ANonFiniteReadingIsSkippedAndDetectionGoesOn) {
     Scenario game;
-    auto events = game.run(jerks(6, 7));
-    EXPECT_EQ(only(events, "swing").size(), 6u);
-    auto collects = only(events, "collect");
-    ASSERT_EQ(collects.size(), 1u);
-    EXPECT_EQ(collects[0]["key"], "stone_cobblestone");
-    EXPECT_EQ(collects[0]["count"], 1);
-    EXPECT_EQ(game.dump()["numberOfMines"], 0);
+    game.run("accel 0 nan -1\nframes 10\naccel inf 0 -1\nframes 10");
+    EXPECT_EQ(game.dump()["mines"], 0);
+    EXPECT_EQ(only(game.run(jerks(2)), "swing").size(), 2u);
 }
 
 }  // namespace

@@ -11,8 +11,7 @@
 //
 // Mid-frame changes: an object or behaviour added during a frame is created and enabled at once,
 // and starts and updates from the next frame on. A destroy requested during a frame is carried out
-// at its end, and a behaviour whose object is marked for destruction gets no more updates.
-// Deactivation and enabling act at once.
+// at its end (the object still takes part in that frame). Deactivation and enabling act at once.
 #pragma once
 
 #include <cstdint>

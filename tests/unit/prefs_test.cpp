@@ -1,0 +1,133 @@
+// The preference store: the same contract for every backend, and what the SQLite file must survive.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <memory>
+
+#include <sqlite3.h>
+
+#include "platform/prefs/memory_prefs.h"
+#include "platform/prefs/sqlite_prefs.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+struct Backend {
+    const char* name;
+    std::function<std::unique_ptr<qs::Prefs>(const TempDir&)> open;
+};
+
+class PrefsContract : public ::testing::TestWithParam<Backend> {
+protected:
+    TempDir dir;
+    std::unique_ptr<qs::Prefs> prefs = GetParam().open(dir);
+};
+
+TEST_P(PrefsContract, MissingKeysReadTheirDefaultAndWritesShowAtOnce) {
+    EXPECT_EQ(prefs->get_int("stone_coal", 7), 7);
+    EXPECT_EQ(prefs->get_string("axe", "wood_oak"), "wood_oak");
+    prefs->set_int("stone_coal", 3);
+    prefs->set_string("axe", "wood_britch");
+    EXPECT_EQ(prefs->get_int("stone_coal", 7), 3);
+    EXPECT_EQ(prefs->get_string("axe", "wood_oak"), "wood_britch");
+}
+
+TEST_P(PrefsContract, KeysAreCaseSensitiveAndHoldOneKind) {
+    prefs->set_int("flintsteel", 4);
+    prefs->set_string("flintSteel", "flintsteel");
+    EXPECT_EQ(prefs->get_int("flintsteel"), 4);
+    EXPECT_EQ(prefs->get_int("flintSteel", -1), -1);
+    EXPECT_EQ(prefs->get_string("flintsteel", "none"), "none");
+}
+
+TEST_P(PrefsContract, DeleteAllEmptiesTheStore) {
+    prefs->set_int("Won", 1);
+    prefs->set_string("sword", "zombie");
+    prefs->delete_all();
+    EXPECT_FALSE(prefs->has_key("Won"));
+    EXPECT_EQ(prefs->get_string("sword", "creper"), "creper");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Backends, PrefsContract,
+    ::testing::Values(Backend{"memory", [](const TempDir&) { return std::make_unique<qs::MemoryPrefs>(); }},
+                      Backend{"sqlite",
+                              [](const TempDir& dir) { return std::make_unique<qs::SqlitePrefs>(dir.file("p.db")); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SqlitePrefs, WritesSurviveReopeningAndDeleteAllToo) {
+    TempDir dir;
+    {
+        qs::SqlitePrefs prefs(dir.file("sub/folder/progress.db"));
+        prefs.set_int("stone_cobblestone", 12);
+        prefs.set_string("pickaxe", "stone_gold");
+        prefs.set_int("Won", 1);
+    }
+    {
+        qs::SqlitePrefs prefs(dir.file("sub/folder/progress.db"));
+        EXPECT_EQ(prefs.get_int("stone_cobblestone"), 12);
+        EXPECT_EQ(prefs.get_string("pickaxe"), "stone_gold");
+        prefs.delete_all();
+    }
+    qs::SqlitePrefs prefs(dir.file("sub/folder/progress.db"));
+    EXPECT_FALSE(prefs.has_key("Won"));
+}
+
+TEST(SqlitePrefs, UsesTheWriteAheadLog) {
+    TempDir dir;
+    qs::SqlitePrefs prefs(dir.file("p.db"));
+    prefs.set_int("Tutorial", 1);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("p.db-wal")));
+}
+
+TEST(SqlitePrefs, AFileThatIsNoDatabaseIsMovedAsideNotOverwritten) {
+    TempDir dir;
+    std::string path = dir.file("progress.db");
+    std::ofstream(path) << "these are not the bytes of a database, but somebody's file all the same";
+    LogCapture log;
+    qs::SqlitePrefs(path).set_int("Tutorial", 1);
+
+    std::ifstream moved(path + ".damaged-1");
+    std::string kept((std::istreambuf_iterator<char>(moved)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "these are not the bytes of a database, but somebody's file all the same");
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("moved it to " + path + ".damaged-1"), std::string::npos) << log.lines[0];
+    EXPECT_EQ(qs::SqlitePrefs(path).get_int("Tutorial"), 1);
+
+    // A second damaged file does not take the first one's place.
+    std::ofstream(path, std::ios::trunc) << "damaged again";
+    qs::SqlitePrefs again(path);
+    EXPECT_EQ(again.get_int("Tutorial", 0), 0);
+    EXPECT_TRUE(std::filesystem::exists(path + ".damaged-2"));
+}
+
+TEST(SqlitePrefs, ASavedValueOfAKindTheGameNeverWritesReadsAsTheDefaultAndStaysInTheFile) {
+    TempDir dir;
+    std::string path = dir.file("progress.db");
+    { qs::SqlitePrefs prefs(path); }
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db,
+                 "INSERT INTO prefs VALUES ('stone_gold', 2.5), ('stone_coal', 99999999999), ('stone_iron', 4)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+
+    LogCapture log;
+    qs::SqlitePrefs prefs(path);
+    EXPECT_EQ(prefs.get_int("stone_gold", 0), 0);
+    EXPECT_EQ(prefs.get_int("stone_coal", 0), 0);
+    EXPECT_EQ(prefs.get_int("stone_iron", 0), 4);
+    EXPECT_EQ(log.lines.size(), 2u);
+    prefs.set_int("stone_iron", 5);  // the store stays writable
+    EXPECT_EQ(qs::SqlitePrefs(path).get_int("stone_iron"), 5);
+}
+
+TEST(SqlitePrefs, AStoreThatCannotBeMadeIsAClearError) {
+    TempDir dir;
+    std::ofstream(dir.file("file")) << "x";
+    EXPECT_THROW(qs::SqlitePrefs(dir.file("file/progress.db")), std::exception);
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+// The scene's moments, their order, and what happens to objects made or destroyed mid-frame.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/scene.h"
+
+namespace {
+
+std::vector<std::string> journal;
+
+class Recorder : public qs::Behaviour {
+public:
+    explicit Recorder(std::string name) : name_(std::move(name)) {}
+    std::function<void()> during_update;
+
+protected:
+    void on_create() override { journal.push_back(name_ + ".create"); }
+    void on_enable() override { journal.push_back(name_ + ".enable"); }
+    void on_start() override { journal.push_back(name_ + ".start"); }
+    void on_update() override {
+        journal.push_back(name_ + ".update");
+        if (during_update) std::exchange(during_update, nullptr)();
+    }
+    void on_disable() override { journal.push_back(name_ + ".disable"); }
+    void on_destroy() override { journal.push_back(name_ + ".destroy"); }
+
+private:
+    std::string name_;
+};
+
+class SceneLifecycle : public ::testing::Test {
+protected:
+    void SetUp() override { journal.clear(); }
+    qs::Scene scene{qs::Services{}};
+};
+
+TEST_F(SceneLifecycle, LoadCreatesAllThenEnablesAllInExecutionOrder) {
+    auto& late = scene.add<Recorder>(scene.create("a"), "late");
+    scene.add<Recorder>(scene.create("b"), "early");
+    scene.set_execution_order(late, 10);
+    scene.load();
+    EXPECT_EQ(journal, (std::vector<std::string>{"early.create", "late.create", "early.enable", "late.enable"}));
+    journal.clear();
+    scene.step(0.1);
+    scene.step(0.1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"early.start", "late.start", "early.update", "late.update",
+                                                 "early.update", "late.update"}));
+}
+
+TEST_F(SceneLifecycle, InactiveObjectsAreCreatedOnFirstActivationAndDisabledWithTheirParent) {
+    qs::SceneObject& parent = scene.create("parent");
+    qs::SceneObject& child = scene.create("child", &parent);
+    scene.add<Recorder>(child, "child");
+    parent.set_active(false);
+    scene.load();
+    EXPECT_TRUE(journal.empty());
+    parent.set_active(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"child.create", "child.enable"}));
+    journal.clear();
+    parent.set_active(false);
+    EXPECT_EQ(journal, (std::vector<std::string>{"child.disable"}));
+    EXPECT_FALSE(child.active_in_hierarchy());
+    EXPECT_TRUE(child.active_self());
+}
+
+TEST_F(SceneLifecycle, EnableAndDisableFireOnlyWhenTheEffectiveStateChanges) {
+    auto& recorder = scene.add<Recorder>(scene.create("a"), "a");
+    scene.load();
+    journal.clear();
+    recorder.set_enabled(false);
+    recorder.set_enabled(false);
+    recorder.object().set_active(false);
+    recorder.set_enabled(true);  // object still inactive: nothing yet
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.disable"}));
+    recorder.object().set_active(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.disable", "a.enable"}));
+}
+
+TEST_F(SceneLifecycle, AddedMidFrameStartsNextFrameAndDestroyedMidFrameGoesAtItsEnd) {
+    auto& first = scene.add<Recorder>(scene.create("first"), "first");
+    qs::SceneObject& doomed = scene.create("doomed");
+    scene.add<Recorder>(doomed, "doomed");
+    scene.load();
+    scene.step(0.1);
+    journal.clear();
+    first.during_update = [&] {
+        scene.add<Recorder>(scene.create("born"), "born");
+        scene.destroy(doomed);
+    };
+    scene.step(0.1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"first.update", "born.create", "born.enable", "doomed.update",
+                                                 "doomed.disable", "doomed.destroy"}));
+    journal.clear();
+    scene.step(0.1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"born.start", "first.update", "born.update"}));
+    EXPECT_EQ(scene.find("doomed"), nullptr);
+}
+
+TEST_F(SceneLifecycle, DelayedDestroyWaitsForItsTime) {
+    qs::SceneObject& object = scene.create("arrow");
+    scene.load();
+    scene.destroy(object, 0.25);
+    scene.step(0.1);
+    scene.step(0.1);
+    EXPECT_NE(scene.find("arrow"), nullptr);
+    scene.step(0.1);
+    EXPECT_EQ(scene.find("arrow"), nullptr);
+}
+
+TEST_F(SceneLifecycle, EndDisablesAndDestroysEveryBehaviour) {
+    scene.add<Recorder>(scene.create("a"), "a");
+    scene.load();
+    journal.clear();
+    scene.end();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.disable", "a.destroy"}));
+}
+
+TEST_F(SceneLifecycle, LookupsByTypeAndTagSeeOnlyLiveActiveObjects) {
+    qs::SceneObject& shown = scene.create("shown");
+    qs::SceneObject& hidden = scene.create("hidden");
+    shown.set_tag("pickaxe");
+    hidden.set_tag("pickaxe");
+    scene.add<Recorder>(hidden, "hidden");
+    scene.add<Recorder>(shown, "shown");
+    hidden.set_active(false);
+    scene.load();
+    EXPECT_EQ(scene.count<Recorder>(), 1);
+    EXPECT_EQ(&scene.find_first<Recorder>()->object(), &shown);
+    EXPECT_EQ(scene.find_with_tag("pickaxe"), &shown);
+    EXPECT_EQ(scene.find_with_tag("axe"), nullptr);
+}
+
+}  // namespace
