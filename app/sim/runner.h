@@ -13,12 +13,14 @@
 #include "platform/input/input.h"
 #include "platform/prefs/memory_prefs.h"
 #include "platform/random/random.h"
+#include "platform/resources/folder_resources.h"
 #include "platform/system/recorded_system.h"
 #include "scene/game_scene.h"
 
 struct RunnerOptions {
     std::string store_path;  // empty: the store lives in memory
     uint64_t seed = 1;
+    std::string asset_dir = QS_ASSET_DIR;  // a missing folder only means pictures missing
 };
 
 class Runner {
@@ -34,6 +36,7 @@ private:
     using Fields = nlohmann::ordered_json;
 
     void start_scene();
+    void report_rotations();
     void run_command(const struct ScriptCommand& command);
     void run_frames(long count);
     void emit(std::string_view event, Fields fields = Fields::object());
@@ -55,6 +58,7 @@ private:
     qs::Input input_;
     qs::RecordedSystem system_;
     qs::Random random_;
+    qs::FolderResources resources_;
     std::unique_ptr<GameScene> game_;
     double frame_time_ = 1.0 / 60.0;
     long line_number_ = 0;

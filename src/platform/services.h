@@ -8,12 +8,14 @@ class Prefs;
 class Input;
 class System;
 class Random;
+class Resources;
 
 struct Services {
     Prefs* prefs = nullptr;
     Input* input = nullptr;
     System* system = nullptr;
     Random* random = nullptr;
+    Resources* resources = nullptr;
 };
 
 }  // namespace qs

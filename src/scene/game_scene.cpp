@@ -5,12 +5,11 @@
 #include "core/lookforshake.h"
 #include "modifiers/modifier_manager.h"
 #include "platform/render/ui_text.h"
+#include "scene/carousel_scene.h"
+#include "scene/execution_order.h"
+#include "scene/sprite_catalogues.h"
 
 namespace {
-
-// Lower acts first in every moment: the game manager's creation must come before every behaviour
-// that reaches it when enabled.
-enum ExecutionOrder : int { game_manager_order = -100, modifier_manager_order = -90 };
 
 qs::SceneObject& hidden_object(GameScene& game, const char* name) {
     qs::SceneObject& object = game.scene.create(name);
@@ -44,6 +43,9 @@ void build_managers(GameScene& game, const SceneValues& values) {
     scene.set_execution_order(modifiers, modifier_manager_order);
     modifiers.ModifierUICounter = &scene.create("ModifierUICounter");
     label(game, *modifiers.ModifierUICounter, "ModifierCount", "0");
+    modifiers.SwipeShower = &hidden_object(game, "SwipeShower");
+    modifiers.Shake = &hidden_object(game, "Shake");
+    modifiers.PlaceBuildText = &hidden_object(game, "PlaceBuildText");
     game.modifiers = &modifiers;
 }
 
@@ -62,6 +64,8 @@ std::unique_ptr<GameScene> start_game_scene(qs::Services services, const SceneVa
     auto game = std::make_unique<GameScene>(services);
     build_managers(*game, values);
     build_mining_controls(*game);
+    build_carousel(*game, values);
+    fill_sprite_catalogues(*game);
     game->scene.load();
     return game;
 }
