@@ -14,6 +14,12 @@
 
 namespace {
 
+RunnerOptions with_assets(const std::filesystem::path& folder) {
+    RunnerOptions options;
+    options.asset_dir = folder.string();
+    return options;
+}
+
 // The picture on the tool's child "tool".
 qs::SceneObject& picture_of(std::string_view tool) {
     return *GameManager::I()->scene().find(tool)->find_child("tool");
@@ -27,7 +33,7 @@ protected:
         write_pack(assets.path, "Initial", 4);
         write_pack(assets.path, "Tarn", 8);
     }
-    RunnerOptions options() const { return RunnerOptions{.asset_dir = assets.path.string()}; }
+    RunnerOptions options() const { return with_assets(assets.path); }
     TempDir assets;
 };
 
@@ -88,7 +94,7 @@ TEST(TexturePackGaps, APictureThePackLacksIsTakenFromTheOtherPackAndNamed) {
     TempDir assets;
     write_pack(assets.path, "Initial", 4);
     write_pack(assets.path, "Tarn", 8, {"hoe", "bow", "bow_2"});
-    Scenario game(RunnerOptions{.asset_dir = assets.path.string()});
+    Scenario game(with_assets(assets.path));
     game.run("press switch_textures\nrestart\nframes 1");
     auto logs = game.events("log");
     EXPECT_EQ(logs.back()["text"], "Tarn/Tools/ lacks hoe, bow, bow_2: taken from Initial/Tools/");
@@ -100,7 +106,7 @@ TEST(TexturePackGaps, APictureThePackLacksIsTakenFromTheOtherPackAndNamed) {
 TEST(TexturePackGaps, APictureNeitherPackHasLeavesOnlyThatToolUndrawn) {
     TempDir assets;
     write_pack(assets.path, "Initial", 4, {"flintsteel"});
-    Scenario game(RunnerOptions{.asset_dir = assets.path.string()});
+    Scenario game(with_assets(assets.path));
     game.run("frames 1");
     EXPECT_EQ(game.events("log").back()["text"],
               "Initial/Tools/ and Tarn/Tools/ both lack flintsteel: drawn without a picture");
@@ -111,7 +117,7 @@ TEST(TexturePackGaps, APictureNeitherPackHasLeavesOnlyThatToolUndrawn) {
 
 TEST(TexturePackGaps, WithoutAnyAssetsTheGameStillRuns) {
     TempDir assets;
-    Scenario game(RunnerOptions{.asset_dir = (assets.path / "missing").string()});
+    Scenario game(with_assets(assets.path / "missing"));
     auto events = game.run("frames 1\nswipe right\nwait 1");
     EXPECT_EQ(only(events, "rotate_finish").size(), 1u);
     EXPECT_EQ(sprite_of("pickaxe"), nullptr);
@@ -121,7 +127,7 @@ TEST(SpriteLookups, NothingGivesNoSpriteAndOutOfRangeValuesAreReported) {
     TempDir assets;
     write_png(assets.path / "blocks/stone_coal.png");
     write_png(assets.path / "heads/zombie.png");
-    Scenario game(RunnerOptions{.asset_dir = assets.path.string()});
+    Scenario game(with_assets(assets.path));
     ModifierManager& modifiers = *ModifierManager::I();
     EXPECT_EQ(modifiers.BlockSpriteData.GetBlockSprite(blockr::stone_coal)->name, "stone_coal");
     EXPECT_EQ(modifiers.HeadSpriteData.GetHeadSprite(headr::zombie)->name, "zombie");
@@ -149,7 +155,7 @@ TEST(SpriteLookups, TheSceneNamesWhatTheBlockAndMobFoldersLackInOneLineEach) {
     for (std::string_view name : EnumNames<blockr>::names)
         if (name != "nothing" && name != "wood_oak") write_png(assets.path / "blocks" / (std::string(name) + ".png"));
     write_png(assets.path / "heads/zombie.png");
-    Scenario game(RunnerOptions{.asset_dir = assets.path.string()});
+    Scenario game(with_assets(assets.path));
     auto logs = game.events("log");
     ASSERT_GE(logs.size(), 2u);
     EXPECT_EQ(logs[0]["text"].get<std::string>().substr(0, 34), "heads/ lacks endeman, wolf, chicke");
