@@ -8,12 +8,14 @@ class Prefs;
 class Input;
 class System;
 class Random;
+class Ads;
 
 struct Services {
     Prefs* prefs = nullptr;
     Input* input = nullptr;
     System* system = nullptr;
     Random* random = nullptr;
+    Ads* ads = nullptr;
 };
 
 }  // namespace qs

@@ -5,12 +5,9 @@
 #include "core/lookforshake.h"
 #include "modifiers/modifier_manager.h"
 #include "platform/render/ui_text.h"
+#include "scene/ads_scene.h"
 
 namespace {
-
-// Lower acts first in every moment: the game manager's creation must come before every behaviour
-// that reaches it when enabled.
-enum ExecutionOrder : int { game_manager_order = -100, modifier_manager_order = -90 };
 
 qs::SceneObject& hidden_object(GameScene& game, const char* name) {
     qs::SceneObject& object = game.scene.create(name);
@@ -62,6 +59,7 @@ std::unique_ptr<GameScene> start_game_scene(qs::Services services, const SceneVa
     auto game = std::make_unique<GameScene>(services);
     build_managers(*game, values);
     build_mining_controls(*game);
+    build_ads(*game);
     game->scene.load();
     return game;
 }

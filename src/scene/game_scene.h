@@ -12,6 +12,10 @@
 #include "scene/controls.h"
 #include "scene/scene_values.h"
 
+// Lower acts first in every moment. The game manager's creation must come before every behaviour
+// that reaches it when enabled; the advertising cover's start comes after the unlock panel's.
+enum ExecutionOrder : int { game_manager_order = -100, modifier_manager_order = -90, ads_order = 100 };
+
 class GameManager;
 class ModifierManager;
 

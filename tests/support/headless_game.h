@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/ads/scripted_ads.h"
 #include "platform/input/input.h"
 #include "platform/prefs/memory_prefs.h"
 #include "platform/random/random.h"
@@ -15,7 +16,8 @@ struct HeadlessGame {
     qs::Input input;
     qs::RecordedSystem system;
     qs::Random random;
-    std::unique_ptr<GameScene> game = start_game_scene(qs::Services{&prefs, &input, &system, &random});
+    qs::ScriptedAds ads;
+    std::unique_ptr<GameScene> game = start_game_scene(qs::Services{&prefs, &input, &system, &random, &ads});
 
     void frames(int count, double frame_time = 1.0 / 60.0) {
         for (int i = 0; i < count; ++i) game->scene.step(frame_time);
