@@ -7,12 +7,15 @@
 
 #include "asset_folder.h"
 #include "block_painter.h"
+#include "block_sounds.h"
 #include "catalogue.h"
 #include "contact_sheet.h"
+#include "effect_sounds.h"
 #include "fire_painter.h"
 #include "font_baker.h"
 #include "font_file.h"
 #include "head_painter.h"
+#include "mob_voices.h"
 #include "png_writer.h"
 #include "tool_painter.h"
 #include "ui_painter.h"
@@ -41,6 +44,13 @@ void paint_pictures(AssetFolder& folder, const FontFile& bold) {
   for (const UiPicture& p : paint_ui(bold)) folder.picture("Interface", "ui/" + p.name, p.art, p.scale);
 }
 
+void synthesise_sounds(AssetFolder& folder) {
+  for (const NamedClip& c : make_block_sounds()) folder.clip(c.path, c.samples);
+  for (const NamedClip& c : make_mob_sounds()) folder.clip(c.path, c.samples);
+  folder.clip("sounds/bow_shot", bow_shot());
+  folder.clip("sounds/fire_crackle", fire_crackle_loop());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,6 +66,7 @@ int main(int argc, char** argv) {
     AssetFolder folder(out);
     paint_pictures(folder, bold);
     write_png(out / "contact_sheet.png", make_contact_sheet(folder.sheet(), regular, bold));
+    synthesise_sounds(folder);
     bake_font_atlas(regular_ttf, bold_ttf, out);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "assetgen: %s\n", e.what());
