@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr int kColumns = 12;
-constexpr int kCellW = 100, kCellH = 90, kThumb = 64;
+constexpr int kColumns = 12;  // a tool pack fits one row
+constexpr int kCellW = 112, kCellH = 118, kThumb = 96;  // 16 x 16 art shown 6 times enlarged
 constexpr int kHeaderH = 26, kMargin = 8;
 constexpr Color kBackground = rgb(0x202226), kLabel = rgb(0xd8d8d8), kHeader = rgb(0xffe27a);
 
@@ -15,7 +15,7 @@ constexpr Color kBackground = rgb(0x202226), kLabel = rgb(0xd8d8d8), kHeader = r
 void checker(Image& img, int x0, int y0) {
   for (int y = 0; y < kThumb; ++y)
     for (int x = 0; x < kThumb; ++x)
-      img.set(x0 + x, y0 + y, ((x / 8 + y / 8) % 2) ? rgb(0x3a3c42) : rgb(0x4a4c52));
+      img.set(x0 + x, y0 + y, ((x / 12 + y / 12) % 2) ? rgb(0x3a3c42) : rgb(0x4a4c52));
 }
 
 // Rows needed for each section, in the order the sections first appear.

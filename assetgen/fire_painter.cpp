@@ -32,7 +32,7 @@ Image frame(float phase, float strength) {
 std::vector<FireFrame> paint_fire_frames() {
   const int total = kLoopFrames + 1;
   std::vector<FireFrame> frames;
-  frames.push_back({"flame_" + std::to_string(total - 1), frame(0.0f, 0.6f)});
+  frames.push_back({"flame_" + std::to_string(total - 1), frame(0.0f, 0.4f)});
   for (int i = 0; i < kLoopFrames; ++i)
     frames.push_back({"flame_" + std::to_string(total - 2 - i), frame(float(i) / kLoopFrames, 1.0f)});
   return frames;

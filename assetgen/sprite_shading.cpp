@@ -27,9 +27,10 @@ Image shade_edged(const PartGrid& g, std::span<const Tones> tones) {
       uint8_t p = g.at(x, y);
       if (p == 0) continue;
       const Tones& t = tones[p];
-      bool edge = g.at(x - 1, y) != p || g.at(x + 1, y) != p || g.at(x, y - 1) != p || g.at(x, y + 1) != p;
-      bool glint = (x + y) % 2 == 0 && (g.at(x - 1, y - 1) != p || g.at(x, y - 2) != p);
-      img.set(x, y, edge ? t.dark : glint ? t.light : t.base);
+      bool lower_edge = g.at(x + 1, y) != p || g.at(x, y + 1) != p;
+      bool upper_edge = g.at(x - 1, y) != p || g.at(x, y - 1) != p;
+      bool glint = upper_edge && (x + y) % 2 == 0;
+      img.set(x, y, lower_edge ? t.dark : glint ? t.light : t.base);
     }
   return img;
 }

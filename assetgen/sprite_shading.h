@@ -21,5 +21,6 @@ struct PartGrid {
 
 // Light from the top left, shade at the bottom right, a dark outline around the whole sprite.
 Image shade_outlined(const PartGrid& grid, std::span<const Tones> tones, Color outline);
-// No outline: each part edged in its own darkest tone, highlights dithered along its upper edge.
+// No outline: each part edged below and right in its own darkest tone, highlights dithered along its
+// upper edge.
 Image shade_edged(const PartGrid& grid, std::span<const Tones> tones);

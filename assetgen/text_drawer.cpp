@@ -26,7 +26,7 @@ int draw_text(Image& img, const FontFile& font, int x, int y, std::string_view t
     for (int j = 0; j < h; ++j)
       for (int i = 0; i < w; ++i) {
         int coverage = glyph[j * w + i];
-        if (style.crisp) coverage = coverage >= 128 ? 255 : 0;
+        if (style.crisp) coverage = coverage >= 150 ? 255 : 0;
         Color c = style.color;
         c.a = uint8_t(c.a * coverage / 255);
         img.blend(pen + ox + i, baseline + oy + j, c);

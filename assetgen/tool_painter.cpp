@@ -63,7 +63,7 @@ std::vector<Piece> bow(int draw) {
 
 std::vector<Piece> pieces_of(std::string_view sprite) {
   if (sprite == "pickaxe")
-    return {handle_from_corner({10.5f, 5.5f}), curve(metal, {3.8f, 2.6f}, {14.3f, 1.7f}, {13.4f, 12.2f}, 2.0f),
+    return {handle_from_corner({10.5f, 5.5f}), curve(metal, {3.6f, 2.8f}, {13.4f, 2.6f}, {13.2f, 12.4f}, 2.0f),
             stroke(binding, {9.6f, 5.6f}, {10.4f, 6.4f}, 2.2f, 2.2f)};
   if (sprite == "axe")
     return {handle_from_corner({12.0f, 4.0f}),
@@ -74,9 +74,9 @@ std::vector<Piece> pieces_of(std::string_view sprite) {
             stroke(binding, {8.2f, 7.8f}, {9.8f, 6.2f}, 2.2f, 2.2f),
             {Shape::ellipse, metal, {{11.4f, 4.6f}}, 0, 0, 3.7f, 2.6f, 0}};
   if (sprite == "hoe")
-    return {handle_from_corner({12.2f, 3.8f}), stroke(metal, {12.4f, 3.6f}, {8.0f, 1.6f}, 2.2f, 2.4f),
-            stroke(metal, {8.0f, 1.8f}, {7.2f, 3.8f}, 1.8f, 1.4f),
-            stroke(binding, {11.0f, 4.2f}, {12.4f, 5.6f}, 1.6f, 1.6f)};
+    return {handle_from_corner({12.0f, 4.0f}),
+            polygon(metal, {{7.2f, 1.4f}, {13.4f, 1.4f}, {13.4f, 4.4f}, {10.4f, 4.4f}, {7.2f, 3.4f}}),
+            stroke(binding, {10.6f, 5.4f}, {12.2f, 3.8f}, 2.0f, 2.0f)};
   if (sprite == "sword")
     return {stroke(metal, {5.2f, 10.8f}, {12.6f, 3.4f}, 2.6f, 2.2f),
             polygon(metal, {{11.4f, 3.2f}, {14.4f, 1.6f}, {12.8f, 4.6f}}),
@@ -142,7 +142,7 @@ const Style kStyles[] = {
        {rgb(0x4a3324), rgb(0x6b4c33), rgb(0x86603f)}}}},
     {"Tarn", false,
      {{{},
-       {rgb(0x3b1610), rgb(0x7a3422), rgb(0xa8573a)},
+       {rgb(0x6a2a18), rgb(0xa8552f), rgb(0xd9874f)},
        {rgb(0x0f4c57), rgb(0x2fb3bd), rgb(0xb2fff6)},
        {rgb(0x5b3a0a), rgb(0xd49a1e), rgb(0xffe07a)},
        {rgb(0x5a4a6a), rgb(0xc9b8e0), rgb(0xf5eeff)},

@@ -2,7 +2,8 @@
 
 #include <array>
 #include <cmath>
-#include <numbers>
+#include <utility>
+#include <vector>
 
 #include "block_painter.h"
 #include "head_painter.h"
@@ -110,11 +111,21 @@ Image hint_swipe() {
   });
 }
 
+// A tilted rectangle: centre, half sizes, turn in radians.
+std::vector<Point> tilted_box(Point c, float hw, float hh, float turn) {
+  float ca = std::cos(turn), sa = std::sin(turn);
+  std::vector<Point> out;
+  for (auto [sx, sy] : {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, 1}})
+    out.push_back({c.x + sx * hw * ca - sy * hh * sa, c.y + sx * hw * sa + sy * hh * ca});
+  return out;
+}
+
+// The phone, tilted, with motion lines either side.
 Image hint_shake() {
   return icon(32, [](PartGrid& g, Extent e) {
     const float tilt = -0.25f;
-    shapes::ellipse({16, 15}, 6.5f, 11.5f, tilt, e, paint(g, glass));
-    shapes::ellipse({16, 15}, 4.6f, 8.8f, tilt, e, paint(g, screen));
+    shapes::polygon(tilted_box({16, 15.5f}, 6.5f, 11.5f, tilt), e, paint(g, glass));
+    shapes::polygon(tilted_box({16, 15}, 4.6f, 8.6f, tilt), e, paint(g, screen));
     for (float side : {-1.0f, 1.0f}) {
       shapes::curve({16 + side * 10, 6}, {16 + side * 14, 15}, {16 + side * 10, 24}, 1.6f, 1.6f, e, paint(g, white));
       shapes::curve({16 + side * 13.5f, 9}, {16 + side * 16.5f, 15}, {16 + side * 13.5f, 21}, 1.4f, 1.4f, e, paint(g, white));
@@ -145,11 +156,14 @@ Image cover(const FontFile& font) {
       const char* name = row >= 2 && (col + row) % 3 ? "stone_cobblestone" : rows[row];
       blit(img, paint_block(row == 0 ? "grass_dirt" : name), col * 16 - 3, 80 + row * 16);
     }
-  const char* title = "QUAKESTONE";
-  int w = text_width(font, title, 15);
-  draw_text(img, font, (90 - w) / 2 + 1, 21, title, {15, rgb(0x1a1414), true});
-  draw_text(img, font, (90 - w) / 2, 20, title, {15, rgb(0xffe27a), true});
-  blit(img, scaled_up(paint_tool("Initial", "pickaxe"), 2), 29, 44);
+  // The title in two big lines, with a drop shadow so it reads against the sky.
+  const char* lines[] = {"QUAKE", "STONE"};
+  for (int i = 0; i < 2; ++i) {
+    int w = text_width(font, lines[i], 22), y = 12 + i * 20;
+    draw_text(img, font, (90 - w) / 2 + 1, y + 1, lines[i], {22, rgb(0x1a1414), true});
+    draw_text(img, font, (90 - w) / 2, y, lines[i], {22, rgb(0xffe27a), true});
+  }
+  blit(img, scaled_up(paint_tool("Initial", "pickaxe"), 2), 29, 50);
   return img;
 }
 
