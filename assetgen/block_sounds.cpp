@@ -29,10 +29,10 @@ constexpr MaterialSound kMaterials[] = {
      1.0f, 0.25f, 2200, 18, 1400, 1.5f, 0.006f, 0.18f, 6000},
     // Clay: a damp, dull thud.
     {Material::clay, 0.28f, 0.5f, {{{150, 0.05f, 1}, {340, 0.03f, 0.5f}, {700, 0.015f, 0.2f}, {}}},
-     0.7f, 0.08f, 1500, 60, 700, 1.0f, 0.01f, 0.35f, 2500},
+     0.5f, 0.08f, 1500, 60, 700, 1.0f, 0.01f, 0.5f, 2500},
     // Dirt and grass: soft crunch.
     {Material::dirt, 0.3f, 0.55f, {{{110, 0.04f, 1}, {240, 0.025f, 0.5f}, {}, {}}},
-     0.5f, 0.12f, 1500, 170, 950, 0.8f, 0.007f, 0.5f, 3800},
+     0.25f, 0.12f, 1500, 170, 950, 0.8f, 0.007f, 0.9f, 3800},
     // Gravel: granular rattle of small stones.
     {Material::gravel, 0.34f, 0.65f, {{{300, 0.025f, 1}, {820, 0.015f, 0.5f}, {}, {}}},
      0.35f, 0.3f, 3000, 280, 2500, 1.2f, 0.004f, 0.6f, 9000},
@@ -66,7 +66,7 @@ struct Blow {
 
 constexpr Blow kDig = {1.0f, 1.0f, 1.0f, 0.0f, 0.15f, 1.0f, 0.15f, 0.7f};
 constexpr Blow kPop = {1.0f, 0.8f, 1.3f, 0.06f, 0.6f, 1.6f, 0.08f, 0.9f};
-constexpr Blow kPlace = {0.85f, 0.9f, 0.8f, 0.0f, 0.45f, 0.7f, 0.05f, 0.5f};
+constexpr Blow kPlace = {0.85f, 0.9f, 0.8f, 0.0f, 0.2f, 1.0f, 0.05f, 0.5f};
 
 Clip strike(const MaterialSound& m, const Blow& blow, float seconds, float pitch, Rng& rng) {
   const float length = seconds * blow.length_scale * rng.uniform(0.92f, 1.08f);
