@@ -11,7 +11,9 @@
 
 namespace {
 
-enum class Surface { ore_stone, cobble, ice, obsidian, log, clay, grass, gravel, sand, snow, tilled, burning };
+enum class Surface {
+  ore_stone, cobble, ice, obsidian, log, birch_log, clay, grass, gravel, sand, snow, tilled, burning
+};
 
 // `accent` is the ore, the bark or the grass, depending on the surface.
 struct BlockLook {
@@ -35,7 +37,7 @@ constexpr BlockLook kLooks[] = {
     {"stone_obsidian", Surface::obsidian, {rgb(0x0e0a16), rgb(0x1b1428), rgb(0x3c2b5e)}, {rgb(0x6c4fa6), {}, {}}},
     {"stone_redstone", Surface::ore_stone, kStone, {rgb(0x8a0000), rgb(0xf01414), rgb(0xff8a8a)}},
     {"wood_acacia", Surface::log, {rgb(0x944d2a), rgb(0xb9643a), rgb(0xd07d4e)}, {rgb(0x433c35), rgb(0x676057), {}}},
-    {"wood_britch", Surface::log, {rgb(0xb39c62), rgb(0xd3bd82), rgb(0xe6d39e)}, {rgb(0x2b2b27), rgb(0xeae8de), {}}},
+    {"wood_britch", Surface::birch_log, {rgb(0xb39c62), rgb(0xd3bd82), rgb(0xe6d39e)}, {rgb(0x2b2b27), rgb(0xeae8de), {}}},
     {"wood_dark_oak", Surface::log, {rgb(0x32200e), rgb(0x4a2f17), rgb(0x5e3d1f)}, {rgb(0x1f150a), rgb(0x3a2915), {}}},
     {"wood_jungle", Surface::log, {rgb(0x93634a), rgb(0xb5845f), rgb(0xcb9e78)}, {rgb(0x3c3412), rgb(0x5b4d1e), {}}},
     {"wood_oak", Surface::log, {rgb(0x957541), rgb(0xb8935c), rgb(0xcfae77)}, {rgb(0x47351e), rgb(0x6b5231), {}}},
@@ -114,14 +116,14 @@ void paint_obsidian(Image& img, const BlockLook& look, Rng& rng) {
   for (int i = 0; i < 4; ++i) img.set(rng.below(16), rng.below(16), look.accent.dark);
 }
 
-// A cut log seen end-on: bark around the rim, growth rings of the plank colour inside.
-void paint_log(Image& img, const BlockLook& look, Rng& rng) {
-  bool birch = look.accent.base.r > 200;
+// A cut log seen end-on: bark around the rim, growth rings of the plank colour inside. Birch bark is
+// pale with scattered dark dashes; other bark is streaked.
+void paint_log(Image& img, const BlockLook& look, Rng& rng, bool dashed_bark) {
   for (int y = 0; y < kBlockArt; ++y)
     for (int x = 0; x < kBlockArt; ++x) {
       int rim = std::min(std::min(x, y), std::min(15 - x, 15 - y));
       if (rim < 2) {
-        bool mark = birch ? rng.uniform() < 0.22f : ((x * 7 + y * 3) % 5 == 0) || rng.uniform() < 0.2f;
+        bool mark = dashed_bark ? rng.uniform() < 0.22f : ((x * 7 + y * 3) % 5 == 0) || rng.uniform() < 0.2f;
         img.set(x, y, mark ? look.accent.dark : look.accent.base);
         continue;
       }
@@ -216,7 +218,8 @@ Image paint_block(std::string_view block_name) {
       case Surface::cobble: paint_cobble(img, look, rng); break;
       case Surface::ice: paint_ice(img, look, rng); break;
       case Surface::obsidian: paint_obsidian(img, look, rng); break;
-      case Surface::log: paint_log(img, look, rng); break;
+      case Surface::log: paint_log(img, look, rng, false); break;
+      case Surface::birch_log: paint_log(img, look, rng, true); break;
       case Surface::clay: paint_clay(img, look, rng); break;
       case Surface::grass: paint_grass(img, look, rng); break;
       case Surface::gravel: paint_gravel(img, look, rng); break;

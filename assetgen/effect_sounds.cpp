@@ -1,12 +1,14 @@
 #include "effect_sounds.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "wav_writer.h"
 
 namespace {
 
 constexpr float kCrackleSeconds = 3.0f;
+constexpr float kPi = std::numbers::pi_v<float>;
 
 }  // namespace
 
@@ -29,7 +31,7 @@ Clip fire_flare(Rng& rng) {
   Biquad lp = Biquad::lowpass(300);
   for (size_t i = 0; i < clip.size(); ++i) {
     float t = float(i) / clip.size();
-    if (i % 64 == 0) lp = Biquad::lowpass(300 + 3500 * std::sin(3.14159f * std::pow(t, 0.4f)), 0.9f);
+    if (i % 64 == 0) lp = Biquad::lowpass(300 + 3500 * std::sin(kPi * std::pow(t, 0.4f)), 0.9f);
     clip[i] = lp.process(rng.bipolar()) * std::pow(1 - t, 1.5f);
   }
   add_grains(clip, 0.05f, float(clip.size()) / kSampleRate * 0.9f, 30, 0.3f, 0.0015f, 0.6f, rng);
@@ -74,7 +76,7 @@ Clip bow_shot() {
   Clip whoosh = silence(0.45f);
   for (size_t i = 0; i < whoosh.size(); ++i) {
     float t = float(i) / whoosh.size();
-    whoosh[i] = rng.bipolar() * std::sin(3.14159f * std::pow(t, 0.6f)) * 0.6f;
+    whoosh[i] = rng.bipolar() * std::sin(kPi * std::pow(t, 0.6f)) * 0.6f;
   }
   Biquad::bandpass(1400, 0.8f).run(whoosh);
   mix_into(clip, whoosh, 1.0f);

@@ -72,7 +72,7 @@ std::vector<Piece> pieces_of(std::string_view sprite) {
   if (sprite == "shovel")
     return {handle_from_corner({9.0f, 7.0f}), stroke(handle, {1.4f, 12.6f}, {3.4f, 14.6f}, 1.6f, 1.6f),
             stroke(binding, {8.2f, 7.8f}, {9.8f, 6.2f}, 2.2f, 2.2f),
-            {Shape::ellipse, metal, {{11.4f, 4.6f}}, 0, 0, 3.7f, 2.6f, 0}};
+            ellipse(metal, {11.4f, 4.6f}, 3.7f, 2.6f)};
   if (sprite == "hoe")
     return {handle_from_corner({12.0f, 4.0f}),
             polygon(metal, {{7.2f, 1.4f}, {13.4f, 1.4f}, {13.4f, 4.4f}, {10.4f, 4.4f}, {7.2f, 3.4f}}),
@@ -83,7 +83,7 @@ std::vector<Piece> pieces_of(std::string_view sprite) {
             stroke(handle, {2.4f, 13.6f}, {5.2f, 10.8f}, 1.6f, 1.6f),
             stroke(binding, {3.0f, 8.2f}, {7.8f, 13.0f}, 1.7f, 1.7f), ellipse(binding, {2.0f, 14.0f}, 1.1f, 1.1f)};
   if (sprite == "flintsteel")
-    return {{Shape::ellipse, metal, {{5.6f, 10.4f}}, 0, 0, 4.0f, 2.6f, 0.45f},
+    return {ellipse(metal, {5.6f, 10.4f}, 4.0f, 2.6f, 0.45f),
             polygon(flint, {{9.0f, 2.0f}, {13.2f, 2.4f}, {14.4f, 6.8f}, {11.2f, 8.4f}, {8.2f, 5.8f}}),
             stroke(spark, {8.0f, 8.0f}, {8.6f, 7.4f}, 1.0f, 1.0f), stroke(spark, {9.0f, 9.6f}, {9.4f, 9.2f}, 1.0f, 1.0f),
             stroke(spark, {6.6f, 7.0f}, {7.0f, 6.6f}, 1.0f, 1.0f)};
@@ -120,7 +120,8 @@ PartGrid rasterise(const std::vector<Piece>& pieces) {
 }
 
 // Initial: iron and oak, a black outline, light from the top left.
-// Tarn: teal crystal, gold and red-brown wood, each part edged in its own dark tone, dithered highlights.
+// Tarn: teal crystal, gold and red-brown wood, no outline, each part edged in its own dark tone,
+// dithered highlights.
 struct Style {
   std::string_view pack;
   bool outlined;
