@@ -9,6 +9,8 @@ namespace {
 constexpr int kColumns = 12;  // a tool pack fits one row
 constexpr int kCellW = 112, kCellH = 118, kThumb = 96;  // 16 x 16 art shown 6 times enlarged
 constexpr int kHeaderH = 26, kMargin = 8;
+constexpr int kFontSampleH = 40;
+constexpr const char* kFontSample = "Настройки · Чувствительность · Встряхните телефон · Mining - Quakestone 0.45";
 constexpr Color kBackground = rgb(0x202226), kLabel = rgb(0xd8d8d8), kHeader = rgb(0xffe27a);
 
 // A checkerboard behind each thumbnail, so transparent pixels show as such.
@@ -34,6 +36,7 @@ Image make_contact_sheet(const std::vector<SheetEntry>& entries, const FontFile&
   auto list = sections(entries);
   int height = kMargin;
   for (auto& [name, count] : list) height += kHeaderH + (count + kColumns - 1) / kColumns * kCellH;
+  height += kHeaderH + 2 * kFontSampleH;
   Image sheet(kMargin * 2 + kColumns * kCellW, height + kMargin, kBackground);
 
   int y = kMargin;
@@ -53,5 +56,10 @@ Image make_contact_sheet(const std::vector<SheetEntry>& entries, const FontFile&
     }
     y += (count + kColumns - 1) / kColumns * kCellH;
   }
+  // The interface font in both weights, with the Russian the interface needs.
+  draw_text(sheet, bold, kMargin, y + 4, "Font", {16, kHeader});
+  y += kHeaderH;
+  draw_text(sheet, regular, kMargin, y, kFontSample, {28, kLabel});
+  draw_text(sheet, bold, kMargin, y + kFontSampleH, kFontSample, {28, kLabel});
   return sheet;
 }

@@ -1,4 +1,4 @@
-// Draws short ASCII labels into pictures (contact sheet captions, the cover's title).
+// Draws short UTF-8 labels into pictures (contact sheet captions and font sample, the cover's title).
 #pragma once
 #include <string_view>
 

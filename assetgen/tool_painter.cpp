@@ -63,7 +63,7 @@ std::vector<Piece> bow(int draw) {
 
 std::vector<Piece> pieces_of(std::string_view sprite) {
   if (sprite == "pickaxe")
-    return {handle_from_corner({10.5f, 5.5f}), curve(metal, {3.6f, 2.8f}, {13.4f, 2.6f}, {13.2f, 12.4f}, 2.0f),
+    return {handle_from_corner({10.5f, 5.5f}), curve(metal, {3.6f, 2.8f}, {12.6f, 3.4f}, {13.2f, 12.4f}, 2.0f),
             stroke(binding, {9.6f, 5.6f}, {10.4f, 6.4f}, 2.2f, 2.2f)};
   if (sprite == "axe")
     return {handle_from_corner({12.0f, 4.0f}),
