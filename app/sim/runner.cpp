@@ -53,6 +53,7 @@ Runner::Runner(std::ostream& out, RunnerOptions options)
       resources_(options.asset_dir) {
     system_.on_open_url = [this](std::string_view url) { emit("open_url", {{"url", url}}); };
     system_.on_quit = [this] { emit("quit"); };
+    ads_.on_call = [this](std::string_view call) { emit("ad", {{"what", call}}); };
     start_scene();
 }
 
@@ -71,7 +72,7 @@ Runner::LogCapture::~LogCapture() { qs::set_log_sink({}); }
 
 void Runner::start_scene() {
     game_.reset();
-    game_ = start_game_scene(qs::Services{&prefs_, &input_, &system_, &random_, &resources_});
+    game_ = start_game_scene(qs::Services{&prefs_, &input_, &system_, &random_, &ads_, &resources_});
     // Added after the scene's own handlers, so a swing is reported once the game has reacted to it.
     GameManager::Shaked.remove(this);
     GameManager::Shaked.add(this, [this](qs::Behaviour&, const qs::EventArgs&) {
@@ -142,7 +143,13 @@ void Runner::run_command(const ScriptCommand& command) {
         random_.reseed(uint64_t(numbers[0]));
     } else if (name == "press") {
         if (words.size() != 1) return error("press takes a control name");
-        if (!game_->controls.press(words[0])) error("no control named " + words[0]);
+        if (words[0] == "ad_close") {
+            if (!ads_.close()) error("no interstitial is shown");
+        } else if (!game_->controls.press(words[0])) {
+            error("no control named " + words[0]);
+        }
+    } else if (name == "ad") {
+        drive_ads(words);
     } else if (name == "pref") {
         if (words.size() < 3) return error("pref takes int|string, a key and a value");
         if (words[0] == "int") {
@@ -178,6 +185,21 @@ void Runner::run_command(const ScriptCommand& command) {
         emit("state", state());
     } else {
         error("unknown command " + name);
+    }
+}
+
+void Runner::drive_ads(const std::vector<std::string>& words) {
+    const std::string what = words.empty() ? "" : words[0];
+    if (what == "init" && words.size() == 1) {
+        ads_.start();
+    } else if (what == "loaded" && words.size() == 1) {
+        ads_.load();
+    } else if (what == "failed") {
+        ads_.fail(joined(words, 1));
+    } else if (what == "dismissed" && words.size() == 1) {
+        ads_.dismiss();
+    } else {
+        error("ad takes init, loaded, failed TEXT or dismissed");
     }
 }
 

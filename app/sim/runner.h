@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "observed_prefs.h"
+#include "platform/ads/scripted_ads.h"
 #include "platform/input/input.h"
 #include "platform/prefs/memory_prefs.h"
 #include "platform/random/random.h"
@@ -31,6 +32,7 @@ public:
 
     void run_line(std::string_view line);  // never throws: a line it cannot run is an error event
     void finish();                         // the closing state line
+    qs::Scene& scene() { return game_->scene; }
 
 private:
     using Fields = nlohmann::ordered_json;
@@ -39,6 +41,7 @@ private:
     void report_rotations();
     void run_command(const struct ScriptCommand& command);
     void run_frames(long count);
+    void drive_ads(const std::vector<std::string>& words);
     void emit(std::string_view event, Fields fields = Fields::object());
     void error(std::string_view text);
     Fields state() const;
@@ -58,6 +61,7 @@ private:
     qs::Input input_;
     qs::RecordedSystem system_;
     qs::Random random_;
+    qs::ScriptedAds ads_;
     qs::FolderResources resources_;
     std::unique_ptr<GameScene> game_;
     double frame_time_ = 1.0 / 60.0;

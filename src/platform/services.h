@@ -8,6 +8,7 @@ class Prefs;
 class Input;
 class System;
 class Random;
+class Ads;
 class Resources;
 
 struct Services {
@@ -15,6 +16,7 @@ struct Services {
     Input* input = nullptr;
     System* system = nullptr;
     Random* random = nullptr;
+    Ads* ads = nullptr;
     Resources* resources = nullptr;
 };
 

@@ -7,7 +7,6 @@
 #include "core/tool_type.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
-#include "scene/execution_order.h"
 
 namespace {
 

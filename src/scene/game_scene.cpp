@@ -5,8 +5,8 @@
 #include "core/lookforshake.h"
 #include "modifiers/modifier_manager.h"
 #include "platform/render/ui_text.h"
+#include "scene/ads_scene.h"
 #include "scene/carousel_scene.h"
-#include "scene/execution_order.h"
 #include "scene/sprite_catalogues.h"
 
 namespace {
@@ -66,6 +66,7 @@ std::unique_ptr<GameScene> start_game_scene(qs::Services services, const SceneVa
     build_mining_controls(*game);
     build_carousel(*game, values);
     fill_sprite_catalogues(*game);
+    build_ads(*game);
     game->scene.load();
     return game;
 }

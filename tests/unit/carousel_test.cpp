@@ -11,13 +11,8 @@
 #include "core/swipedetector.h"
 #include "core/tool_type.h"
 #include "modifiers/modifier_manager.h"
-#include "platform/input/input.h"
-#include "platform/prefs/memory_prefs.h"
-#include "platform/random/random.h"
-#include "platform/render/camera.h"
-#include "platform/system/recorded_system.h"
-#include "scene/game_scene.h"
 #include "support/log_capture.h"
+#include "support/headless_game.h"
 #include "support/scenario.h"
 
 namespace {
@@ -73,15 +68,11 @@ TEST(CarouselPlacement, TheToolsStandOnTheRingInTheirSceneOrderFacingThePivot) {
 }
 
 TEST(CarouselPlacement, ARaisedPivotCentresTheRingAtHeightZeroAndItsHeightAsDepth) {
-    qs::MemoryPrefs prefs;
-    qs::Input input;
-    qs::RecordedSystem system;
-    qs::Random random;
-    LogCapture quiet;  // no pictures here
     SceneValues values;
     values.carousel_pivot = qs::Vec3(2, 3, 7);
-    auto game = start_game_scene(qs::Services{&prefs, &input, &system, &random}, values);
-    game->scene.step(1.0 / 60);
+    HeadlessGame headless(values);
+    headless.frames(1);
+    GameScene* game = headless.game.get();
 
     qs::Vec3 centre(0);
     for (_ToolType* tool : game->game->Tools) centre += tool->object().transform().position() / 8.0f;

@@ -15,7 +15,7 @@ namespace {
 TEST(MiningCadence, SwingsAreAtLeastSevenFramesApartAndShakesBetweenOnlyCount) {
     Scenario game;
     // Held at y = -0.5 the phone reads as shaken on every frame.
-    auto events = game.run("accel 0 0 -1\nframes 30\naccel 0 -0.5 -1\nframes 15");
+    auto events = game.run(std::string("accel 0 0 -1\n") + past_cover + "accel 0 -0.5 -1\nframes 15");
     auto swings = only(events, "swing");
     ASSERT_EQ(swings.size(), 3u);
     EXPECT_EQ(swings[1]["frame"].get<int>() - swings[0]["frame"].get<int>(), 7);
@@ -58,7 +58,7 @@ TEST(MiningCadence, ThePlaceToolSpendsAUnitPerSwingAndNeverGoesBelowZero) {
 
 TEST(MiningCadence, TapToMineReplacesShakesAndKeepsTheCadence) {
     Scenario game;
-    game.run("frames 30\npress click_mining_toggle");
+    game.run(std::string(past_cover) + "press click_mining_toggle");
     EXPECT_TRUE(only(game.run(jerks(2)), "swing").empty());
     EXPECT_EQ(only(game.run("press click_mine"), "swing").size(), 1u);
     // Six frames on the timer reads 0.12, which is not enough; seven is.

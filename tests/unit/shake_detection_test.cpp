@@ -17,12 +17,12 @@ struct DetectorCase {
 
 class ShakeDetector : public ::testing::TestWithParam<DetectorCase> {};
 
-// A frame of 2 s pulls the average all the way to the reading (its factor is clamped to 1); then
+// Past the start-up cover, a frame of 2 s pulls the average all the way to the reading (its factor is clamped to 1); then
 // one frame of 1/60 s with the reading under test.
 TEST_P(ShakeDetector, DetectsOnlyJerksTowardsGravity) {
     Scenario game;
     DetectorCase c = GetParam();
-    game.run("dt 2\naccel 0 " + std::to_string(c.average_y) + " 0\nframes 1\n");
+    game.run(std::string(past_cover) + "dt 2\naccel 0 " + std::to_string(c.average_y) + " 0\nframes 1\n");
     int before = game.dump()["mines"];
     game.run("dt 0.0166666667\naccel 0 " + std::to_string(c.reading_y) + " 0\nframes 1");
     EXPECT_EQ(game.dump()["mines"].get<int>() - before, c.shake ? 1 : 0);

@@ -20,6 +20,13 @@ RunnerOptions with_assets(const std::filesystem::path& folder) {
     return options;
 }
 
+// The level of the log line with exactly that text, or empty when none was written.
+std::string logged(Scenario& game, std::string_view text) {
+    for (const auto& line : game.events("log"))
+        if (line["text"] == text) return line["level"];
+    return {};
+}
+
 // The picture on the tool's child "tool".
 qs::SceneObject& picture_of(std::string_view tool) {
     return *GameManager::I()->scene().find(tool)->find_child("tool");
@@ -96,9 +103,7 @@ TEST(TexturePackGaps, APictureThePackLacksIsTakenFromTheOtherPackAndNamed) {
     write_pack(assets.path, "Tarn", 8, {"hoe", "bow", "bow_2"});
     Scenario game(with_assets(assets.path));
     game.run("press switch_textures\nrestart\nframes 1");
-    auto logs = game.events("log");
-    EXPECT_EQ(logs.back()["text"], "Tarn/Tools/ lacks hoe, bow, bow_2: taken from Initial/Tools/");
-    EXPECT_EQ(logs.back()["level"], "warning");
+    EXPECT_EQ(logged(game, "Tarn/Tools/ lacks hoe, bow, bow_2: taken from Initial/Tools/"), "warning");
     EXPECT_EQ(sprite_of("hoe")->path, (assets.path / "Initial/Tools/hoe.png").string());
     EXPECT_EQ(sprite_of("sword")->path, (assets.path / "Tarn/Tools/sword.png").string());
 }
@@ -108,8 +113,7 @@ TEST(TexturePackGaps, APictureNeitherPackHasLeavesOnlyThatToolUndrawn) {
     write_pack(assets.path, "Initial", 4, {"flintsteel"});
     Scenario game(with_assets(assets.path));
     game.run("frames 1");
-    EXPECT_EQ(game.events("log").back()["text"],
-              "Initial/Tools/ and Tarn/Tools/ both lack flintsteel: drawn without a picture");
+    EXPECT_EQ(logged(game, "Initial/Tools/ and Tarn/Tools/ both lack flintsteel: drawn without a picture"), "error");
     EXPECT_EQ(sprite_of("flintSteel"), nullptr);
     EXPECT_EQ(sprite_of("bow")->name, "bow") << "the tools after the gap keep their own pictures";
     EXPECT_EQ(sprite_of("place")->name, "place");
@@ -156,10 +160,10 @@ TEST(SpriteLookups, TheSceneNamesWhatTheBlockAndMobFoldersLackInOneLineEach) {
         if (name != "nothing" && name != "wood_oak") write_png(assets.path / "blocks" / (std::string(name) + ".png"));
     write_png(assets.path / "heads/zombie.png");
     Scenario game(with_assets(assets.path));
-    auto logs = game.events("log");
-    ASSERT_GE(logs.size(), 2u);
-    EXPECT_EQ(logs[0]["text"].get<std::string>().substr(0, 34), "heads/ lacks endeman, wolf, chicke");
-    EXPECT_EQ(logs[1]["text"], "blocks/ lacks wood_oak: drawn without a picture");
+    EXPECT_EQ(logged(game, "blocks/ lacks wood_oak: drawn without a picture"), "error");
+    EXPECT_EQ(logged(game, "heads/ lacks endeman, wolf, chicken, blaze, cow, creper, ghast, pigman, guardian, spider, "
+                           "sheep, skeleton, testifican, pig, giant, steve: drawn without a picture"),
+              "error");
 }
 
 }  // namespace

@@ -1,0 +1,7 @@
+// Bakes the interface font: regular and bold glyphs packed into one atlas, with per-glyph metrics.
+#pragma once
+#include <filesystem>
+
+// Writes font/atlas.png (white glyphs, coverage in alpha) and font/atlas.json under `out`.
+void bake_font_atlas(const std::filesystem::path& regular_ttf, const std::filesystem::path& bold_ttf,
+                     const std::filesystem::path& out);

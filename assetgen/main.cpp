@@ -1,0 +1,76 @@
+// assetgen OUT_DIR FONT_DIR: paints, synthesises and bakes every asset the game ships into OUT_DIR.
+// The same inputs give the same bytes: all randomness comes from Rng streams seeded by asset names.
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+
+#include "asset_folder.h"
+#include "block_painter.h"
+#include "block_sounds.h"
+#include "catalogue.h"
+#include "contact_sheet.h"
+#include "effect_sounds.h"
+#include "fire_painter.h"
+#include "font_baker.h"
+#include "font_file.h"
+#include "head_painter.h"
+#include "mob_voices.h"
+#include "png_writer.h"
+#include "tool_painter.h"
+#include "ui_painter.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kSpriteScale = 8;  // 16 x 16 art to 128 x 128
+
+// Clears what an earlier run wrote, so a renamed asset does not linger.
+void clear_previous_output(const fs::path& out) {
+  for (const char* dir : {"blocks", "heads", "Initial", "Tarn", "fire", "ui", "sounds", "font"}) fs::remove_all(out / dir);
+  fs::remove(out / "contact_sheet.png");
+}
+
+void paint_pictures(AssetFolder& folder, const FontFile& bold) {
+  for (auto name : kBlockNames) folder.picture("Blocks", "blocks/" + std::string(name), paint_block(name), kSpriteScale);
+  for (auto name : kHeadNames) folder.picture("Heads", "heads/" + std::string(name), paint_head(name), kSpriteScale);
+  for (auto pack : kTexturePacks)
+    for (auto sprite : kToolSpriteNames)
+      folder.picture(std::string(pack) + " tools", std::string(pack) + "/Tools/" + std::string(sprite),
+                     paint_tool(pack, sprite), kSpriteScale);
+  for (const FireFrame& f : paint_fire_frames())
+    folder.picture("Fire (play order)", "fire/" + f.name, f.art, kSpriteScale);
+  for (const UiPicture& p : paint_ui(bold)) folder.picture("Interface", "ui/" + p.name, p.art, p.scale);
+}
+
+void synthesise_sounds(AssetFolder& folder) {
+  for (const NamedClip& c : make_block_sounds()) folder.clip(c.path, c.samples);
+  for (const NamedClip& c : make_mob_sounds()) folder.clip(c.path, c.samples);
+  folder.clip("sounds/bow_shot", bow_shot());
+  folder.clip("sounds/fire_crackle", fire_crackle_loop());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: assetgen OUT_DIR FONT_DIR\n");
+    return 2;
+  }
+  try {
+    const fs::path out = argv[1], font_dir = argv[2];
+    const fs::path regular_ttf = font_dir / "DejaVuSans.ttf", bold_ttf = font_dir / "DejaVuSans-Bold.ttf";
+    clear_previous_output(out);
+    FontFile regular(regular_ttf), bold(bold_ttf);
+    AssetFolder folder(out);
+    paint_pictures(folder, bold);
+    write_png(out / "contact_sheet.png", make_contact_sheet(folder.sheet(), regular, bold));
+    synthesise_sounds(folder);
+    bake_font_atlas(regular_ttf, bold_ttf, out);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "assetgen: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}

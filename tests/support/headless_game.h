@@ -1,0 +1,30 @@
+// The game's scene on the headless backends with an in-memory store, without the runner's event
+// printing: for benchmarks and allocation checks that want only the game's own work.
+#pragma once
+
+#include <memory>
+
+#include "platform/ads/scripted_ads.h"
+#include "platform/input/input.h"
+#include "platform/prefs/memory_prefs.h"
+#include "platform/random/random.h"
+#include "platform/resources/folder_resources.h"
+#include "platform/system/recorded_system.h"
+#include "scene/game_scene.h"
+
+struct HeadlessGame {
+    explicit HeadlessGame(const SceneValues& values = {})
+        : game(start_game_scene(qs::Services{&prefs, &input, &system, &random, &ads, &resources}, values)) {}
+
+    qs::MemoryPrefs prefs;
+    qs::Input input;
+    qs::RecordedSystem system;
+    qs::Random random;
+    qs::ScriptedAds ads;
+    qs::FolderResources resources{QS_ASSET_DIR};
+    std::unique_ptr<GameScene> game;
+
+    void frames(int count, double frame_time = 1.0 / 60.0) {
+        for (int i = 0; i < count; ++i) game->scene.step(frame_time);
+    }
+};

@@ -1,0 +1,111 @@
+// The start-up cover, the promoted app's link, and the interstitial bridge's state machine.
+#include <gtest/gtest.h>
+
+#include "ads/ADD.h"
+#include "ads/AdInterstitial.h"
+#include "scene/build_settings.h"
+#include "support/scenario.h"
+#include "support/scripts.h"
+
+namespace {
+
+std::vector<std::string> ad_calls(const std::vector<nlohmann::json>& events) {
+    std::vector<std::string> calls;
+    for (const auto& event : only(events, "ad")) calls.push_back(event["what"]);
+    return calls;
+}
+
+std::vector<std::string> log_texts(const std::vector<nlohmann::json>& events) {
+    std::vector<std::string> texts;
+    for (const auto& event : only(events, "log")) texts.push_back(event["text"]);
+    return texts;
+}
+
+class Ads : public ::testing::Test {
+protected:
+    void SetUp() override { AdInterstitial::adLoaded = false; }  // class state outlives a scene
+    Scenario game;
+};
+
+TEST_F(Ads, TheCoverHoldsMiningOffForTheFirstSecond) {
+    auto early = game.run("accel 0 0 -1\nframes 20\naccel 0 -0.6 -1\nframes 1\naccel 0 0 -1\nframes 10\ndump");
+    EXPECT_TRUE(only(early, "swing").empty());
+    EXPECT_EQ(early.back()["active"]["Living4ADs"], true);
+    EXPECT_EQ(early.back()["canMine"], false);
+    auto later = game.run("wait 1\ndump");
+    EXPECT_EQ(later.back()["active"]["Living4ADs"], false);
+    EXPECT_EQ(later.back()["canMine"], true);
+    EXPECT_EQ(only(game.run(jerks(1)), "swing").size(), 1u);
+}
+
+TEST_F(Ads, ThePromotedAppOpensOnlyFromFiveSecondsOn) {
+    EXPECT_TRUE(only(game.run("wait 4.9\npress promo"), "open_url").empty());
+    auto opened = only(game.run("wait 0.2\npress promo"), "open_url");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0]["url"], std::string(BuildSettings::store_app_link) + std::string(BuildSettings::promo_id));
+}
+
+TEST_F(Ads, SettingsAreAssignedOnCreationAndTheScreenStaysOn) {
+    EXPECT_EQ(ADD::promoText, "Skins for Blockvale");
+    EXPECT_EQ(ADD::NaBowe, "1");
+    EXPECT_EQ(ADD::howmanytimesIntersitital, 5);
+    EXPECT_EQ(log_texts(game.events()).front(), "0");
+}
+
+TEST_F(Ads, NothingIsShownBeforeTheSdkHasStarted) {
+    ADD::ShowAdMob();
+    auto events = game.events();
+    EXPECT_EQ(log_texts(events).back(), "Showing int");
+    EXPECT_TRUE(ad_calls(events).empty());
+}
+
+TEST_F(Ads, StartingAsksForConsentPreparesAndRequestsOnce) {
+    EXPECT_EQ(ad_calls(game.run("ad init")), (std::vector<std::string>{"load_consent_dialog", "show_consent_dialog",
+                                                                      "prepare_interstitials", "request_interstitial"}));
+    EXPECT_EQ(ad_calls(game.run("ad init")),
+              (std::vector<std::string>{"load_consent_dialog", "show_consent_dialog", "prepare_interstitials"}));
+}
+
+TEST_F(Ads, ALoadedInterstitialShowsOnEveryCallAndItsDismissalRequestsTheNext) {
+    game.run("ad init\nad loaded");
+    ADD::ShowAdMob();
+    ADD::ShowAdMob();
+    EXPECT_EQ(ad_calls(game.events()).size(), 6u);
+    auto closed = game.run("press ad_close");
+    EXPECT_EQ(ad_calls(closed), std::vector<std::string>{"request_interstitial"});
+    EXPECT_EQ(log_texts(closed), std::vector<std::string>{"OnInterstitialDismissedEvent"});
+    EXPECT_TRUE(AdInterstitial::adLoaded);
+    EXPECT_FALSE(only(game.run("press ad_close"), "error").empty());
+}
+
+TEST_F(Ads, AFailedLoadShowsNothingAndIsRequestedAgainAfterAGrowingWait) {
+    auto failed = game.run("ad init\nad failed no fill");
+    EXPECT_EQ(log_texts(failed).back(), "OnInterstitialFailedEvent no fill");
+    ADD::ShowAdMob();
+    EXPECT_EQ(ad_calls(game.events()).back(), "request_interstitial");  // the first request, nothing shown
+
+    EXPECT_TRUE(ad_calls(game.run("wait 14.9")).empty());
+    EXPECT_EQ(ad_calls(game.run("wait 0.2")), std::vector<std::string>{"request_interstitial"});
+    game.run("ad failed no fill");
+    EXPECT_TRUE(ad_calls(game.run("wait 29.9")).empty());
+    EXPECT_EQ(ad_calls(game.run("wait 0.2")), std::vector<std::string>{"request_interstitial"});
+    game.run("ad loaded");
+    ADD::ShowAdMob();
+    EXPECT_EQ(ad_calls(game.events()).back(), "show_interstitial");
+}
+
+TEST(AdSwipes, OnlyWinnersWhoNeverClickedAnAdHaveTheirSwipesCounted) {
+    struct Case {
+        int won, clicked;
+        int counted;
+    };
+    for (Case c : {Case{1, 0, 2}, Case{0, 0, 0}, Case{1, 1, 0}, Case{2, 0, 0}}) {
+        Scenario game;
+        game.run("pref int Won " + std::to_string(c.won) + "\npref int ClickolNaAd " + std::to_string(c.clicked) +
+                 "\nrestart\nswipe left\nframes 1\nswipe up\nframes 1");
+        const ADD* add = game.runner().scene().find_first<ADD>().get();
+        EXPECT_EQ(add->swipes_counted(), c.counted) << c.won << " " << c.clicked;
+    }
+}
+
+}  // namespace
