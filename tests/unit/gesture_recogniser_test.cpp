@@ -27,7 +27,9 @@ std::vector<std::string> recognise(const std::vector<Pointer>& steps) {
     qs::GestureRecogniser recogniser(input);
     std::vector<std::string> seen;
     const char* names[] = {"none", "left", "right", "up", "down", "other"};
-    input.SwipeEnd.add(&seen, [&](const qs::Gesture& g) { seen.push_back(std::string("swipe ") + names[int(g.swipe)]); });
+    input.SwipeEnd.add(&seen, [&](const qs::Gesture& g) {
+        seen.push_back(std::string("swipe ") + names[int(g.swipe)]);
+    });
     input.LongTapStart.add(&seen, [&](const qs::Gesture&) { seen.push_back("long start"); });
     input.LongTapEnd.add(&seen, [&](const qs::Gesture&) { seen.push_back("long end"); });
     for (const Pointer& p : steps) {
@@ -46,7 +48,9 @@ using P = Pointer;
 
 TEST(GestureRecogniser, TurnsPointerTracksIntoGestures) {
     const Track tracks[] = {
-        {"a quick flick right", {{P::Down, 500, 900, 0}, {P::Move, 560, 905, 0.05}, {P::Up, 650, 910, 0.1}}, {"swipe right"}},
+        {"a quick flick right",
+         {{P::Down, 500, 900, 0}, {P::Move, 560, 905, 0.05}, {P::Up, 650, 910, 0.1}},
+         {"swipe right"}},
         {"a flick left", {{P::Down, 500, 900, 0}, {P::Up, 380, 880, 0.15}}, {"swipe left"}},
         {"a flick up the screen", {{P::Down, 500, 900, 0}, {P::Up, 530, 700, 0.2}}, {"swipe up"}},
         {"a flick down", {{P::Down, 500, 900, 0}, {P::Up, 480, 1100, 0.2}}, {"swipe down"}},
@@ -55,7 +59,8 @@ TEST(GestureRecogniser, TurnsPointerTracksIntoGestures) {
         {"a drag that took too long",
          {{P::Down, 500, 900, 0}, {P::Move, 530, 900, 0.3}, {P::Move, 600, 900, 0.8}, {P::Up, 800, 900, 1.5}},
          {}},
-        {"a finger resting before it flicks is a long tap", {{P::Down, 500, 900, 0}, {P::Move, 800, 900, 0.6}, {P::Up, 850, 900, 0.65}},
+        {"a finger resting before it flicks is a long tap",
+         {{P::Down, 500, 900, 0}, {P::Move, 800, 900, 0.6}, {P::Up, 850, 900, 0.65}},
          {"long start", "long end"}},
         {"a tap", {{P::Down, 500, 900, 0}, {P::Up, 502, 901, 0.1}}, {}},
         {"a held finger wobbling within the slop",
@@ -70,7 +75,10 @@ TEST(GestureRecogniser, TurnsPointerTracksIntoGestures) {
          {{P::Down, 500, 900, 0}, {P::Move, 540, 900, 0.1}, {P::Tick, 0, 0, 0.9}, {P::Up, 540, 900, 1.0}},
          {}},
         {"a second finger is ignored until the first is lifted",
-         {{P::Down, 500, 900, 0, 0}, {P::Down, 100, 100, 0.01, 1}, {P::Up, 900, 100, 0.1, 1}, {P::Up, 300, 900, 0.2, 0}},
+         {{P::Down, 500, 900, 0, 0},
+          {P::Down, 100, 100, 0.01, 1},
+          {P::Up, 900, 100, 0.1, 1},
+          {P::Up, 300, 900, 0.2, 0}},
          {"swipe left"}},
     };
     for (const Track& track : tracks) EXPECT_EQ(recognise(track.steps), track.expected) << track.what;

@@ -52,7 +52,8 @@ TEST_F(TexturePacks, AFreshStoreDrawsTheFirstPackWithTheTurnablePicturesAt90Degr
     EXPECT_EQ(sprite_of("flintSteel")->name, "flintsteel");
     const std::pair<const char*, float> angles[] = {{"pickaxe", 90}, {"hoe", 90}, {"axe", 90}, {"sword", 90},
                                                     {"shovel", 90},  {"flintSteel", 0}, {"bow", 0}, {"place", 0}};
-    for (const auto& [tool, z] : angles) EXPECT_NEAR(picture_of(tool).transform().local_euler_angles().z, z, 1e-3) << tool;
+    for (const auto& [tool, z] : angles)
+        EXPECT_NEAR(picture_of(tool).transform().local_euler_angles().z, z, 1e-3) << tool;
 }
 
 TEST_F(TexturePacks, SwitchingKeepsThePicturesUntilTheNextStartThenDrawsTarnAt135Degrees) {
@@ -67,7 +68,8 @@ TEST_F(TexturePacks, SwitchingKeepsThePicturesUntilTheNextStartThenDrawsTarnAt13
     EXPECT_EQ(sprite_of("pickaxe")->path, (assets.path / "Tarn/Tools/pickaxe.png").string());
     EXPECT_NEAR(picture_of("pickaxe").transform().local_euler_angles().z, 135, 1e-3);
     EXPECT_NEAR(picture_of("bow").transform().local_euler_angles().z, 0, 1e-3);
-    EXPECT_EQ(ModifierManager::I()->ToolSpriteData.BowSprites.at(4)->path, (assets.path / "Tarn/Tools/arrow.png").string());
+    EXPECT_EQ(ModifierManager::I()->ToolSpriteData.BowSprites.at(4)->path,
+              (assets.path / "Tarn/Tools/arrow.png").string());
 
     game.run("press switch_textures");
     prefs = game.dump()["prefs"];
