@@ -19,7 +19,7 @@ protected:
 qs::FontAtlas* TextLayout::atlas = nullptr;
 
 TEST_F(TextLayout, RussianTextHasAGlyphForEveryLetter) {
-    auto glyphs = qs::layout_text(*atlas, "Чувствительность ёЁ", 48, white, {});
+    auto glyphs = qs::layout_text(*atlas, "Чувствительность ёЁ", 48, white, {}).glyphs;
     EXPECT_EQ(glyphs.size(), 18u);  // every letter but the blank
 }
 
@@ -27,8 +27,8 @@ TEST_F(TextLayout, RichTextTagsStyleTheirRunAndAreNotDrawn) {
     qs::TextBox box;
     box.rich = true;
     box.align = qs::TextAlign::Left;
-    auto plain = qs::layout_text(*atlas, "Kelwyn ToolTextures Folded", 48, white, box);
-    auto rich = qs::layout_text(*atlas, "<b>Kelwyn</b> <i>ToolTextures</i> <color=yellow>Folded</color>", 48, white, box);
+    auto plain = qs::layout_text(*atlas, "Kelwyn ToolTextures Folded", 48, white, box).glyphs;
+    auto rich = qs::layout_text(*atlas, "<b>Kelwyn</b> <i>ToolTextures</i> <color=yellow>Folded</color>", 48, white, box).glyphs;
     ASSERT_EQ(rich.size(), plain.size());
     EXPECT_EQ(rich[0].glyph, atlas->glyph(qs::FontWeight::Bold, 'K'));
     EXPECT_FALSE(rich[0].italic);
@@ -41,15 +41,15 @@ TEST_F(TextLayout, RichTextTagsStyleTheirRunAndAreNotDrawn) {
 TEST_F(TextLayout, UnknownTagsAndPlainTextShowTheirAngleBrackets) {
     qs::TextBox rich;
     rich.rich = true;
-    EXPECT_EQ(qs::layout_text(*atlas, "<u>x</u>", 48, white, rich).size(), 8u);
-    EXPECT_EQ(qs::layout_text(*atlas, "<b>x</b>", 48, white, {}).size(), 8u);
-    EXPECT_EQ(qs::layout_text(*atlas, "<b>x", 48, white, rich).size(), 1u);
+    EXPECT_EQ(qs::layout_text(*atlas, "<u>x</u>", 48, white, rich).glyphs.size(), 8u);
+    EXPECT_EQ(qs::layout_text(*atlas, "<b>x</b>", 48, white, {}).glyphs.size(), 8u);
+    EXPECT_EQ(qs::layout_text(*atlas, "<b>x", 48, white, rich).glyphs.size(), 1u);
 }
 
 TEST_F(TextLayout, LongTextWrapsAtBlanksWithinTheBoxAndCentresItsLines) {
     qs::TextBox box;
     box.width = 400;
-    auto glyphs = qs::layout_text(*atlas, "If you ever get bored check out Skins for Blockvale.", 48, white, box);
+    auto glyphs = qs::layout_text(*atlas, "If you ever get bored check out Skins for Blockvale.", 48, white, box).glyphs;
     std::set<float> rows;
     for (const auto& g : glyphs) {
         EXPECT_GE(g.x, -1.0f);
@@ -58,13 +58,13 @@ TEST_F(TextLayout, LongTextWrapsAtBlanksWithinTheBoxAndCentresItsLines) {
     for (const auto& g : glyphs) rows.insert(std::round(g.y / 40));
     EXPECT_GE(rows.size(), 3u);
     // A centred single line has as much room on its left as on its right.
-    auto line = qs::layout_text(*atlas, "OK", 48, white, box);
+    auto line = qs::layout_text(*atlas, "OK", 48, white, box).glyphs;
     float left = line.front().x, right = box.width - (line.back().x + float(line.back().glyph->w) * line.back().scale);
     EXPECT_NEAR(left, right, 6.0f);
 }
 
 TEST_F(TextLayout, MalformedUtf8IsDrawnAsWhatItCanBe) {
-    auto glyphs = qs::layout_text(*atlas, std::string("a\xff\xc3") + "b", 48, white, {});
+    auto glyphs = qs::layout_text(*atlas, std::string("a\xff\xc3") + "b", 48, white, {}).glyphs;
     EXPECT_GE(glyphs.size(), 2u);
 }
 

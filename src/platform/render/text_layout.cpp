@@ -82,8 +82,7 @@ bool parse_color(std::string_view text, Color& color) {
     return true;
 }
 
-std::vector<PlacedGlyph> layout_text(const FontAtlas& atlas, std::string_view utf8, float font_size, Color color,
-                                     const TextBox& box) {
+TextLayout layout_text(const FontAtlas& atlas, std::string_view utf8, float font_size, Color color, const TextBox& box) {
     const float scale = atlas.pixel_height > 0 ? font_size / atlas.pixel_height : 1;
     const float line_height = (atlas.ascent - atlas.descent) * scale * 1.15f;
     std::vector<Styled> text = styled_codepoints(utf8, color, box.rich);
@@ -113,7 +112,8 @@ std::vector<PlacedGlyph> layout_text(const FontAtlas& atlas, std::string_view ut
     }
     lines.emplace_back(begin, text.size());
 
-    std::vector<PlacedGlyph> placed;
+    TextLayout placed;
+    placed.height = float(lines.size()) * line_height;
     for (std::size_t line = 0; line < lines.size(); ++line) {
         auto [from, to] = lines[line];
         float line_width = 0;
@@ -127,7 +127,7 @@ std::vector<PlacedGlyph> layout_text(const FontAtlas& atlas, std::string_view ut
             const Glyph* glyph = atlas.glyph(c.bold ? FontWeight::Bold : FontWeight::Regular, c.codepoint);
             if (!glyph) continue;
             if (glyph->w > 0 && glyph->h > 0)
-                placed.push_back({glyph, pen + glyph->xoff * scale, baseline + glyph->yoff * scale, scale, c.italic, c.color});
+                placed.glyphs.push_back({glyph, pen + glyph->xoff * scale, baseline + glyph->yoff * scale, scale, c.italic, c.color});
             pen += glyph->xadvance * scale;
         }
     }

@@ -12,8 +12,6 @@
 
 namespace qs {
 
-enum class TextAlign { Left, Center, Right };
-
 struct PlacedGlyph {
     const Glyph* glyph;
     float x, y;   // top-left of the glyph in the box, in reference pixels
@@ -28,8 +26,12 @@ struct TextBox {
     bool rich = false;
 };
 
-std::vector<PlacedGlyph> layout_text(const FontAtlas& atlas, std::string_view utf8, float font_size, Color color,
-                                     const TextBox& box);
+struct TextLayout {
+    std::vector<PlacedGlyph> glyphs;
+    float height = 0;  // of all its lines
+};
+
+TextLayout layout_text(const FontAtlas& atlas, std::string_view utf8, float font_size, Color color, const TextBox& box);
 
 // The colours the rich text knows by name.
 bool parse_color(std::string_view text, Color& color);
