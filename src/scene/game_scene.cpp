@@ -7,6 +7,7 @@
 #include "platform/render/ui_text.h"
 #include "scene/ads_scene.h"
 #include "scene/carousel_scene.h"
+#include "scene/presentation_scene.h"
 #include "scene/sprite_catalogues.h"
 
 namespace {
@@ -66,6 +67,7 @@ std::unique_ptr<GameScene> start_game_scene(qs::Services services, const SceneVa
     build_mining_controls(*game);
     build_carousel(*game, values);
     fill_sprite_catalogues(*game);
+    build_presentation(*game, values);
     build_ads(*game);
     game->scene.load();
     return game;
