@@ -1,5 +1,5 @@
 // quakestone-sim: plays the game's scene headless from a script file or from standard input.
-//   quakestone-sim [--store PATH] [--seed N] [SCRIPT]
+//   quakestone-sim [--store PATH] [--seed N] [--assets DIR] [SCRIPT]
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -9,7 +9,7 @@
 
 namespace {
 int usage(const char* why) {
-    std::cerr << "quakestone-sim: " << why << "\nusage: quakestone-sim [--store PATH] [--seed N] [SCRIPT]\n";
+    std::cerr << "quakestone-sim: " << why << "\nusage: quakestone-sim [--store PATH] [--seed N] [--assets DIR] [SCRIPT]\n";
     return 2;
 }
 }  // namespace
@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
         std::string arg = argv[i];
         if (arg == "--store" && i + 1 < argc) {
             options.store_path = argv[++i];
+        } else if (arg == "--assets" && i + 1 < argc) {
+            options.asset_dir = argv[++i];
         } else if (arg == "--seed" && i + 1 < argc) {
             char* end = nullptr;
             options.seed = std::strtoull(argv[++i], &end, 10);

@@ -9,6 +9,7 @@ class Input;
 class System;
 class Random;
 class Ads;
+class Audio;
 
 struct Services {
     Prefs* prefs = nullptr;
@@ -16,6 +17,7 @@ struct Services {
     System* system = nullptr;
     Random* random = nullptr;
     Ads* ads = nullptr;
+    Audio* audio = nullptr;
 };
 
 }  // namespace qs

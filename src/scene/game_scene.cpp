@@ -3,9 +3,11 @@
 #include "core/click_mining.h"
 #include "core/game_manager.h"
 #include "core/lookforshake.h"
+#include "core/tool_type.h"
 #include "modifiers/modifier_manager.h"
 #include "platform/render/ui_text.h"
 #include "scene/ads_scene.h"
+#include "scene/audio_scene.h"
 
 namespace {
 
@@ -53,6 +55,15 @@ void build_mining_controls(GameScene& game) {
     game.controls.bind("click_mining_toggle", [&manager] { manager.click_mining(!manager.click_mining()); });
 }
 
+// Until the carousel's tools are in the scene, the pickaxe stands alone, so that digging is heard.
+void build_lone_pickaxe(GameScene& game) {
+    qs::SceneObject& object = game.scene.create("pickaxe");
+    object.set_tag("pickaxe");
+    _ToolType& tool = game.scene.add<_ToolType>(object);
+    tool.iTool = toolr::pickaxe;
+    tool.DefaultBlock = blockr::stone_cobblestone;
+}
+
 }  // namespace
 
 std::unique_ptr<GameScene> start_game_scene(qs::Services services, const SceneValues& values) {
@@ -60,6 +71,8 @@ std::unique_ptr<GameScene> start_game_scene(qs::Services services, const SceneVa
     build_managers(*game, values);
     build_mining_controls(*game);
     build_ads(*game);
+    build_lone_pickaxe(*game);
+    build_audio(*game);
     game->scene.load();
     return game;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/ads/scripted_ads.h"
+#include "platform/audio/headless_audio.h"
 #include "platform/input/input.h"
 #include "platform/prefs/memory_prefs.h"
 #include "platform/random/random.h"
@@ -17,7 +18,8 @@ struct HeadlessGame {
     qs::RecordedSystem system;
     qs::Random random;
     qs::ScriptedAds ads;
-    std::unique_ptr<GameScene> game = start_game_scene(qs::Services{&prefs, &input, &system, &random, &ads});
+    qs::HeadlessAudio audio{QS_ASSET_DIR};
+    std::unique_ptr<GameScene> game = start_game_scene(qs::Services{&prefs, &input, &system, &random, &ads, &audio});
 
     void frames(int count, double frame_time = 1.0 / 60.0) {
         for (int i = 0; i < count; ++i) game->scene.step(frame_time);
