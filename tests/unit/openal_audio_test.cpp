@@ -10,7 +10,9 @@
 #include <iterator>
 #include <thread>
 
+#include "platform/audio/headless_audio.h"
 #include "platform/audio/openal_audio.h"
+#include "support/log_capture.h"
 #include "support/temp_dir.h"
 #include "support/wav_fixture.h"
 
@@ -84,6 +86,25 @@ TEST(OpenAlAudio, APlayedClipReachesTheWaveFileOutput) {
     for (std::size_t offset = onset > 8 ? onset - 8 : 0; offset < onset + 8; ++offset)
         best = std::max(best, correlation(written, offset, probe));
     EXPECT_GT(best, 0.99);
+}
+
+// OpenAL reads its settings once per process, so this runs in a fresh one of its own.
+TEST(OpenAlAudio, WithoutADeviceTheGameRunsSilentOnTheTimelineWithOneLogLine) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
+            TempDir dir;
+            write_clip(dir.path, "tick", 0.25);
+            LogCapture log;
+            std::unique_ptr<qs::Audio> audio = qs::OpenAlAudio::open(dir.path.string());
+            bool silent = dynamic_cast<qs::HeadlessAudio*>(audio.get()) && log.lines.size() == 1 &&
+                          log.lines[0] == "warning: no audio device could be opened: the game runs silent";
+            // Clips still have their lengths, so the cadence follows them as on a device.
+            auto clip = audio->load_clip("sounds/tick");
+            std::exit(silent && clip && clip->length() == 0.25f ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
