@@ -7,6 +7,7 @@
 #include "audio/audio_manager.h"
 #include "core/enums.h"
 #include "core/game_manager.h"
+#include "core/rotate_point.h"
 #include "modifiers/modifier_manager.h"
 #include "platform/prefs/sqlite_prefs.h"
 #include "platform/render/ui_text.h"
@@ -50,6 +51,7 @@ Runner::Runner(std::ostream& out, RunnerOptions options)
                  if (after == before + 1 && is_count_key(key)) emit("collect", {{"key", key}, {"count", after}});
              }),
       random_(options.seed),
+      resources_(options.asset_dir),
       audio_(options.asset_dir) {
     system_.on_open_url = [this](std::string_view url) { emit("open_url", {{"url", url}}); };
     system_.on_quit = [this] { emit("quit"); };
@@ -73,7 +75,7 @@ Runner::LogCapture::~LogCapture() { qs::set_log_sink({}); }
 
 void Runner::start_scene() {
     game_.reset();
-    game_ = start_game_scene(qs::Services{&prefs_, &input_, &system_, &random_, &ads_, &audio_});
+    game_ = start_game_scene(qs::Services{&prefs_, &input_, &system_, &random_, &ads_, &resources_, &audio_});
     // Added after the scene's own handlers, so a swing is reported once the game has reacted to it.
     GameManager::Shaked.remove(this);
     GameManager::Shaked.add(this, [this](qs::Behaviour&, const qs::EventArgs&) {
@@ -81,6 +83,18 @@ void Runner::start_scene() {
         emit("swing", {{"tool", enum_name(game.ActiveTool)},
                        {"mineTimer", printable(game.mineTimer)},
                        {"delay", printable(game.DelayBetweenMines())}});
+    });
+    report_rotations();
+}
+
+// The carousel's turns, added after the scene's own handlers so the finish reports the tool that
+// has just become active. The handlers go with the scene's pivot.
+void Runner::report_rotations() {
+    IRotatePoint* pivot = game_->game->rotatePointData.RotatePoint;
+    if (!pivot) return;
+    pivot->add_OnStartRotate(this, [this](qs::Behaviour&, const qs::EventArgs&) { emit("rotate_start"); });
+    pivot->add_OnFinishRotate(this, [this](qs::Behaviour&, const qs::EventArgs&) {
+        emit("rotate_finish", {{"active", enum_name(game_->game->ActiveTool)}});
     });
 }
 

@@ -15,13 +15,14 @@
 #include "platform/input/input.h"
 #include "platform/prefs/memory_prefs.h"
 #include "platform/random/random.h"
+#include "platform/resources/folder_resources.h"
 #include "platform/system/recorded_system.h"
 #include "scene/game_scene.h"
 
 struct RunnerOptions {
     std::string store_path;  // empty: the store lives in memory
     uint64_t seed = 1;
-    std::string asset_dir = QS_ASSET_DIR;  // a missing folder only means sounds missing
+    std::string asset_dir = QS_ASSET_DIR;  // a missing folder only means pictures and sounds missing
 };
 
 class Runner {
@@ -38,6 +39,7 @@ private:
     using Fields = nlohmann::ordered_json;
 
     void start_scene();
+    void report_rotations();
     void run_command(const struct ScriptCommand& command);
     void run_frames(long count);
     void drive_ads(const std::vector<std::string>& words);
@@ -62,6 +64,7 @@ private:
     qs::RecordedSystem system_;
     qs::Random random_;
     qs::ScriptedAds ads_;
+    qs::FolderResources resources_;
     qs::HeadlessAudio audio_;  // before the scene, which holds its clips and channels
     std::unique_ptr<GameScene> game_;
     double frame_time_ = 1.0 / 60.0;

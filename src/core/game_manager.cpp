@@ -4,9 +4,12 @@
 #include <cmath>
 
 #include "core/pref_keys.h"
+#include "core/rotate_point.h"
+#include "core/tool_type.h"
 #include "modifiers/modifier_manager.h"
 #include "platform/input/input.h"
 #include "platform/prefs/prefs.h"
+#include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 #include "platform/system/system.h"
 
@@ -18,20 +21,43 @@ void GameManager::on_create() {
     qs::Prefs& prefs = *services().prefs;
     WinOriginal = prefs.get_int(PrefKeys::WinOriginal, 0) == 1;
     ActiveTool = toolr::pickaxe;
+    Tools = scene().find_all<_ToolType>();
+    std::stable_sort(Tools.begin(), Tools.end(), [](const _ToolType* a, const _ToolType* b) {
+        return a->object().transform().position().x < b->object().transform().position().x;
+    });
+    rotatePointData.RotatePoint = scene().find_first<IRotatePoint>().get();
+    rotatePointData.PocetStran(8);
     if (prefs.get_int(PrefKeys::Tutorial, 0) == 0) {
         if (Tutorial) Tutorial->set_active(true);
         prefs.set_int(PrefKeys::Tutorial, 1);
     }
 }
 
+void GameManager::on_enable() {
+    services().input->SwipeEnd.add(this, [this](const qs::Gesture& gesture) { On_SwipeEnd(gesture); });
+}
+
 void GameManager::on_start() {
     if (WonButton) WonButton->set_active(services().prefs->get_int(PrefKeys::Won, 0) == 1);
+    if (auto camera = scene().find_first<qs::Camera>()) {
+        mainCameraT = &camera->object().transform();
+        start_routine("positionCamera", positionCamera(*mainCameraT));
+        // The first frame is seen from here; positionCamera moves behind the pickaxe at its end.
+        mainCameraT->set_position(qs::Vec3(5.5f, 0, -13.39f));
+        qs::Vec3 angles = mainCameraT->euler_angles();
+        mainCameraT->set_euler_angles(qs::Vec3(angles.x, angles.y - 22.5f, angles.z));
+    }
+    SetToolsPositionsOnRotatePoints(rotatePointData.PocetStran(), rotatePointData.Radius());
     start_routine("TamoUpdate", TamoUpdate());
 }
 
+void GameManager::on_disable() { UnsubscribeEvent(); }
+
 // Replaces the base handler on purpose: the manager's quitting flag is never set, so a lookup after
 // its destruction searches the scene again.
-void GameManager::on_destroy() {}
+void GameManager::on_destroy() { UnsubscribeEvent(); }
+
+void GameManager::UnsubscribeEvent() { services().input->SwipeEnd.remove(this); }
 
 bool GameManager::ShakeDetector() {
     qs::Vec3 reading = services().input->acceleration();
@@ -74,6 +100,17 @@ void GameManager::FireShakeEvent() {
 void GameManager::ResetPP() { services().prefs->delete_all(); }
 
 void GameManager::ExitApp() { services().system->quit(); }
+
+// The other pack is loaded at the next start; the pictures on screen stay as they are.
+void GameManager::SwitchTextures() {
+    ModifierManager& modifiers = *ModifierManager::I();
+    TexturePack pack = modifiers.ActiveTexturePack();
+    if (pack == TexturePack::Tarn) {
+        modifiers.ActiveTexturePack(TexturePack::Initial);
+    } else if (pack == TexturePack::Initial) {
+        modifiers.ActiveTexturePack(TexturePack::Tarn);
+    }
+}
 
 void GameManager::lookforshake(bool) { start_routine("CheckMining", CheckMining()); }
 

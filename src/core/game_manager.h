@@ -1,15 +1,21 @@
 // The centre of the game: reads the accelerometer every frame, turns jerks along y into shakes, and
 // turns shakes into swings at the mining cadence. Every accepted swing raises `Shaked` and advances
-// the mine counter.
+// the mine counter. It also sets up the carousel: it orders the tools, places them on the ring
+// around the pivot, puts the camera behind the pickaxe, and turns the ring on every swipe.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/block_data.h"
 #include "core/enums.h"
+#include "core/rotate_point_data.h"
 #include "core/singleton.h"
 #include "platform/events/event.h"
+#include "platform/input/input.h"
 #include "platform/scene/transform.h"
+
+class _ToolType;
 
 class GameManager : public Singleton<GameManager> {
 public:
@@ -20,6 +26,7 @@ public:
     qs::SceneObject* Tutorial = nullptr;
     static inline ShakeEvent Shaked;  // raised by every accepted swing
     float peakLevel = 0.25f;          // how far the y reading must leave its average
+    RotatePointData rotatePointData;
     ::BlockData BlockData;
     bool MenuOpen = false;
     bool canMine = true;
@@ -27,7 +34,9 @@ public:
     float mineTimer = 0;              // grows by 0.02 a frame, restarts at every swing
     qs::SceneObject* WonText = nullptr;
     qs::SceneObject* WonButton = nullptr;
+    std::vector<_ToolType*> Tools;    // sorted by their x in the scene: the order on the ring
     toolr ActiveTool = toolr::nothing;
+    qs::Transform* mainCameraT = nullptr;
     qs::SceneObject* BowTut = nullptr;
     qs::SceneObject* SettingsTut = nullptr;
     static constexpr bool lookforshake2 = false;
@@ -43,18 +52,28 @@ public:
     void FireShakeEvent();
     void ResetPP();
     void ExitApp();
+    void SwitchTextures();
     qs::Routine CheckMining();
 
     qs::Vec3 average_acceleration() const { return avrgAcc; }
 
 protected:
     void on_create() override;
+    void on_enable() override;
     void on_start() override;
+    void on_disable() override;
     void on_destroy() override;
 
 private:
     bool ShakeDetector();
     qs::Routine TamoUpdate();
+    void UnsubscribeEvent();
+
+    // The carousel.
+    qs::Routine positionCamera(qs::Transform& camT);
+    void On_SwipeEnd(const qs::Gesture& gesture);
+    void SetToolsPositionsOnRotatePoints(int32_t _PocetStran, float _Radius);
+    std::vector<qs::Vec3> GetRotatePointsList(int32_t pocetStran, float sphereRadius) const;
 
     qs::Vec3 avrgAcc{0, 0, 0};
     bool click_mining_ = false;

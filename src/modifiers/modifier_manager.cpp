@@ -14,6 +14,7 @@ bool is_mob_tool(toolr tool) { return tool == toolr::sword || tool == toolr::bow
 }  // namespace
 
 void ModifierManager::on_create() {
+    LoadTexturePack();
     MinesToPop(5);
     ModifierDivider(3);
     ActieveHead = headr::nothing;

@@ -9,6 +9,7 @@ class Input;
 class System;
 class Random;
 class Ads;
+class Resources;
 class Audio;
 
 struct Services {
@@ -17,6 +18,7 @@ struct Services {
     System* system = nullptr;
     Random* random = nullptr;
     Ads* ads = nullptr;
+    Resources* resources = nullptr;
     Audio* audio = nullptr;
 };
 

@@ -3,11 +3,12 @@
 #include "core/click_mining.h"
 #include "core/game_manager.h"
 #include "core/lookforshake.h"
-#include "core/tool_type.h"
 #include "modifiers/modifier_manager.h"
 #include "platform/render/ui_text.h"
 #include "scene/ads_scene.h"
 #include "scene/audio_scene.h"
+#include "scene/carousel_scene.h"
+#include "scene/sprite_catalogues.h"
 
 namespace {
 
@@ -43,6 +44,9 @@ void build_managers(GameScene& game, const SceneValues& values) {
     scene.set_execution_order(modifiers, modifier_manager_order);
     modifiers.ModifierUICounter = &scene.create("ModifierUICounter");
     label(game, *modifiers.ModifierUICounter, "ModifierCount", "0");
+    modifiers.SwipeShower = &hidden_object(game, "SwipeShower");
+    modifiers.Shake = &hidden_object(game, "Shake");
+    modifiers.PlaceBuildText = &hidden_object(game, "PlaceBuildText");
     game.modifiers = &modifiers;
 }
 
@@ -55,23 +59,15 @@ void build_mining_controls(GameScene& game) {
     game.controls.bind("click_mining_toggle", [&manager] { manager.click_mining(!manager.click_mining()); });
 }
 
-// Until the carousel's tools are in the scene, the pickaxe stands alone, so that digging is heard.
-void build_lone_pickaxe(GameScene& game) {
-    qs::SceneObject& object = game.scene.create("pickaxe");
-    object.set_tag("pickaxe");
-    _ToolType& tool = game.scene.add<_ToolType>(object);
-    tool.iTool = toolr::pickaxe;
-    tool.DefaultBlock = blockr::stone_cobblestone;
-}
-
 }  // namespace
 
 std::unique_ptr<GameScene> start_game_scene(qs::Services services, const SceneValues& values) {
     auto game = std::make_unique<GameScene>(services);
     build_managers(*game, values);
     build_mining_controls(*game);
+    build_carousel(*game, values);
+    fill_sprite_catalogues(*game);
     build_ads(*game);
-    build_lone_pickaxe(*game);
     build_audio(*game);
     game->scene.load();
     return game;

@@ -14,8 +14,16 @@
 #include "scene/scene_values.h"
 
 // Lower acts first in every moment. The game manager's creation must come before every behaviour
-// that reaches it when enabled; the advertising cover's start comes after the unlock panel's.
-enum ExecutionOrder : int { game_manager_order = -100, modifier_manager_order = -90, ads_order = 100 };
+// that reaches it when enabled; the tools add their finish handlers to the pivot before the modifier
+// manager (and later the unlock panel and flint and steel), because those read the active tool and
+// the default modifier that the tools' handlers set; the advertising cover's start comes after the
+// unlock panel's.
+enum ExecutionOrder : int {
+    game_manager_order = -100,
+    tool_order = -95,
+    modifier_manager_order = -90,
+    ads_order = 100
+};
 
 class GameManager;
 class ModifierManager;

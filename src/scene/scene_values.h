@@ -1,9 +1,16 @@
 // The values the scene gives the game, in one table a designer can read and tune.
 #pragma once
 
+#include "platform/scene/transform.h"
+
 struct SceneValues {
     // Shake threshold in g: how far a y reading must leave its running average. A brisk flick of the
     // wrist leaves it by well over half a g; 0.25 still catches a gentle shake.
     float peakLevel = 0.25f;
     bool canMine = true;
+    // Degrees per second of a carousel turn: a step of 45 degrees takes 0.3 s, quick enough to
+    // swipe on at once, slow enough to see the ring turn.
+    float RotationSpeed = 150;
+    // The ring is centred on the pivot only while the pivot's height is 0 and its depth equals it.
+    qs::Vec3 carousel_pivot{0, 0, 0};
 };

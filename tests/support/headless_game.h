@@ -9,17 +9,22 @@
 #include "platform/input/input.h"
 #include "platform/prefs/memory_prefs.h"
 #include "platform/random/random.h"
+#include "platform/resources/folder_resources.h"
 #include "platform/system/recorded_system.h"
 #include "scene/game_scene.h"
 
 struct HeadlessGame {
+    explicit HeadlessGame(const SceneValues& values = {})
+        : game(start_game_scene(qs::Services{&prefs, &input, &system, &random, &ads, &resources, &audio}, values)) {}
+
     qs::MemoryPrefs prefs;
     qs::Input input;
     qs::RecordedSystem system;
     qs::Random random;
     qs::ScriptedAds ads;
+    qs::FolderResources resources{QS_ASSET_DIR};
     qs::HeadlessAudio audio{QS_ASSET_DIR};
-    std::unique_ptr<GameScene> game = start_game_scene(qs::Services{&prefs, &input, &system, &random, &ads, &audio});
+    std::unique_ptr<GameScene> game;
 
     void frames(int count, double frame_time = 1.0 / 60.0) {
         for (int i = 0; i < count; ++i) game->scene.step(frame_time);

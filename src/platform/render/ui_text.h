@@ -1,5 +1,6 @@
-// An interface text: what a label shows, its size and colour. The render backends draw it; the
-// headless runner reads it for its state lines.
+// An interface text: what a label shows, its size, colour and alignment in its rect, and whether
+// its rich-text tags are followed. The render backends draw it; the headless runner reads it for its
+// state lines.
 #pragma once
 
 #include <string>
@@ -12,11 +13,15 @@ struct Color {
     float r = 1, g = 1, b = 1, a = 1;
 };
 
+enum class TextAlign { Left, Center, Right };
+
 class UiText : public Behaviour {
 public:
     std::string text;
     float font_size = 48;
     Color color;
+    TextAlign align = TextAlign::Center;
+    bool rich = false;
 };
 
 }  // namespace qs

@@ -87,6 +87,14 @@ public:
                     found.push_back(match);
         return found;
     }
+    // Calls `visit` with every live behaviour of type T on an active object, in execution order;
+    // allocates nothing, for the frame loop's own passes (drawing, hit tests).
+    template <class T, class Visit>
+    void for_each(Visit&& visit) const {
+        for (const auto* list : {&behaviours_, &added_})
+            for (const auto& behaviour : *list)
+                if (auto* match = dynamic_cast<T*>(behaviour.get()); match && findable(*behaviour)) visit(*match);
+    }
     SceneObject* find_with_tag(std::string_view tag) const;  // the first active object with that tag
     SceneObject* find(std::string_view name) const;          // the first object with that name
 

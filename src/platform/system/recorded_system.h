@@ -14,7 +14,7 @@ public:
     std::function<void(std::string_view url)> on_open_url;
     std::function<void()> on_quit;
 
-    std::string device_language = "English";
+    std::string device_language = "en";
     bool screen_kept_on = false;
     int quit_requests = 0;
 

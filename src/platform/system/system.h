@@ -10,7 +10,7 @@ namespace qs {
 class System {
 public:
     virtual ~System() = default;
-    virtual std::string language() const = 0;           // the device language, e.g. "English", "Russian"
+    virtual std::string language() const = 0;           // the device language as a two-letter code: "en", "ru"
     virtual void open_url(std::string_view url) = 0;    // only http and https links are opened
     virtual void quit() = 0;
     virtual void keep_screen_on(bool on) = 0;

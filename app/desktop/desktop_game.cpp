@@ -1,0 +1,184 @@
+#include "desktop_game.h"
+
+#include <SDL.h>
+#include <stb_image_write.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/game_manager.h"
+#include "platform/ads/scripted_ads.h"
+#include "platform/audio/openal_audio.h"
+#include "platform/input/gesture_recogniser.h"
+#include "platform/input/sdl_input.h"
+#include "platform/prefs/sqlite_prefs.h"
+#include "platform/random/random.h"
+#include "platform/render/sdl_renderer.h"
+#include "platform/render/ui.h"
+#include "platform/resources/folder_resources.h"
+#include "platform/system/log.h"
+#include "platform/system/sdl_system.h"
+#include "scene/game_scene.h"
+#include "script_feeder.h"
+
+namespace {
+
+struct SdlSession {
+    ~SdlSession() { SDL_Quit(); }
+};
+struct WindowDeleter {
+    void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+};
+struct RendererDeleter {
+    void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+};
+
+std::string default_store_path() {
+    char* folder = SDL_GetPrefPath("Quakestone", "quakestone");
+    std::string path = folder ? std::string(folder) + "progress.db" : "progress.db";
+    SDL_free(folder);
+    return path;
+}
+
+bool write_screenshot(SDL_Renderer* renderer, const std::string& path) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    std::vector<unsigned char> pixels(std::size_t(width) * std::size_t(height) * 4);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), width * 4) != 0) {
+        qs::log_error(std::string("cannot read the frame back: ") + SDL_GetError());
+        return false;
+    }
+    return stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4) != 0;
+}
+
+// The pointer that went down on a button belongs to it until it is lifted: no gesture is made of it.
+class PointerRouter {
+public:
+    PointerRouter(qs::SdlRenderer& renderer, qs::SdlInput& input, GameScene& game)
+        : renderer_(renderer), input_(input), game_(game) {}
+
+    void down(int pointer, float x, float y, double time) {
+        glm::vec2 at = renderer_.to_reference(x, y);
+        if (qs::UiButton* button = renderer_.button_at(game_.scene, at)) {
+            captured_ = pointer;
+            game_.controls.press(button->control);
+            return;
+        }
+        input_.pointer_down(pointer, at, time);
+    }
+    void move(int pointer, float x, float y, double time) {
+        if (pointer != captured_) input_.pointer_move(pointer, renderer_.to_reference(x, y), time);
+    }
+    void up(int pointer, float x, float y, double time) {
+        if (pointer == captured_) {
+            captured_.reset();
+            return;
+        }
+        input_.pointer_up(pointer, renderer_.to_reference(x, y), time);
+    }
+
+private:
+    qs::SdlRenderer& renderer_;
+    qs::SdlInput& input_;
+    GameScene& game_;
+    std::optional<int> captured_;
+};
+
+constexpr int mouse_pointer = -1;  // touches use their finger ids
+
+}  // namespace
+
+int play_desktop_game(const DesktopOptions& options) {
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a touch is a touch, not also a mouse click
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::cerr << "quakestone: no display to open a window on (" << SDL_GetError()
+                  << "); the headless runner plays without one: build/app/quakestone-sim\n";
+        return 1;
+    }
+    SdlSession session;
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR);  // optional: no pad or sensor is fine
+
+    std::unique_ptr<SDL_Window, WindowDeleter> window(
+        SDL_CreateWindow("Mining - Quakestone", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window) {
+        std::cerr << "quakestone: cannot open a window: " << SDL_GetError() << "\n";
+        return 1;
+    }
+    bool screenshot_mode = !options.screenshot_path.empty();
+    Uint32 flags = options.vsync && !screenshot_mode ? SDL_RENDERER_PRESENTVSYNC : 0;
+    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(SDL_CreateRenderer(window.get(), -1, flags));
+    if (!renderer) {
+        std::cerr << "quakestone: cannot draw in the window: " << SDL_GetError() << "\n";
+        return 1;
+    }
+
+    try {
+        qs::SqlitePrefs prefs(options.store_path.empty() ? default_store_path() : options.store_path);
+        qs::Input input;
+        qs::GestureRecogniser gestures(input);
+        qs::SdlInput sdl_input(input, gestures);
+        qs::SdlSystem system;
+        qs::Random random(SDL_GetPerformanceCounter());
+        qs::ScriptedAds ads;  // stands in until the house-ad SDK: it never starts, so no ad is shown
+        qs::FolderResources resources(options.asset_dir);
+        qs::SdlRenderer drawing(renderer.get(), options.asset_dir);
+        std::unique_ptr<qs::Audio> audio = qs::OpenAlAudio::open(options.asset_dir);  // silent without a device
+        qs::log_info(std::string("shakes come from ") + sdl_input.motion_source());
+
+        std::unique_ptr<GameScene> game =
+            start_game_scene(qs::Services{&prefs, &input, &system, &random, &ads, &resources, audio.get()});
+        GameManager::Shaked.add(&sdl_input, [&](qs::Behaviour&, const qs::EventArgs&) { sdl_input.rumble(); });
+        PointerRouter pointers(drawing, sdl_input, *game);
+
+        std::optional<ScriptFeeder> script;
+        bool script_holds_motion = false;
+        if (!options.script_path.empty())
+            script.emplace(options.script_path,
+                           ScriptFeeder::Targets{&input, &game->controls, [&](bool hold) { script_holds_motion = hold; }});
+
+        Uint64 last = SDL_GetPerformanceCounter();
+        for (long frame = 1; !system.quit_requested(); ++frame) {
+            double now = double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+            for (SDL_Event event; SDL_PollEvent(&event);) {
+                int width = 1, height = 1;
+                SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+                switch (event.type) {
+                case SDL_QUIT: system.quit(); break;
+                case SDL_MOUSEBUTTONDOWN: pointers.down(mouse_pointer, float(event.button.x), float(event.button.y), now); break;
+                case SDL_MOUSEMOTION: pointers.move(mouse_pointer, float(event.motion.x), float(event.motion.y), now); break;
+                case SDL_MOUSEBUTTONUP: pointers.up(mouse_pointer, float(event.button.x), float(event.button.y), now); break;
+                case SDL_FINGERDOWN: pointers.down(int(event.tfinger.fingerId), event.tfinger.x * float(width), event.tfinger.y * float(height), now); break;
+                case SDL_FINGERMOTION: pointers.move(int(event.tfinger.fingerId), event.tfinger.x * float(width), event.tfinger.y * float(height), now); break;
+                case SDL_FINGERUP: pointers.up(int(event.tfinger.fingerId), event.tfinger.x * float(width), event.tfinger.y * float(height), now); break;
+                default: sdl_input.handle(event); break;
+                }
+            }
+            Uint64 counter = SDL_GetPerformanceCounter();
+            double frame_time = screenshot_mode ? 1.0 / 60.0
+                                                : std::min(0.1, double(counter - last) / double(SDL_GetPerformanceFrequency()));
+            last = counter;
+            if (script) frame_time = script->before_frame(frame_time);
+            sdl_input.update(now, !script_holds_motion);
+            game->scene.step(frame_time);
+            drawing.draw(game->scene);
+            if (screenshot_mode && frame >= options.frames) {
+                bool written = write_screenshot(renderer.get(), options.screenshot_path);
+                GameManager::Shaked.remove(&sdl_input);
+                if (!written) std::cerr << "quakestone: could not write " << options.screenshot_path << "\n";
+                return written ? 0 : 1;
+            }
+            SDL_RenderPresent(renderer.get());
+        }
+        GameManager::Shaked.remove(&sdl_input);
+    } catch (const std::exception& failure) {
+        std::cerr << "quakestone: " << failure.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,53 @@
+#include "script_feeder.h"
+
+#include <cmath>
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/system/log.h"
+#include "script.h"
+
+ScriptFeeder::ScriptFeeder(const std::string& path, Targets targets) : targets_(std::move(targets)) {
+    std::ifstream file(path);
+    if (!file) throw std::runtime_error("cannot read the script " + path);
+    for (std::string line; std::getline(file, line);) lines_.push_back(line);
+}
+
+double ScriptFeeder::before_frame(double frame_time) {
+    while (frames_to_wait_ == 0 && next_ < lines_.size()) run(lines_[next_++]);
+    if (frames_to_wait_ > 0) --frames_to_wait_;
+    return frame_time_ > 0 ? frame_time_ : frame_time;
+}
+
+void ScriptFeeder::run(const std::string& line) {
+    ParsedLine parsed = parse_script_line(line);
+    const ScriptCommand& command = parsed.command;
+    if (!parsed.error.empty()) {
+        qs::log_warning("script: " + parsed.error + " (in: " + line + ")");
+        return;
+    }
+    if (command.name.empty()) return;
+    const auto& words = command.words;
+    if (command.name == "frames") {
+        frames_to_wait_ = long(command.numbers[0]);
+    } else if (command.name == "wait") {
+        double frame_time = frame_time_ > 0 ? frame_time_ : 1.0 / 60.0;
+        frames_to_wait_ = long(std::ceil(command.numbers[0] / frame_time - 1e-9));
+    } else if (command.name == "dt") {
+        frame_time_ = command.numbers[0];
+    } else if (command.name == "accel") {
+        targets_.hold_motion(true);
+        targets_.input->set_acceleration(
+            qs::Vec3(float(command.numbers[0]), float(command.numbers[1]), float(command.numbers[2])));
+    } else if (command.name == "swipe" && words.size() == 1) {
+        qs::SwipeDirection direction = words[0] == "left"    ? qs::SwipeDirection::Left
+                                       : words[0] == "right" ? qs::SwipeDirection::Right
+                                       : words[0] == "up"    ? qs::SwipeDirection::Up
+                                                             : qs::SwipeDirection::Down;
+        targets_.input->push_swipe_end({direction});
+    } else if (command.name == "press" && words.size() == 1) {
+        if (!targets_.controls->press(words[0])) qs::log_warning("script: no control named " + words[0]);
+    } else {
+        qs::log_warning("script: the desktop game does not run: " + line);
+    }
+}

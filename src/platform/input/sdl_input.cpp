@@ -1,0 +1,96 @@
+#include "platform/input/sdl_input.h"
+
+#include <cmath>
+
+#include <SDL.h>
+
+namespace qs {
+namespace {
+
+// SDL reports m/s^2 with gravity's reaction (upright at rest +9.8 on y); the game wants g pointing
+// the way gravity pulls (upright at rest -1 on y).
+Vec3 to_game_units(const float reading[3]) {
+    return Vec3(-reading[0], -reading[1], -reading[2]) / SDL_STANDARD_GRAVITY;
+}
+
+constexpr Vec3 lying_flat{0, 0, -1};
+constexpr Vec3 keyboard_jerk{0, -0.6f, -1};  // well past the default threshold, as a brisk shake
+
+}  // namespace
+
+SdlInput::SdlInput(Input& input, GestureRecogniser& gestures) : input_(input), gestures_(gestures) {
+    open_motion_source();
+    input_.set_acceleration(lying_flat);
+}
+
+SdlInput::~SdlInput() { close_motion_source(); }
+
+void SdlInput::open_motion_source() {
+    for (int i = 0; i < SDL_NumSensors() && !sensor_; ++i)
+        if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) sensor_ = SDL_SensorOpen(i);
+    for (int i = 0; i < SDL_NumJoysticks() && !sensor_ && !pad_; ++i) {
+        if (!SDL_IsGameController(i)) continue;
+        SDL_GameController* pad = SDL_GameControllerOpen(i);
+        if (pad && SDL_GameControllerHasSensor(pad, SDL_SENSOR_ACCEL) &&
+            SDL_GameControllerSetSensorEnabled(pad, SDL_SENSOR_ACCEL, SDL_TRUE) == 0) {
+            pad_ = pad;
+        } else if (pad) {
+            SDL_GameControllerClose(pad);
+        }
+    }
+}
+
+void SdlInput::close_motion_source() {
+    if (sensor_) SDL_SensorClose(sensor_);
+    if (pad_) SDL_GameControllerClose(pad_);
+    sensor_ = nullptr;
+    pad_ = nullptr;
+}
+
+const char* SdlInput::motion_source() const {
+    return sensor_ ? "the device's accelerometer" : pad_ ? "the game pad's accelerometer" : "the keyboard (Space shakes)";
+}
+
+void SdlInput::handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_KEYDOWN:
+        if (event.key.repeat) break;
+        switch (event.key.keysym.sym) {
+        case SDLK_SPACE: jerk_frames_ = 1; break;
+        case SDLK_LEFT: input_.push_swipe_end({SwipeDirection::Left}); break;
+        case SDLK_RIGHT: input_.push_swipe_end({SwipeDirection::Right}); break;
+        case SDLK_UP: input_.push_swipe_end({SwipeDirection::Up}); break;
+        case SDLK_DOWN: input_.push_swipe_end({SwipeDirection::Down}); break;
+        default: break;
+        }
+        break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+        if (!sensor_) {
+            close_motion_source();
+            open_motion_source();
+        }
+        break;
+    default: break;
+    }
+}
+
+void SdlInput::update(double time, bool read_motion) {
+    gestures_.update(time);
+    if (!read_motion) return;
+    float reading[3] = {0, 0, 0};
+    if (sensor_ && SDL_SensorGetData(sensor_, reading, 3) == 0) {
+        input_.set_acceleration(to_game_units(reading));
+    } else if (pad_ && SDL_GameControllerGetSensorData(pad_, SDL_SENSOR_ACCEL, reading, 3) == 0) {
+        input_.set_acceleration(to_game_units(reading));
+    } else {
+        input_.set_acceleration(jerk_frames_ > 0 ? keyboard_jerk : lying_flat);
+        if (jerk_frames_ > 0) --jerk_frames_;
+    }
+}
+
+void SdlInput::rumble() {
+    if (pad_) SDL_GameControllerRumble(pad_, 0x3000, 0x6000, 60);
+}
+
+}  // namespace qs

@@ -1,0 +1,52 @@
+// Input on SDL. Pointers (mouse and touch) go to the shared gesture recogniser; the accelerometer
+// comes from the device's own sensor when SDL finds one, else from a motion-sensing game pad's,
+// else from the keyboard (the phone lying flat; Space gives one shake jerk, the arrow keys swipe).
+// Readings are turned into the game's units and signs (g, upright at rest y = -1). A short rumble
+// on the game pad marks a swing. Presses of interface buttons are the app's: it hands over only
+// the pointer events that are not theirs.
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "platform/input/gesture_recogniser.h"
+#include "platform/input/input.h"
+
+union SDL_Event;
+struct _SDL_GameController;
+struct _SDL_Sensor;
+
+namespace qs {
+
+class SdlInput {
+public:
+    SdlInput(Input& input, GestureRecogniser& gestures);
+    ~SdlInput();
+    SdlInput(const SdlInput&) = delete;
+    SdlInput& operator=(const SdlInput&) = delete;
+
+    // Keyboard, game pad and sensor events.
+    void handle(const SDL_Event& event);
+    // Pointer events, already in reference layout pixels.
+    void pointer_down(int pointer, glm::vec2 at, double time) { gestures_.pointer_down(pointer, at.x, at.y, time); }
+    void pointer_move(int pointer, glm::vec2 at, double time) { gestures_.pointer_move(pointer, at.x, at.y, time); }
+    void pointer_up(int pointer, glm::vec2 at, double time) { gestures_.pointer_up(pointer, at.x, at.y, time); }
+
+    // Once a frame, before the scene's step: the long taps' clock and, unless something else holds
+    // the reading (a script), the accelerometer reading of this frame.
+    void update(double time, bool read_motion = true);
+    void rumble();
+
+    const char* motion_source() const;  // what the accelerometer is read from, for the log
+
+private:
+    void open_motion_source();
+    void close_motion_source();
+
+    Input& input_;
+    GestureRecogniser& gestures_;
+    _SDL_Sensor* sensor_ = nullptr;
+    _SDL_GameController* pad_ = nullptr;
+    int jerk_frames_ = 0;  // frames left of a keyboard shake
+};
+
+}  // namespace qs

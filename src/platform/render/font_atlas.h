@@ -1,0 +1,34 @@
+// The font atlas the asset generator bakes: one picture of white glyphs (coverage in alpha) and, per
+// weight, each glyph's place in it and its metrics, in pixels at the atlas's pixel height.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+namespace qs {
+
+struct Glyph {
+    int x = 0, y = 0, w = 0, h = 0;  // in the atlas picture
+    float xoff = 0, yoff = 0;        // from the pen on the baseline to the glyph's top-left
+    float xadvance = 0;
+};
+
+enum class FontWeight { Regular, Bold };
+
+class FontAtlas {
+public:
+    // Reads atlas.json; throws std::runtime_error with the reason when it is missing or malformed.
+    static FontAtlas load(const std::string& json_path);
+
+    const Glyph* glyph(FontWeight weight, char32_t codepoint) const;  // none when the atlas lacks it
+
+    std::string image_path;  // the atlas picture, beside the json
+    int width = 0, height = 0;
+    float pixel_height = 0;
+    float ascent = 0, descent = 0;  // of the regular weight, in pixels
+
+private:
+    std::unordered_map<char32_t, Glyph> regular_, bold_;
+};
+
+}  // namespace qs

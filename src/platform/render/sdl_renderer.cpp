@@ -1,0 +1,230 @@
+#include "platform/render/sdl_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include <SDL.h>
+#include <stb_image.h>
+
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/ui.h"
+#include "platform/scene/scene.h"
+#include "platform/system/log.h"
+
+namespace qs {
+namespace {
+
+SDL_Color to_sdl(Color c) {
+    auto byte = [](float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return SDL_Color{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+SDL_Texture* load_texture(SDL_Renderer* renderer, const std::string& path) {
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
+    if (!pixels) {
+        log_warning("cannot read the picture " + path + ": " + stbi_failure_reason());
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (texture) {
+        SDL_UpdateTexture(texture, nullptr, pixels, width * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);  // pixel art stays crisp
+    }
+    stbi_image_free(pixels);
+    return texture;
+}
+
+// Whether a scene object is an interface element: it has a rect.
+glm::vec2 element_size(const SceneObject& object) {
+    const UiRect* rect = object.get<UiRect>();
+    return rect ? glm::vec2(rect->width, rect->height) : glm::vec2(0);
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& asset_dir)
+    : renderer_(renderer), asset_dir_(asset_dir), atlas_(FontAtlas::load(asset_dir + "/font/atlas.json")) {
+    atlas_texture_ = load_texture(renderer_, atlas_.image_path);
+    if (!atlas_texture_) throw std::runtime_error("cannot load the font picture " + atlas_.image_path);
+    SDL_SetTextureScaleMode(atlas_texture_, SDL_ScaleModeLinear);
+    world_quads_.reserve(64);
+    world_vertices_.reserve(256);
+    glyph_vertices_.reserve(4096);
+    glyph_indices_.reserve(6144);
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [path, texture] : textures_)
+        if (texture) SDL_DestroyTexture(texture);
+    SDL_DestroyTexture(atlas_texture_);
+}
+
+SDL_Texture* SdlRenderer::texture(const std::string& path) {
+    auto found = textures_.find(path);
+    if (found != textures_.end()) return found->second;
+    SDL_Texture* loaded = load_texture(renderer_, path);  // a failure is kept too, and logged once
+    textures_.emplace(path, loaded);
+    return loaded;
+}
+
+void SdlRenderer::update_viewport() {
+    SDL_GetRendererOutputSize(renderer_, &window_width_, &window_height_);
+    scale_ = std::min(float(window_width_) / reference_width, float(window_height_) / reference_height);
+    offset_x_ = (float(window_width_) - reference_width * scale_) / 2;
+    offset_y_ = (float(window_height_) - reference_height * scale_) / 2;
+}
+
+glm::vec2 SdlRenderer::to_reference(float window_x, float window_y) const {
+    return glm::vec2((window_x - offset_x_) / scale_, (window_y - offset_y_) / scale_);
+}
+
+void SdlRenderer::draw(const Scene& scene) {
+    ++frame_;
+    update_viewport();
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    // The game's own backdrop: the reference layout's area, a deep cave blue.
+    SDL_FRect backdrop{offset_x_, offset_y_, reference_width * scale_, reference_height * scale_};
+    SDL_SetRenderDrawColor(renderer_, 28, 34, 48, 255);
+    SDL_RenderFillRectF(renderer_, &backdrop);
+    draw_world(scene);
+    draw_interface(scene);
+    if (frame_ % 600 == 0) forget_unseen_texts();
+}
+
+void SdlRenderer::draw_world(const Scene& scene) {
+    const Camera* camera = nullptr;
+    scene.for_each<Camera>([&](const Camera& found) {
+        if (!camera) camera = &found;
+    });
+    if (!camera) return;
+    const Transform& eye = camera->object().transform();
+    const Quat to_view = glm::inverse(eye.rotation());
+    const Vec3 eye_position = eye.position();
+    const float view_height = reference_height * scale_;
+    const float focal = (view_height / 2) / std::tan(glm::radians(field_of_view_degrees) / 2);
+    const float centre_x = offset_x_ + reference_width * scale_ / 2;
+    const float centre_y = offset_y_ + view_height / 2;
+
+    world_quads_.clear();
+    world_vertices_.clear();
+    scene.for_each<SpriteRenderer>([&](const SpriteRenderer& sprite) {
+        if (!sprite.sprite) return;
+        SDL_Texture* picture = texture(sprite.sprite->path);
+        if (!picture) return;
+        const Transform& where = sprite.object().transform();
+        float half_w = float(sprite.sprite->width) / pixels_per_unit / 2;
+        float half_h = float(sprite.sprite->height) / pixels_per_unit / 2;
+        const Vec3 corners[4] = {{-half_w, half_h, 0}, {half_w, half_h, 0}, {half_w, -half_h, 0}, {-half_w, -half_h, 0}};
+        const float u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
+        std::size_t first = world_vertices_.size();
+        float depth = 0;
+        for (int i = 0; i < 4; ++i) {
+            Vec3 view = to_view * (where.transform_point(corners[i]) - eye_position);
+            if (view.z < 0.1f) {  // behind or at the eye: not drawn
+                world_vertices_.resize(first);
+                return;
+            }
+            depth += view.z / 4;
+            SDL_Vertex vertex;
+            vertex.position = {centre_x + view.x / view.z * focal, centre_y - view.y / view.z * focal};
+            vertex.color = {255, 255, 255, 255};
+            vertex.tex_coord = {u[i], v[i]};
+            world_vertices_.push_back(vertex);
+        }
+        world_quads_.push_back({picture, depth, nullptr});
+    });
+    for (std::size_t i = 0; i < world_quads_.size(); ++i) world_quads_[i].first = &world_vertices_[i * 4];
+    std::sort(world_quads_.begin(), world_quads_.end(), [](const WorldQuad& a, const WorldQuad& b) { return a.depth > b.depth; });
+    static const int quad_indices[6] = {0, 1, 2, 0, 2, 3};
+    for (const WorldQuad& quad : world_quads_) SDL_RenderGeometry(renderer_, quad.texture, quad.first, 4, quad_indices, 6);
+}
+
+void SdlRenderer::draw_interface(const Scene& scene) {
+    // Images and texts in one pass, in the order they were added, so a label lies on its panel.
+    scene.for_each<Behaviour>([&](const Behaviour& element) {
+        const SceneObject& object = element.object();
+        glm::vec2 size = element_size(object);
+        Vec3 centre = object.transform().position();
+        if (const auto* image = dynamic_cast<const UiImage*>(&element)) {
+            SDL_FRect box{offset_x_ + (centre.x - size.x / 2) * scale_, offset_y_ + (centre.y - size.y / 2) * scale_,
+                          size.x * scale_, size.y * scale_};
+            SDL_Color tint = to_sdl(image->color);
+            SDL_Texture* picture = image->sprite ? texture(image->sprite->path) : nullptr;
+            if (picture) {
+                SDL_SetTextureColorMod(picture, tint.r, tint.g, tint.b);
+                SDL_SetTextureAlphaMod(picture, tint.a);
+                SDL_RenderCopyF(renderer_, picture, nullptr, &box);
+            } else if (!image->sprite) {
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
+                SDL_RenderFillRectF(renderer_, &box);
+            }
+        } else if (const auto* text = dynamic_cast<const UiText*>(&element)) {
+            draw_text(*text, glm::vec2(centre), size);
+        }
+    });
+}
+
+const TextLayout& SdlRenderer::layout_of(const UiText& text, float width) {
+    CachedText& cached = texts_[&text];
+    cached.seen_in_frame = frame_;
+    if (cached.text != text.text || cached.font_size != text.font_size || cached.width != width ||
+        cached.align != text.align || cached.rich != text.rich) {
+        cached.text = text.text;
+        cached.font_size = text.font_size;
+        cached.width = width;
+        cached.align = text.align;
+        cached.rich = text.rich;
+        cached.layout = layout_text(atlas_, text.text, text.font_size, Color{1, 1, 1, 1}, TextBox{width, text.align, text.rich});
+    }
+    return cached.layout;
+}
+
+void SdlRenderer::draw_text(const UiText& text, glm::vec2 centre, glm::vec2 size) {
+    if (text.text.empty()) return;
+    const TextLayout& layout = layout_of(text, size.x);
+    float left = centre.x - size.x / 2;
+    float top = centre.y - layout.height / 2;
+    glyph_vertices_.clear();
+    glyph_indices_.clear();
+    for (const PlacedGlyph& placed : layout.glyphs) {
+        const Glyph& g = *placed.glyph;
+        Color tint{text.color.r * placed.color.r, text.color.g * placed.color.g, text.color.b * placed.color.b,
+                   text.color.a * placed.color.a};
+        SDL_Color color = to_sdl(tint);
+        float x0 = offset_x_ + (left + placed.x) * scale_, y0 = offset_y_ + (top + placed.y) * scale_;
+        float x1 = x0 + float(g.w) * placed.scale * scale_, y1 = y0 + float(g.h) * placed.scale * scale_;
+        float slant = placed.italic ? (y1 - y0) * 0.2f : 0;  // the top leans right
+        float u0 = float(g.x) / float(atlas_.width), v0 = float(g.y) / float(atlas_.height);
+        float u1 = float(g.x + g.w) / float(atlas_.width), v1 = float(g.y + g.h) / float(atlas_.height);
+        int base = int(glyph_vertices_.size());
+        glyph_vertices_.push_back({{x0 + slant, y0}, color, {u0, v0}});
+        glyph_vertices_.push_back({{x1 + slant, y0}, color, {u1, v0}});
+        glyph_vertices_.push_back({{x1, y1}, color, {u1, v1}});
+        glyph_vertices_.push_back({{x0, y1}, color, {u0, v1}});
+        for (int index : {0, 1, 2, 0, 2, 3}) glyph_indices_.push_back(base + index);
+    }
+    SDL_RenderGeometry(renderer_, atlas_texture_, glyph_vertices_.data(), int(glyph_vertices_.size()),
+                       glyph_indices_.data(), int(glyph_indices_.size()));
+}
+
+void SdlRenderer::forget_unseen_texts() {
+    std::erase_if(texts_, [&](const auto& entry) { return entry.second.seen_in_frame + 600 < frame_; });
+}
+
+UiButton* SdlRenderer::button_at(const Scene& scene, glm::vec2 point) const {
+    UiButton* topmost = nullptr;
+    scene.for_each<UiButton>([&](UiButton& button) {
+        glm::vec2 size = element_size(button.object());
+        Vec3 centre = button.object().transform().position();
+        if (std::abs(point.x - centre.x) <= size.x / 2 && std::abs(point.y - centre.y) <= size.y / 2) topmost = &button;
+    });
+    return topmost;
+}
+
+}  // namespace qs

@@ -1,0 +1,83 @@
+// Draws a scene with an SDL renderer: the sprites of the world in perspective from the main camera
+// (far ones first), then the interface elements scaled from the reference layout to the window,
+// letterboxed. It draws what the scene holds and changes nothing in it; presenting the frame is
+// the caller's. Pictures are loaded on first use and kept; text layouts are kept while their text
+// stays the same, so a steady frame allocates nothing.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/render/font_atlas.h"
+#include "platform/render/text_layout.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace qs {
+
+class Scene;
+class UiButton;
+class UiText;
+
+class SdlRenderer {
+public:
+    // Throws std::runtime_error when the font atlas cannot be loaded.
+    SdlRenderer(SDL_Renderer* renderer, const std::string& asset_dir);
+    ~SdlRenderer();
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void draw(const Scene& scene);
+
+    // A window pixel in reference layout pixels.
+    glm::vec2 to_reference(float window_x, float window_y) const;
+    // The topmost active button under a point of the reference layout, or none.
+    UiButton* button_at(const Scene& scene, glm::vec2 point) const;
+
+    static constexpr float pixels_per_unit = 100;  // world size of a sprite: its pixels over this
+    static constexpr float field_of_view_degrees = 60;
+
+private:
+    struct WorldQuad {
+        SDL_Texture* texture;
+        float depth;
+        SDL_Vertex* first;  // four vertices in `world_vertices_`
+    };
+    struct CachedText {
+        std::string text;
+        float font_size = 0, width = 0;
+        TextAlign align = TextAlign::Center;
+        bool rich = false;
+        TextLayout layout;
+        long seen_in_frame = 0;
+    };
+
+    SDL_Texture* texture(const std::string& path);
+    void update_viewport();
+    void draw_world(const Scene& scene);
+    void draw_interface(const Scene& scene);
+    void draw_text(const UiText& text, glm::vec2 centre, glm::vec2 size);
+    const TextLayout& layout_of(const UiText& text, float width);
+    void forget_unseen_texts();
+
+    SDL_Renderer* renderer_;
+    std::string asset_dir_;
+    FontAtlas atlas_;
+    SDL_Texture* atlas_texture_ = nullptr;
+    std::unordered_map<std::string, SDL_Texture*> textures_;
+    std::unordered_map<const UiText*, CachedText> texts_;
+    std::vector<WorldQuad> world_quads_;
+    std::vector<SDL_Vertex> world_vertices_;
+    std::vector<SDL_Vertex> glyph_vertices_;
+    std::vector<int> glyph_indices_;
+    long frame_ = 0;
+    int window_width_ = 1, window_height_ = 1;
+    float scale_ = 1, offset_x_ = 0, offset_y_ = 0;  // reference layout to window pixels
+};
+
+}  // namespace qs

@@ -1,0 +1,15 @@
+// Draws one sprite at its scene object's transform; none draws nothing. The render backends draw
+// it; the headless runner only keeps the pointer.
+#pragma once
+
+#include "platform/render/sprite.h"
+#include "platform/scene/behaviour.h"
+
+namespace qs {
+
+class SpriteRenderer : public Behaviour {
+public:
+    const Sprite* sprite = nullptr;
+};
+
+}  // namespace qs

@@ -1,0 +1,37 @@
+// Interface elements. They are laid out in the reference layout of 1080 x 1920 pixels, origin at the
+// top-left, y down; the render backends scale it to the window. An element's scene object's
+// position is its centre (a child's local position is relative to its parent's centre), UiRect
+// gives its size, and elements are drawn in the order they were added to the scene. Tweens move
+// them like any scene object.
+#pragma once
+
+#include <string>
+
+#include "platform/render/sprite.h"
+#include "platform/render/ui_text.h"
+#include "platform/scene/behaviour.h"
+
+namespace qs {
+
+inline constexpr float reference_width = 1080;
+inline constexpr float reference_height = 1920;
+
+class UiRect : public Behaviour {
+public:
+    float width = 100;
+    float height = 100;
+};
+
+class UiImage : public Behaviour {
+public:
+    const Sprite* sprite = nullptr;  // none: a plain rectangle in `color`
+    Color color;
+};
+
+// A pressable element: a tap inside its rect presses the scene control of that name.
+class UiButton : public Behaviour {
+public:
+    std::string control;
+};
+
+}  // namespace qs
