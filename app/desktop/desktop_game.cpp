@@ -12,6 +12,7 @@
 
 #include "core/game_manager.h"
 #include "platform/ads/scripted_ads.h"
+#include "platform/audio/openal_audio.h"
 #include "platform/input/gesture_recogniser.h"
 #include "platform/input/sdl_input.h"
 #include "platform/prefs/sqlite_prefs.h"
@@ -127,10 +128,11 @@ int play_desktop_game(const DesktopOptions& options) {
         qs::ScriptedAds ads;  // stands in until the house-ad SDK: it never starts, so no ad is shown
         qs::FolderResources resources(options.asset_dir);
         qs::SdlRenderer drawing(renderer.get(), options.asset_dir);
+        std::unique_ptr<qs::Audio> audio = qs::OpenAlAudio::open(options.asset_dir);  // silent without a device
         qs::log_info(std::string("shakes come from ") + sdl_input.motion_source());
 
         std::unique_ptr<GameScene> game =
-            start_game_scene(qs::Services{&prefs, &input, &system, &random, &ads, &resources});
+            start_game_scene(qs::Services{&prefs, &input, &system, &random, &ads, &resources, audio.get()});
         GameManager::Shaked.add(&sdl_input, [&](qs::Behaviour&, const qs::EventArgs&) { sdl_input.rumble(); });
         PointerRouter pointers(drawing, sdl_input, *game);
 

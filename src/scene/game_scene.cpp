@@ -6,6 +6,7 @@
 #include "modifiers/modifier_manager.h"
 #include "platform/render/ui_text.h"
 #include "scene/ads_scene.h"
+#include "scene/audio_scene.h"
 #include "scene/carousel_scene.h"
 #include "scene/presentation_scene.h"
 #include "scene/sprite_catalogues.h"
@@ -69,6 +70,7 @@ std::unique_ptr<GameScene> start_game_scene(qs::Services services, const SceneVa
     fill_sprite_catalogues(*game);
     build_presentation(*game, values);
     build_ads(*game);
+    build_audio(*game);
     game->scene.load();
     return game;
 }
