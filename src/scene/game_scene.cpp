@@ -8,6 +8,7 @@
 #include "scene/ads_scene.h"
 #include "scene/audio_scene.h"
 #include "scene/carousel_scene.h"
+#include "scene/modifier_scene.h"
 #include "scene/presentation_scene.h"
 #include "scene/sprite_catalogues.h"
 
@@ -69,6 +70,7 @@ std::unique_ptr<GameScene> start_game_scene(qs::Services services, const SceneVa
     build_carousel(*game, values);
     fill_sprite_catalogues(*game);
     build_presentation(*game, values);
+    build_modifier_picker(*game);
     build_ads(*game);
     build_audio(*game);
     game->scene.load();

@@ -23,10 +23,11 @@ TEST(MiningCadence, SwingsAreAtLeastSevenFramesApartAndShakesBetweenOnlyCount) {
     EXPECT_EQ(game.dump()["mines"], 15);
 }
 
-TEST(MiningCadence, TheSixthSwingCollectsCobblestoneAndTheCounterStartsAgain) {
+// The starting block's threshold is 3 from before the first frame on.
+TEST(MiningCadence, TheFourthSwingCollectsCobblestoneAndTheCounterStartsAgain) {
     Scenario game;
-    auto events = game.run(jerks(6));
-    EXPECT_EQ(only(events, "swing").size(), 6u);
+    auto events = game.run(jerks(4));
+    EXPECT_EQ(only(events, "swing").size(), 4u);
     auto collects = only(events, "collect");
     ASSERT_EQ(collects.size(), 1u);
     EXPECT_EQ(collects[0]["key"], "stone_cobblestone");

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include <SDL.h>
+#include <glm/common.hpp>
 #include <stb_image.h>
 
 #include "platform/render/camera.h"
@@ -42,6 +43,13 @@ SDL_Texture* load_texture(SDL_Renderer* renderer, const std::string& path) {
 glm::vec2 element_size(const SceneObject& object) {
     const UiRect* rect = object.get<UiRect>();
     return rect ? glm::vec2(rect->width, rect->height) : glm::vec2(0);
+}
+
+// A negative scale along an axis, anywhere up the hierarchy, mirrors an image along it.
+SDL_RendererFlip mirroring(const Transform& transform) {
+    Vec3 sign(1);
+    for (const Transform* at = &transform; at; at = at->parent()) sign *= glm::sign(at->local_scale());
+    return SDL_RendererFlip((sign.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sign.y < 0 ? SDL_FLIP_VERTICAL : 0));
 }
 
 }  // namespace
@@ -158,7 +166,7 @@ void SdlRenderer::draw_interface(const Scene& scene) {
             if (picture) {
                 SDL_SetTextureColorMod(picture, tint.r, tint.g, tint.b);
                 SDL_SetTextureAlphaMod(picture, tint.a);
-                SDL_RenderCopyF(renderer_, picture, nullptr, &box);
+                SDL_RenderCopyExF(renderer_, picture, nullptr, &box, 0, nullptr, mirroring(object.transform()));
             } else if (!image->sprite) {
                 SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);

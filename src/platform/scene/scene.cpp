@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 #include "platform/audio/audio.h"
@@ -151,6 +152,22 @@ void Scene::set_active(SceneObject& object, bool active) {
     if (loaded_) activation_changed(object, was_active);
 }
 
+void Scene::set_parent(SceneObject& object, SceneObject* parent) {
+    for (const SceneObject* at = parent; at; at = at->parent_)
+        if (at == &object) throw std::invalid_argument(object.name_ + " cannot be moved under itself");
+    if (object.parent_ == parent) return;
+    bool was_active = object.active_in_hierarchy();
+    Vec3 position = object.transform_.position();
+    Quat rotation = object.transform_.rotation();
+    if (object.parent_) std::erase(object.parent_->children_, &object);
+    object.parent_ = parent;
+    if (parent) parent->children_.push_back(&object);
+    object.transform_.set_parent(parent ? &parent->transform_ : nullptr);
+    object.transform_.set_position(position);
+    object.transform_.set_rotation(rotation);
+    if (loaded_) activation_changed(object, was_active);
+}
+
 void Scene::activation_changed(SceneObject& object, bool was_active) {
     bool now_active = object.active_in_hierarchy();
     if (was_active == now_active) return;
@@ -243,6 +260,13 @@ bool SceneObject::active_in_hierarchy() const {
 }
 
 void SceneObject::set_active(bool active) { scene_->set_active(*this, active); }
+void SceneObject::set_parent(SceneObject* parent) { scene_->set_parent(*this, parent); }
+
+SceneObject& SceneObject::root() {
+    SceneObject* top = this;
+    while (top->parent_) top = top->parent_;
+    return *top;
+}
 
 SceneObject* SceneObject::find_child(std::string_view name) const {
     for (SceneObject* child : children_)

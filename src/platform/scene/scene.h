@@ -56,6 +56,10 @@ public:
 
     void destroy(SceneObject& object, double delay = 0);
     void set_active(SceneObject& object, bool active);
+    // Moves `object` under `parent` (none: to the root), keeping its world position and rotation;
+    // its behaviours are enabled or disabled when that changes whether it is active in the hierarchy.
+    // Throws std::invalid_argument when `parent` is the object itself or one of its descendants.
+    void set_parent(SceneObject& object, SceneObject* parent);
     void set_enabled(Behaviour& behaviour, bool enabled);
 
     double time() const { return time_; }
