@@ -14,6 +14,7 @@
 #include "support/log_capture.h"
 #include "support/headless_game.h"
 #include "support/scenario.h"
+#include "support/scripts.h"
 
 namespace {
 
@@ -40,12 +41,6 @@ std::vector<std::string> finished_actives(const std::vector<nlohmann::json>& eve
     std::vector<std::string> actives;
     for (const auto& finish : only(events, "rotate_finish")) actives.push_back(finish["active"]);
     return actives;
-}
-
-std::string swipes(const char* direction, int count) {
-    std::string script;
-    for (int i = 0; i < count; ++i) script += std::string("swipe ") + direction + "\nwait 0.5\n";
-    return script;
 }
 
 TEST(CarouselPlacement, TheToolsStandOnTheRingInTheirSceneOrderFacingThePivot) {
