@@ -2,6 +2,8 @@
 // manager that a menu is out while it slides out, so swipes and shakes leave the carousel alone.
 #pragma once
 
+#include <string>
+
 #include "platform/scene/behaviour.h"
 #include "platform/scene/transform.h"
 
@@ -20,4 +22,5 @@ protected:
 private:
     bool left = true;  // the next slide goes out to `to`; flips only when a slide completes
     qs::Vec3 from{0, 0, 0};
+    std::string slide_name_;
 };
