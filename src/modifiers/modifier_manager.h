@@ -65,6 +65,7 @@ public:
     void OnClickModifiers();
     void MoveModifierUI(ModifierState dir);
     void ParentProperModifiers(toolr activetool);
+    qs::SceneObject* group_of(toolr tool) const;  // the group of entries for that tool, or none
     int32_t openings() const { return counter; }  // panel openings, from -1
 
     void SetModifierCount();

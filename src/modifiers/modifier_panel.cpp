@@ -12,19 +12,19 @@ namespace {
 
 constexpr std::string_view slide_name = "ModifierUI";
 
-qs::SceneObject* group_of(const ModifierManager& modifiers, toolr tool) {
+}  // namespace
+
+qs::SceneObject* ModifierManager::group_of(toolr tool) const {
     switch (tool) {
-        case toolr::pickaxe: return modifiers.PicaxeModifiers;
+        case toolr::pickaxe: return PicaxeModifiers;
         case toolr::sword:
-        case toolr::bow: return modifiers.WeaponModifiers;
-        case toolr::shovel: return modifiers.ShovelModifier;
-        case toolr::axe: return modifiers.AxeModifiers;
-        case toolr::place: return modifiers.PlaceModifiers;
+        case toolr::bow: return WeaponModifiers;
+        case toolr::shovel: return ShovelModifier;
+        case toolr::axe: return AxeModifiers;
+        case toolr::place: return PlaceModifiers;
         default: return nullptr;
     }
 }
-
-}  // namespace
 
 void ModifierManager::OnClickModifiers() {
     if (OpenModifiersTutorial && OpenModifiersTutorial->active_in_hierarchy()) {
@@ -75,5 +75,5 @@ void ModifierManager::ParentProperModifiers(toolr activetool) {
     if (root == ModifierUI) root = nullptr;
     for (qs::SceneObject* group : {ShovelModifier, AxeModifiers, WeaponModifiers, PicaxeModifiers, PlaceModifiers})
         if (group) group->set_parent(root);
-    if (qs::SceneObject* group = group_of(*this, activetool)) group->set_parent(ModifierUI);
+    if (qs::SceneObject* group = group_of(activetool)) group->set_parent(ModifierUI);
 }

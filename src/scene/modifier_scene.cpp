@@ -98,7 +98,8 @@ qs::Vec3 cell_centre(std::size_t index) {
 }
 
 // Makes the groups and their entries. A block may stand in two groups (a stone can also be
-// placed), so `entry/NAME` presses the one in the open panel, or else the first one made.
+// placed), so `entry/NAME` presses the one in the group of the tool in front, or else the first
+// one made.
 class PickerBuilder {
 public:
     PickerBuilder(GameScene& game, ModifierManager& modifiers)
@@ -148,8 +149,9 @@ private:
         same_name = std::make_shared<std::vector<qs::SceneObject*>>(1, &entry);
         game_.controls.bind(control, [entries = same_name, &modifiers = modifiers_] {
             qs::SceneObject* pressed = entries->front();
+            qs::SceneObject* in_front = modifiers.group_of(GameManager::I()->ActiveTool);
             for (qs::SceneObject* candidate : *entries)
-                if (candidate->parent()->parent() == modifiers.ModifierUI) pressed = candidate;
+                if (candidate->parent() == in_front) pressed = candidate;
             // The scene may call the two in either order: the choice first, then the hint step.
             if (auto* block = pressed->get<_BlockType>()) {
                 block->OOSetManager();

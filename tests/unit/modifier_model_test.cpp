@@ -148,4 +148,25 @@ TEST(BlockEntry, AtAThresholdOfMinusOneAChoiceCollectsOneUnitOfThePreviousBlock)
     EXPECT_EQ(state["texts"]["ModifierCount"], "0");
 }
 
+// Cobblestone is in the pickaxe's group and in the place tool's: the press goes to the entry of the
+// tool in front, whose threshold differs.
+TEST(BlockEntry, ABlockInTwoGroupsIsPressedInTheGroupOfTheToolInFront) {
+    Scenario game;
+    game.run("frames 1\npress entry/stone_gold\npress entry/stone_cobblestone");
+    EXPECT_EQ(game.dump()["MinesToPop"], 3);
+    game.run(swipes("left", 2) + "press entry/stone_gold\npress entry/stone_cobblestone");
+    auto state = game.dump();
+    EXPECT_EQ(state["active_tool"], "place");
+    EXPECT_EQ(state["ActieveBlock"], "stone_cobblestone");
+    EXPECT_EQ(state["MinesToPop"], 6) << "the place entry keeps the threshold in force";
+}
+
+TEST(ModifierModel, TheInterstitialEntryAsksTheAdvertisingBridge) {
+    Scenario game;
+    ModifierManager::I()->ShwoAdmobNaF();
+    auto logs = game.events("log");
+    ASSERT_FALSE(logs.empty());
+    EXPECT_EQ(logs.back()["text"], "Showing int");
+}
+
 }  // namespace
