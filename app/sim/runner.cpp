@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
+#include <optional>
 
 #include "core/enums.h"
 #include "core/game_manager.h"
@@ -22,6 +23,13 @@ std::unique_ptr<qs::Prefs> open_store(const std::string& path) {
 
 bool is_count_key(std::string_view key) {
     return enum_parse<blockr>(key).has_value() || enum_parse<headr>(key).has_value();
+}
+
+// The tool of an unlock key ("<tool>unlocked"), or none.
+std::optional<toolr> unlocked_tool(std::string_view key) {
+    constexpr std::string_view suffix = "unlocked";
+    if (!key.ends_with(suffix)) return std::nullopt;
+    return enum_parse<toolr>(key.substr(0, key.size() - suffix.size()));
 }
 
 // A float as the shortest decimal that reads back as the same float, so 0.2f prints as 0.2.
@@ -48,6 +56,8 @@ Runner::Runner(std::ostream& out, RunnerOptions options)
       prefs_(*backend_,
              [this](std::string_view key, int before, int after) {
                  if (after == before + 1 && is_count_key(key)) emit("collect", {{"key", key}, {"count", after}});
+                 if (after == 1 && before != 1)
+                     if (auto tool = unlocked_tool(key)) emit("unlock", {{"tool", enum_name(*tool)}});
              }),
       random_(options.seed),
       resources_(options.asset_dir) {

@@ -8,6 +8,7 @@
 #include "scene/ads_scene.h"
 #include "scene/carousel_scene.h"
 #include "scene/sprite_catalogues.h"
+#include "scene/unlock_scene.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ std::unique_ptr<GameScene> start_game_scene(qs::Services services, const SceneVa
     build_mining_controls(*game);
     build_carousel(*game, values);
     fill_sprite_catalogues(*game);
+    build_unlock(*game);
     build_ads(*game);
     game->scene.load();
     return game;

@@ -1,0 +1,7 @@
+// The unlock part of the scene: the requirements panel with its three slots, the object that stands
+// for the modifier controls, the won state, the bow tutorial, and the unlock panel's behaviour.
+#pragma once
+
+#include "scene/game_scene.h"
+
+void build_unlock(GameScene& game);
