@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/game_manager.h"
-#include "platform/ads/scripted_ads.h"
+#include "platform/ads/house_ads.h"
 #include "platform/input/gesture_recogniser.h"
 #include "platform/input/sdl_input.h"
 #include "platform/prefs/sqlite_prefs.h"
@@ -22,6 +22,7 @@
 #include "platform/system/log.h"
 #include "platform/system/sdl_system.h"
 #include "scene/game_scene.h"
+#include "house_ads_overlay.h"
 #include "script_feeder.h"
 
 namespace {
@@ -54,14 +55,24 @@ bool write_screenshot(SDL_Renderer* renderer, const std::string& path) {
     return stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4) != 0;
 }
 
-// The pointer that went down on a button belongs to it until it is lifted: no gesture is made of it.
+// The house ad's card: the promoted app's picture and a line about it.
+qs::HouseAds::Card promo_card(const std::string& asset_dir) {
+    return {asset_dir + "/ui/promo.png", "Skins for Blockvale: dress up your miner, free on the store"};
+}
+
+// The pointer that went down on a button, or while an ad's overlay is shown, belongs to it until
+// it is lifted: no gesture is made of it.
 class PointerRouter {
 public:
-    PointerRouter(qs::SdlRenderer& renderer, qs::SdlInput& input, GameScene& game)
-        : renderer_(renderer), input_(input), game_(game) {}
+    PointerRouter(qs::SdlRenderer& renderer, qs::SdlInput& input, GameScene& game, HouseAdsOverlay& ads)
+        : renderer_(renderer), input_(input), game_(game), ads_(ads) {}
 
     void down(int pointer, float x, float y, double time) {
         glm::vec2 at = renderer_.to_reference(x, y);
+        if (ads_.press(at)) {
+            captured_ = pointer;
+            return;
+        }
         if (qs::UiButton* button = renderer_.button_at(game_.scene, at)) {
             captured_ = pointer;
             game_.controls.press(button->control);
@@ -84,6 +95,7 @@ private:
     qs::SdlRenderer& renderer_;
     qs::SdlInput& input_;
     GameScene& game_;
+    HouseAdsOverlay& ads_;
     std::optional<int> captured_;
 };
 
@@ -118,13 +130,14 @@ int play_desktop_game(const DesktopOptions& options) {
     }
 
     try {
-        qs::SqlitePrefs prefs(options.store_path.empty() ? default_store_path() : options.store_path);
+        std::string store_path = options.store_path.empty() ? default_store_path() : options.store_path;
+        qs::SqlitePrefs prefs(store_path);
         qs::Input input;
         qs::GestureRecogniser gestures(input);
         qs::SdlInput sdl_input(input, gestures);
         qs::SdlSystem system;
         qs::Random random(SDL_GetPerformanceCounter());
-        qs::ScriptedAds ads;  // stands in until the house-ad SDK: it never starts, so no ad is shown
+        qs::HouseAds ads(store_path + ".ads-consent", promo_card(options.asset_dir), qs::HouseAds::Timing{});
         qs::FolderResources resources(options.asset_dir);
         qs::SdlRenderer drawing(renderer.get(), options.asset_dir);
         qs::log_info(std::string("shakes come from ") + sdl_input.motion_source());
@@ -132,7 +145,8 @@ int play_desktop_game(const DesktopOptions& options) {
         std::unique_ptr<GameScene> game =
             start_game_scene(qs::Services{&prefs, &input, &system, &random, &ads, &resources});
         GameManager::Shaked.add(&sdl_input, [&](qs::Behaviour&, const qs::EventArgs&) { sdl_input.rumble(); });
-        PointerRouter pointers(drawing, sdl_input, *game);
+        HouseAdsOverlay ads_overlay(ads, drawing, options.asset_dir);
+        PointerRouter pointers(drawing, sdl_input, *game, ads_overlay);
 
         std::optional<ScriptFeeder> script;
         bool script_holds_motion = false;
@@ -163,8 +177,10 @@ int play_desktop_game(const DesktopOptions& options) {
             last = counter;
             if (script) frame_time = script->before_frame(frame_time);
             sdl_input.update(now, !script_holds_motion);
+            ads.update(frame_time);
             game->scene.step(frame_time);
             drawing.draw(game->scene);
+            ads_overlay.draw();
             if (screenshot_mode && frame >= options.frames) {
                 bool written = write_screenshot(renderer.get(), options.screenshot_path);
                 GameManager::Shaked.remove(&sdl_input);

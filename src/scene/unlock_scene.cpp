@@ -20,8 +20,9 @@ constexpr std::array<float, 3> slot_x{-140, 100, 340};  // from the panel's cent
 constexpr float slot_y = -40, slot_frame_size = 200, slot_picture_size = 150;
 constexpr float amount_y = 120, amount_font = 64;
 
-constexpr qs::Vec3 won_text_centre{540, 330, 0};
-constexpr qs::Vec3 won_button_centre{540, 640, 0};
+// Above the tool in front, which reaches up to about y 770.
+constexpr qs::Vec3 won_text_centre{540, 250, 0};
+constexpr qs::Vec3 won_button_centre{540, 510, 0};
 constexpr qs::Vec3 bow_tut_centre{540, 1250, 0};
 
 const qs::Sprite* ui_sprite(GameScene& game, std::string_view name) {
@@ -108,11 +109,11 @@ void build_won_state(GameScene& game) {
     game.labels.emplace_back("You_successfully", &line);
 
     // The promoted app's card: pressing it opens the app's store page.
-    qs::SceneObject& card = place(game, *manager.WonButton, won_button_centre, 512, 256);
+    qs::SceneObject& card = place(game, *manager.WonButton, won_button_centre, 440, 220);
     image(game, card, ui_sprite(game, "promo"));
     game.scene.add<qs::UiButton>(card).control = "promo";
-    qs::SceneObject& promo_line = element(game, "YouWonText", &card, {0, 180, 0}, 960, 90);
-    game.labels.emplace_back("YouWonText", &text(game, promo_line, "If you ever get bored check out Skins for Blockvale.", 42));
+    qs::SceneObject& promo_line = element(game, "YouWonText", &card, {0, 160, 0}, 960, 80);
+    game.labels.emplace_back("YouWonText", &text(game, promo_line, "If you ever get bored check out Skins for Blockvale.", 40));
 }
 
 void build_bow_tutorial(GameScene& game) {

@@ -170,6 +170,27 @@ void SdlRenderer::draw_interface(const Scene& scene) {
     });
 }
 
+void SdlRenderer::fill_box(glm::vec2 centre, glm::vec2 size, Color color) {
+    SDL_FRect box{offset_x_ + (centre.x - size.x / 2) * scale_, offset_y_ + (centre.y - size.y / 2) * scale_,
+                  size.x * scale_, size.y * scale_};
+    SDL_Color tint = to_sdl(color);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
+    SDL_RenderFillRectF(renderer_, &box);
+}
+
+void SdlRenderer::picture_box(const std::string& path, glm::vec2 centre, glm::vec2 size) {
+    SDL_Texture* picture = texture(path);
+    if (!picture) return;
+    SDL_FRect box{offset_x_ + (centre.x - size.x / 2) * scale_, offset_y_ + (centre.y - size.y / 2) * scale_,
+                  size.x * scale_, size.y * scale_};
+    SDL_SetTextureColorMod(picture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture, 255);
+    SDL_RenderCopyF(renderer_, picture, nullptr, &box);
+}
+
+void SdlRenderer::text_box(const UiText& text, glm::vec2 centre, glm::vec2 size) { draw_text(text, centre, size); }
+
 const TextLayout& SdlRenderer::layout_of(const UiText& text, float width) {
     CachedText& cached = texts_[&text];
     cached.seen_in_frame = frame_;

@@ -34,6 +34,12 @@ public:
 
     void draw(const Scene& scene);
 
+    // Drawing over a frame, for overlays the scene does not hold; boxes are in reference layout
+    // pixels, by centre and size. Steady calls allocate nothing.
+    void fill_box(glm::vec2 centre, glm::vec2 size, Color color);
+    void picture_box(const std::string& path, glm::vec2 centre, glm::vec2 size);
+    void text_box(const UiText& text, glm::vec2 centre, glm::vec2 size);
+
     // A window pixel in reference layout pixels.
     glm::vec2 to_reference(float window_x, float window_y) const;
     // The topmost active button under a point of the reference layout, or none.
