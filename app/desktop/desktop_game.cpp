@@ -95,8 +95,12 @@ constexpr int mouse_pointer = -1;  // touches use their finger ids
 int play_desktop_game(const DesktopOptions& options) {
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a touch is a touch, not also a mouse click
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::cerr << "quakestone: no display to open a window on (" << SDL_GetError()
+    // Without a display SDL falls back to drawing off screen, where nobody could play.
+    bool initialised = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    std::string driver = initialised ? SDL_GetCurrentVideoDriver() : SDL_GetError();
+    if (!initialised || driver == "offscreen" || driver == "dummy") {
+        if (initialised) SDL_Quit();
+        std::cerr << "quakestone: no display to open a window on (" << driver
                   << "); the headless runner plays without one: build/app/quakestone-sim\n";
         return 1;
     }
