@@ -12,6 +12,7 @@
 
 #include "core/game_manager.h"
 #include "platform/ads/house_ads.h"
+#include "platform/audio/openal_audio.h"
 #include "platform/input/gesture_recogniser.h"
 #include "platform/input/sdl_input.h"
 #include "platform/prefs/sqlite_prefs.h"
@@ -106,8 +107,12 @@ constexpr int mouse_pointer = -1;  // touches use their finger ids
 int play_desktop_game(const DesktopOptions& options) {
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a touch is a touch, not also a mouse click
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::cerr << "quakestone: no display to open a window on (" << SDL_GetError()
+    // Without a display SDL falls back to drawing off screen, where nobody could play.
+    bool initialised = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    std::string driver = initialised ? SDL_GetCurrentVideoDriver() : SDL_GetError();
+    if (!initialised || driver == "offscreen" || driver == "dummy") {
+        if (initialised) SDL_Quit();
+        std::cerr << "quakestone: no display to open a window on (" << driver
                   << "); the headless runner plays without one: build/app/quakestone-sim\n";
         return 1;
     }
@@ -140,10 +145,11 @@ int play_desktop_game(const DesktopOptions& options) {
         qs::HouseAds ads(store_path + ".ads-consent", promo_card(options.asset_dir), qs::HouseAds::Timing{});
         qs::FolderResources resources(options.asset_dir);
         qs::SdlRenderer drawing(renderer.get(), options.asset_dir);
+        std::unique_ptr<qs::Audio> audio = qs::OpenAlAudio::open(options.asset_dir);  // silent without a device
         qs::log_info(std::string("shakes come from ") + sdl_input.motion_source());
 
         std::unique_ptr<GameScene> game =
-            start_game_scene(qs::Services{&prefs, &input, &system, &random, &ads, &resources});
+            start_game_scene(qs::Services{&prefs, &input, &system, &random, &ads, &resources, audio.get()});
         GameManager::Shaked.add(&sdl_input, [&](qs::Behaviour&, const qs::EventArgs&) { sdl_input.rumble(); });
         HouseAdsOverlay ads_overlay(ads, drawing, options.asset_dir);
         PointerRouter pointers(drawing, sdl_input, *game, ads_overlay);

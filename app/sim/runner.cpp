@@ -5,6 +5,7 @@
 #include <exception>
 #include <optional>
 
+#include "audio/audio_manager.h"
 #include "core/enums.h"
 #include "core/game_manager.h"
 #include "core/rotate_point.h"
@@ -60,10 +61,12 @@ Runner::Runner(std::ostream& out, RunnerOptions options)
                      if (auto tool = unlocked_tool(key)) emit("unlock", {{"tool", enum_name(*tool)}});
              }),
       random_(options.seed),
-      resources_(options.asset_dir) {
+      resources_(options.asset_dir),
+      audio_(options.asset_dir) {
     system_.on_open_url = [this](std::string_view url) { emit("open_url", {{"url", url}}); };
     system_.on_quit = [this] { emit("quit"); };
     ads_.on_call = [this](std::string_view call) { emit("ad", {{"what", call}}); };
+    audio_.on_play = [this](const qs::AudioSource& source, double delay) { report_sound(source, delay); };
     start_scene();
 }
 
@@ -82,7 +85,7 @@ Runner::LogCapture::~LogCapture() { qs::set_log_sink({}); }
 
 void Runner::start_scene() {
     game_.reset();
-    game_ = start_game_scene(qs::Services{&prefs_, &input_, &system_, &random_, &ads_, &resources_});
+    game_ = start_game_scene(qs::Services{&prefs_, &input_, &system_, &random_, &ads_, &resources_, &audio_});
     // Added after the scene's own handlers, so a swing is reported once the game has reacted to it.
     GameManager::Shaked.remove(this);
     GameManager::Shaked.add(this, [this](qs::Behaviour&, const qs::EventArgs&) {
@@ -103,6 +106,20 @@ void Runner::report_rotations() {
     pivot->add_OnFinishRotate(this, [this](qs::Behaviour&, const qs::EventArgs&) {
         emit("rotate_finish", {{"active", enum_name(game_->game->ActiveTool)}});
     });
+}
+
+// Every start of a sound, with the channel that actually plays it (the fallback included).
+void Runner::report_sound(const qs::AudioSource& source, double delay) {
+    AudioManager* audio = AudioManager::I();
+    std::string_view channel = "none";
+    for (int value = 0; value < enum_count<Chanel>(); ++value)
+        if (audio && audio->GetChannel(Chanel(value)) == &source) channel = enum_name(Chanel(value));
+    const qs::AudioClip* clip = source.clip();
+    emit("sound", {{"channel", channel},
+                   {"clip", clip ? clip->name() : ""},
+                   {"length", printable(clip ? clip->length() : 0)},
+                   {"pitch", printable(source.pitch())},
+                   {"delay", delay}});
 }
 
 void Runner::emit(std::string_view event, Fields fields) {

@@ -11,6 +11,7 @@
 
 #include "observed_prefs.h"
 #include "platform/ads/scripted_ads.h"
+#include "platform/audio/headless_audio.h"
 #include "platform/input/input.h"
 #include "platform/prefs/memory_prefs.h"
 #include "platform/random/random.h"
@@ -21,7 +22,7 @@
 struct RunnerOptions {
     std::string store_path;  // empty: the store lives in memory
     uint64_t seed = 1;
-    std::string asset_dir = QS_ASSET_DIR;  // a missing folder only means pictures missing
+    std::string asset_dir = QS_ASSET_DIR;  // a missing folder only means pictures and sounds missing
 };
 
 class Runner {
@@ -42,6 +43,7 @@ private:
     void run_command(const struct ScriptCommand& command);
     void run_frames(long count);
     void drive_ads(const std::vector<std::string>& words);
+    void report_sound(const qs::AudioSource& source, double delay);
     void emit(std::string_view event, Fields fields = Fields::object());
     void error(std::string_view text);
     Fields state() const;
@@ -63,6 +65,7 @@ private:
     qs::Random random_;
     qs::ScriptedAds ads_;
     qs::FolderResources resources_;
+    qs::HeadlessAudio audio_;  // before the scene, which holds its clips and channels
     std::unique_ptr<GameScene> game_;
     double frame_time_ = 1.0 / 60.0;
     long line_number_ = 0;

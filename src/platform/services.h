@@ -10,6 +10,7 @@ class System;
 class Random;
 class Ads;
 class Resources;
+class Audio;
 
 struct Services {
     Prefs* prefs = nullptr;
@@ -18,6 +19,7 @@ struct Services {
     Random* random = nullptr;
     Ads* ads = nullptr;
     Resources* resources = nullptr;
+    Audio* audio = nullptr;
 };
 
 }  // namespace qs

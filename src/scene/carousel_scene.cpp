@@ -48,7 +48,9 @@ void build_carousel(GameScene& game, const SceneValues& values) {
         tool.DefaultBlock = setup.DefaultBlock;
         tool.DefaultHead = setup.DefaultHead;
         scene.set_execution_order(tool, tool_order);
-        scene.add<qs::SpriteRenderer>(scene.create("tool", &object));
+        qs::SceneObject& picture = scene.create("tool", &object);
+        picture.transform().set_local_scale(qs::Vec3(values.tool_picture_scale));
+        scene.add<qs::SpriteRenderer>(picture);
     }
 
     scene.add<qs::Camera>(scene.create("Main Camera"));

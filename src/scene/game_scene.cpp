@@ -6,7 +6,9 @@
 #include "modifiers/modifier_manager.h"
 #include "platform/render/ui_text.h"
 #include "scene/ads_scene.h"
+#include "scene/audio_scene.h"
 #include "scene/carousel_scene.h"
+#include "scene/presentation_scene.h"
 #include "scene/sprite_catalogues.h"
 #include "scene/unlock_scene.h"
 
@@ -67,8 +69,10 @@ std::unique_ptr<GameScene> start_game_scene(qs::Services services, const SceneVa
     build_mining_controls(*game);
     build_carousel(*game, values);
     fill_sprite_catalogues(*game);
+    build_presentation(*game, values);
     build_unlock(*game);
     build_ads(*game);
+    build_audio(*game);
     game->scene.load();
     return game;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/audio.h"
 #include "platform/scene/scene.h"
 #include "platform/services.h"
 #include "scene/controls.h"
@@ -35,6 +36,9 @@ class UiText;
 struct GameScene {
     explicit GameScene(qs::Services services) : scene(services) {}
 
+    // Made before the scene so that they outlive its behaviours; channels go before their clips.
+    std::vector<std::unique_ptr<qs::AudioClip>> sound_clips;
+    std::vector<std::unique_ptr<qs::AudioSource>> audio_sources;
     qs::Scene scene;
     Controls controls;
     std::vector<qs::SceneObject*> named_objects;              // reported by name with their active state

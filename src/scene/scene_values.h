@@ -13,4 +13,10 @@ struct SceneValues {
     float RotationSpeed = 150;
     // The ring is centred on the pivot only while the pivot's height is 0 and its depth equals it.
     qs::Vec3 carousel_pivot{0, 0, 0};
+    // The tools' pictures are drawn this many times their pixel size: the one in front then stands
+    // out against the block behind it.
+    float tool_picture_scale = 1.3f;
+    // The block being mined hangs this far above the ring's centre, so the tool in front swings up
+    // at its lower half instead of hiding it.
+    float target_height = 1.8f;
 };

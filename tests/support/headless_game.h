@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/ads/scripted_ads.h"
+#include "platform/audio/headless_audio.h"
 #include "platform/input/input.h"
 #include "platform/prefs/memory_prefs.h"
 #include "platform/random/random.h"
@@ -14,7 +15,7 @@
 
 struct HeadlessGame {
     explicit HeadlessGame(const SceneValues& values = {})
-        : game(start_game_scene(qs::Services{&prefs, &input, &system, &random, &ads, &resources}, values)) {}
+        : game(start_game_scene(qs::Services{&prefs, &input, &system, &random, &ads, &resources, &audio}, values)) {}
 
     qs::MemoryPrefs prefs;
     qs::Input input;
@@ -22,6 +23,7 @@ struct HeadlessGame {
     qs::Random random;
     qs::ScriptedAds ads;
     qs::FolderResources resources{QS_ASSET_DIR};
+    qs::HeadlessAudio audio{QS_ASSET_DIR};
     std::unique_ptr<GameScene> game;
 
     void frames(int count, double frame_time = 1.0 / 60.0) {

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/audio/audio.h"
 #include "platform/input/input.h"
 #include "platform/system/log.h"
 
@@ -94,6 +95,7 @@ void Scene::step(double frame_time) {
     frame_time_ = frame_time;
     time_ += frame_time;
 
+    if (services_.audio) services_.audio->advance(time_);
     if (services_.input) services_.input->deliver_pending();
     for (auto& behaviour : behaviours_) {
         if (behaviour->started_ || !behaviour->active_and_enabled()) continue;

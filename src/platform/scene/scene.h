@@ -4,9 +4,9 @@
 // enabled one, both in execution order (the order set with `set_execution_order`, then the order of
 // adding). The same order holds for on_start and on_update in every frame.
 //
-// One frame (`step`): the clock advances; queued input is delivered; behaviours not yet started get
-// on_start; enabled behaviours get on_update; routines waiting for a frame or for seconds resume; the
-// tweens advance; routines waiting for the end of the frame resume; due and requested destroys are
+// One frame (`step`): the clock advances and the audio backend is given it; queued input is
+// delivered; behaviours not yet started get on_start; enabled behaviours get on_update; routines
+// waiting for a frame or for seconds resume; the tweens advance; routines waiting for the end of the frame resume; due and requested destroys are
 // carried out (on_disable, then on_destroy, per behaviour).
 //
 // Mid-frame changes: an object or behaviour added during a frame is created and enabled at once,

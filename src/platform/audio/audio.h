@@ -1,0 +1,66 @@
+// The audio kind: clips with a name and a length, decoded once from WAV files under the asset
+// folder, and sources that play one clip at a time with a pitch, a loop flag and a delayed start.
+// Time is the scene's game clock, handed in by `advance` every frame: a delayed start is due in game
+// seconds, never on the wall clock. Everything is called on the main thread.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/audio/wav_file.h"
+
+namespace qs {
+
+class AudioClip {
+public:
+    AudioClip(std::string name, float length) : name_(std::move(name)), length_(length) {}
+    virtual ~AudioClip() = default;
+
+    const std::string& name() const { return name_; }  // its path under the asset folder, without ".wav"
+    float length() const { return length_; }           // seconds at pitch 1
+
+private:
+    std::string name_;
+    float length_;
+};
+
+class AudioSource {
+public:
+    virtual ~AudioSource() = default;
+
+    virtual void set_clip(AudioClip* clip) = 0;
+    virtual AudioClip* clip() const = 0;
+    virtual void set_pitch(float pitch) = 0;  // also changes a sound that is playing
+    virtual float pitch() const = 0;
+    virtual void set_loop(bool loop) = 0;
+    virtual bool loop() const = 0;
+    virtual void play() = 0;                        // from the start of the clip, now
+    virtual void play_delayed(double seconds) = 0;  // from the start, `seconds` of game time from now
+    virtual void stop() = 0;                        // also cancels a delayed start
+    virtual bool is_playing() const = 0;            // true from the play call (delay included) to the end
+};
+
+// A backend: it makes the clips and sources. The path of a clip is relative to the asset folder.
+class Audio {
+public:
+    explicit Audio(std::string asset_dir) : asset_dir_(std::move(asset_dir)) {}
+    virtual ~Audio() = default;
+
+    bool has_clip_file(std::string_view path) const;
+    // None, with one log line saying why, when the file is missing or is not 16-bit PCM mono.
+    std::unique_ptr<AudioClip> load_clip(std::string_view path);
+    virtual std::unique_ptr<AudioSource> create_source() = 0;
+    // The scene's clock in seconds, once at the start of every frame.
+    virtual void advance(double now) = 0;
+
+protected:
+    // The backend's own clip for samples that were read and checked.
+    virtual std::unique_ptr<AudioClip> make_clip(std::string name, const WavSamples& wav) = 0;
+
+private:
+    std::string file_path(std::string_view path) const;
+    std::string asset_dir_;
+};
+
+}  // namespace qs

@@ -1,0 +1,43 @@
+// The audio backend of the desktop game (and later the web build) on OpenAL: a source per audio
+// source, clips decoded once into buffers, short buffering. Where no device opens, `open` hands
+// back the silent headless timeline instead, so the game and its cadence carry on unchanged.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "platform/audio/audio.h"
+
+namespace qs {
+
+class OpenAlAudio : public Audio {
+public:
+    // The device's backend, or the headless one with one log line when no device can be opened.
+    static std::unique_ptr<Audio> open(std::string asset_dir);
+    // OpenAL Soft's settings for short buffering: two periods of 10 ms. `open` applies them through
+    // ALSOFT_CONF unless that already names a configuration of the player's (or of a test).
+    static std::string_view buffering_config();
+
+    ~OpenAlAudio() override;
+
+    std::unique_ptr<AudioSource> create_source() override;
+    void advance(double now) override;
+
+    // What the device reports: the time from a sample being mixed to it leaving the device, and the
+    // mixing updates per second. 0 when it does not say.
+    double output_latency() const;
+    int mixing_rate() const;
+
+    struct Device;
+    class Source;
+
+protected:
+    std::unique_ptr<AudioClip> make_clip(std::string name, const WavSamples& wav) override;
+
+private:
+    OpenAlAudio(std::string asset_dir, std::unique_ptr<Device> device);
+
+    std::unique_ptr<Device> device_;
+};
+
+}  // namespace qs

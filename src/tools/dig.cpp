@@ -1,0 +1,31 @@
+#include "tools/dig.h"
+
+#include "audio/audio_manager.h"
+#include "core/game_manager.h"
+#include "core/tool_type.h"
+#include "modifiers/modifier_manager.h"
+#include "platform/scene/scene_object.h"
+
+bool mines_a_block_now(const _ToolType* tool) {
+    return tool && GameManager::I()->ActiveTool == tool->iTool && ModifierManager::I()->ActieveHead == headr::nothing;
+}
+
+void Dig::on_create() { toolType = object().get<_ToolType>(); }
+
+void Dig::on_enable() {
+    GameManager::Shaked.add(this, [this](qs::Behaviour& sender, const qs::EventArgs& args) { On_Shake(sender, args); });
+}
+
+void Dig::UnsubscribeEvent() { GameManager::Shaked.remove(this); }
+
+// The counter does not include this swing yet: the game manager adds it after every handler ran.
+void Dig::On_Shake(qs::Behaviour&, const qs::EventArgs&) {
+    if (!mines_a_block_now(toolType)) return;
+    if (GameManager::I()->BlockData.NumberOfMines() < ModifierManager::I()->MinesToPop()) PlayDigSound();
+}
+
+void Dig::PlayDigSound() {
+    AudioManager& audio = *AudioManager::I();
+    const AudioManager::Clips* digs = audio.GetDigSounds(ModifierManager::I()->ActieveBlock);
+    if (digs && !digs->empty()) audio.Play(audio.random_element(*digs), Chanel::Dig, true, 0);
+}

@@ -1,0 +1,110 @@
+// The real path: a clip decoded into OpenAL Soft and played reaches its output, here the wave-file
+// driver (no sound card needed), with the short buffering the game asks for.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "platform/audio/headless_audio.h"
+#include "platform/audio/openal_audio.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
+#include "support/wav_fixture.h"
+
+namespace {
+
+// The samples of the first data chunk of a 16-bit WAV file, whatever its format chunk says.
+std::vector<int16_t> data_samples(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::size_t at = bytes.find("data");
+    std::vector<int16_t> samples;
+    for (std::size_t i = at + 8; at != std::string::npos && i + 1 < bytes.size(); i += 2)
+        samples.push_back(int16_t(uint8_t(bytes[i]) | uint8_t(bytes[i + 1]) << 8));
+    return samples;
+}
+
+// The normalised correlation of `probe` with `signal` starting at `offset`: 1 for the same shape.
+double correlation(const std::vector<int16_t>& signal, std::size_t offset, const std::vector<int16_t>& probe) {
+    double both = 0, signal_energy = 0, probe_energy = 0;
+    for (std::size_t i = 0; i < probe.size() && offset + i < signal.size(); ++i) {
+        both += double(signal[offset + i]) * probe[i];
+        signal_energy += double(signal[offset + i]) * signal[offset + i];
+        probe_energy += double(probe[i]) * probe[i];
+    }
+    return signal_energy > 0 ? both / std::sqrt(signal_energy * probe_energy) : 0;
+}
+
+TEST(OpenAlAudio, APlayedClipReachesTheWaveFileOutput) {
+    TempDir dir;
+    // A burst of noise from a fixed sequence: its shape cannot turn up by chance.
+    std::vector<int16_t> probe(4410);
+    uint32_t state = 12345;
+    for (int16_t& sample : probe) {
+        state = state * 1664525u + 1013904223u;
+        sample = int16_t(int32_t(state >> 16) - 32768) / 4;
+    }
+    write_file(dir.path / "sounds" / "probe.wav", wav_bytes(probe, 44100));
+    std::string output = dir.file("output.wav");
+    std::ofstream(dir.file("alsoft.conf")) << qs::OpenAlAudio::buffering_config()
+                                            << "channels = mono\nsample-type = int16\ndither = false\n"
+                                            << "[wave]\nfile = " << output << "\n";
+    setenv("ALSOFT_CONF", dir.file("alsoft.conf").c_str(), 1);
+    setenv("ALSOFT_DRIVERS", "wave", 1);
+
+    {
+        std::unique_ptr<qs::Audio> audio = qs::OpenAlAudio::open(dir.path.string());
+        auto* device = dynamic_cast<qs::OpenAlAudio*>(audio.get());
+        ASSERT_NE(device, nullptr);
+        // Short buffering: about 100 mixing updates a second, and about 10 ms mixed ahead.
+        EXPECT_GE(device->mixing_rate(), 90);
+        EXPECT_LT(device->output_latency(), 0.025);
+
+        std::unique_ptr<qs::AudioClip> clip = audio->load_clip("sounds/probe");
+        ASSERT_NE(clip, nullptr);
+        EXPECT_FLOAT_EQ(clip->length(), 0.1f);
+        std::unique_ptr<qs::AudioSource> source = audio->create_source();
+        source->set_clip(clip.get());
+        source->play();
+        EXPECT_TRUE(source->is_playing());
+        // The wave driver mixes in real time; a generous bound only guards against a hang.
+        for (int waited = 0; source->is_playing() && waited < 500; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_FALSE(source->is_playing());
+    }
+
+    std::vector<int16_t> written = data_samples(output);
+    std::size_t onset = 0;
+    while (onset < written.size() && written[onset] == 0) ++onset;
+    ASSERT_LT(onset, written.size()) << "the output is silent";
+    double best = 0;
+    for (std::size_t offset = onset > 8 ? onset - 8 : 0; offset < onset + 8; ++offset)
+        best = std::max(best, correlation(written, offset, probe));
+    EXPECT_GT(best, 0.99);
+}
+
+// OpenAL reads its settings once per process, so this runs in a fresh one of its own.
+TEST(OpenAlAudio, WithoutADeviceTheGameRunsSilentOnTheTimelineWithOneLogLine) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
+            TempDir dir;
+            write_clip(dir.path, "tick", 0.25);
+            LogCapture log;
+            std::unique_ptr<qs::Audio> audio = qs::OpenAlAudio::open(dir.path.string());
+            bool silent = dynamic_cast<qs::HeadlessAudio*>(audio.get()) && log.lines.size() == 1 &&
+                          log.lines[0] == "warning: no audio device could be opened: the game runs silent";
+            // Clips still have their lengths, so the cadence follows them as on a device.
+            auto clip = audio->load_clip("sounds/tick");
+            std::exit(silent && clip && clip->length() == 0.25f ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
