@@ -12,13 +12,13 @@
 namespace {
 
 // The layout, in reference pixels (1080 x 1920, y down); a position is an element's centre.
-constexpr qs::Vec3 panel_centre{540, 1560, 0};  // below the count, where the modifier controls sit
-constexpr float panel_width = 1000, panel_height = 360;
-constexpr qs::Vec3 lock_offset{-370, -30, 0};
-constexpr float lock_size = 150;
+constexpr qs::Vec3 panel_centre{540, 1745, 0};  // below the count, where the modifier controls sit
+constexpr float panel_width = 1000, panel_height = 300;
+constexpr qs::Vec3 lock_offset{-370, -20, 0};
+constexpr float lock_size = 130;
 constexpr std::array<float, 3> slot_x{-140, 100, 340};  // from the panel's centre
-constexpr float slot_y = -40, slot_frame_size = 200, slot_picture_size = 150;
-constexpr float amount_y = 120, amount_font = 64;
+constexpr float slot_y = -35, slot_frame_size = 170, slot_picture_size = 126;
+constexpr float amount_y = 105, amount_font = 56;
 
 // Above the tool in front, which reaches up to about y 770.
 constexpr qs::Vec3 won_text_centre{540, 250, 0};
@@ -85,7 +85,7 @@ void build_requirements_panel(GameScene& game, uneed& panel) {
             element(game, "Resource" + number, &frame, {}, slot_picture_size, slot_picture_size);
         *pictures[k] = &image(game, picture, nullptr, qs::Color{1, 1, 1, 0});
         qs::SceneObject& amount =
-            element(game, "Resource" + number + "Text", &root, {slot_x[k], amount_y, 0}, slot_frame_size, 80);
+            element(game, "Resource" + number + "Text", &root, {slot_x[k], amount_y, 0}, slot_frame_size, 70);
         *amounts[k] = &text(game, amount, "", amount_font);
         game.labels.emplace_back(amount.name(), *amounts[k]);
     }

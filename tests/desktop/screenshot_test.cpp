@@ -63,8 +63,10 @@ protected:
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X server: the test command runs these under Xvfb";
     }
 
-    // Plays `script` in the desktop game on a fresh store and returns its last frame.
-    Picture play(const std::string& name, const std::string& script, int frames) {
+    // Plays `script` in the desktop game on a fresh store and returns its last frame. The house ads
+    // ask for consent 1.5 s after start unless the player has answered before.
+    Picture play(const std::string& name, const std::string& script, int frames, bool consent_answered = false) {
+        if (consent_answered) std::ofstream(dir.file(name + ".db.ads-consent")) << "personalised\n";
         std::string script_path = dir.file(name + ".qs"), shot = dir.file(name + ".png");
         std::ofstream(script_path) << script;
         std::string command = std::string(QS_DESKTOP_GAME) + " --store " + dir.file(name + ".db") +
@@ -102,6 +104,23 @@ TEST_F(DesktopScreenshots, ShakesChangeTheCountUnderTheBlock) {
     Picture mined = play("mined", shakes(7), 400);
     ASSERT_EQ(idle.width, mined.width);
     EXPECT_GT(share_changed(idle, mined, 0.35, 0.76, 0.65, 0.82), 0.01);
+}
+
+TEST_F(DesktopScreenshots, TheHouseAdsAskForConsentOnceAndTheAnswerIsKept) {
+    Picture asked = play("asked", "wait 2\n", 130);
+    Picture answered = play("answered", "wait 2\n", 130, true);
+    ASSERT_EQ(asked.width, answered.width);
+    auto cobblestone = sprite_colors("blocks/stone_cobblestone");
+    EXPECT_LT(share_present(asked, cobblestone, 0.2, 0.15, 0.8, 0.65), 0.2);  // dimmed under the dialog
+    EXPECT_GT(share_present(answered, cobblestone, 0.2, 0.15, 0.8, 0.65), 0.8);
+    EXPECT_GT(share_changed(asked, answered, 0.1, 0.35, 0.9, 0.65), 0.5);
+}
+
+TEST_F(DesktopScreenshots, ALockedToolShowsItsRequirementsUnderTheCount) {
+    Picture locked = play("locked", "wait 0.5\nswipe right\nwait 1\n", 120, true);
+    ASSERT_GT(locked.width, 0);
+    EXPECT_GT(share_present(locked, sprite_colors("ui/lock"), 0.05, 0.85, 0.27, 0.95), 0.8);
+    EXPECT_GT(share_present(locked, sprite_colors("blocks/stone_iron"), 0.45, 0.85, 0.75, 0.95), 0.8);
 }
 
 }  // namespace
