@@ -126,8 +126,8 @@ int play_desktop_game(const DesktopOptions& options) {
         std::cerr << "quakestone: cannot open a window: " << SDL_GetError() << "\n";
         return 1;
     }
-    bool screenshot_mode = !options.screenshot_path.empty();
-    Uint32 flags = options.vsync && !screenshot_mode ? SDL_RENDERER_PRESENTVSYNC : 0;
+    bool counted_frames = options.frames > 0;
+    Uint32 flags = options.vsync && !counted_frames ? SDL_RENDERER_PRESENTVSYNC : 0;
     std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(SDL_CreateRenderer(window.get(), -1, flags));
     if (!renderer) {
         std::cerr << "quakestone: cannot draw in the window: " << SDL_GetError() << "\n";
@@ -178,7 +178,7 @@ int play_desktop_game(const DesktopOptions& options) {
                 }
             }
             Uint64 counter = SDL_GetPerformanceCounter();
-            double frame_time = screenshot_mode ? 1.0 / 60.0
+            double frame_time = counted_frames ? 1.0 / 60.0
                                                 : std::min(0.1, double(counter - last) / double(SDL_GetPerformanceFrequency()));
             last = counter;
             if (script) frame_time = script->before_frame(frame_time);
@@ -187,8 +187,8 @@ int play_desktop_game(const DesktopOptions& options) {
             game->scene.step(frame_time);
             drawing.draw(game->scene);
             ads_overlay.draw();
-            if (screenshot_mode && frame >= options.frames) {
-                bool written = write_screenshot(renderer.get(), options.screenshot_path);
+            if (counted_frames && frame >= options.frames) {
+                bool written = options.screenshot_path.empty() || write_screenshot(renderer.get(), options.screenshot_path);
                 GameManager::Shaked.remove(&sdl_input);
                 if (!written) std::cerr << "quakestone: could not write " << options.screenshot_path << "\n";
                 return written ? 0 : 1;

@@ -31,7 +31,10 @@ SDL_Texture* load_texture(SDL_Renderer* renderer, const std::string& path) {
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (texture) {
         SDL_UpdateTexture(texture, nullptr, pixels, width * 4);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        // Opaque pictures (the blocks) are copied, not blended: a third of the screen, every frame.
+        bool opaque = true;
+        for (int i = 3; i < width * height * 4 && opaque; i += 4) opaque = pixels[i] == 255;
+        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);  // pixel art stays crisp
     }
     stbi_image_free(pixels);
@@ -85,12 +88,19 @@ glm::vec2 SdlRenderer::to_reference(float window_x, float window_y) const {
 void SdlRenderer::draw(const Scene& scene) {
     ++frame_;
     update_viewport();
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    // The game's own backdrop: the reference layout's area, a deep cave blue.
-    SDL_FRect backdrop{offset_x_, offset_y_, reference_width * scale_, reference_height * scale_};
+    // The game's own backdrop, a deep cave blue; black bars where the window is not portrait.
     SDL_SetRenderDrawColor(renderer_, 28, 34, 48, 255);
-    SDL_RenderFillRectF(renderer_, &backdrop);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    if (offset_x_ >= 1) {
+        SDL_FRect bars[2] = {{0, 0, offset_x_, float(window_height_)},
+                             {float(window_width_) - offset_x_, 0, offset_x_, float(window_height_)}};
+        SDL_RenderFillRectsF(renderer_, bars, 2);
+    } else if (offset_y_ >= 1) {
+        SDL_FRect bars[2] = {{0, 0, float(window_width_), offset_y_},
+                             {0, float(window_height_) - offset_y_, float(window_width_), offset_y_}};
+        SDL_RenderFillRectsF(renderer_, bars, 2);
+    }
     draw_world(scene);
     draw_interface(scene);
     if (frame_ % 600 == 0) forget_unseen_texts();
@@ -156,9 +166,13 @@ void SdlRenderer::draw_interface(const Scene& scene) {
             SDL_Color tint = to_sdl(image->color);
             SDL_Texture* picture = image->sprite ? texture(image->sprite->path) : nullptr;
             if (picture) {
+                SDL_BlendMode own = SDL_BLENDMODE_BLEND;
+                SDL_GetTextureBlendMode(picture, &own);
+                if (tint.a < 255) SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);  // a fading picture
                 SDL_SetTextureColorMod(picture, tint.r, tint.g, tint.b);
                 SDL_SetTextureAlphaMod(picture, tint.a);
                 SDL_RenderCopyF(renderer_, picture, nullptr, &box);
+                SDL_SetTextureBlendMode(picture, own);
             } else if (!image->sprite) {
                 SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
