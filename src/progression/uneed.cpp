@@ -20,7 +20,9 @@
 namespace {
 
 // "<tool>unlocked" for every tool, made once, so a check in the frame loop builds no string.
+// Throws std::out_of_range for a value that names no tool.
 const std::string& unlocked_key(toolr tool) {
+    if (!is_declared(tool)) throw std::out_of_range("tool");
     static const auto keys = [] {
         std::array<std::string, enum_count<toolr>()> made;
         for (int i = 0; i < enum_count<toolr>(); ++i) made[std::size_t(i)] = PrefKeys::unlocked(toolr(i));
@@ -51,10 +53,10 @@ void uneed::with_row(toolr tool, Check check) {
 void uneed::on_enable() {
     IRotatePoint* pivot = GameManager::I()->rotatePointData.RotatePoint;
     if (!pivot) return;
-    pivot->add_OnFinishRotate(this,
-                              [this](qs::Behaviour& sender, const qs::EventArgs& args) { OnFinishRotate(sender, args); });
-    pivot->add_OnStartRotate(this,
-                             [this](qs::Behaviour& sender, const qs::EventArgs& args) { OnStartRotate(sender, args); });
+    pivot->add_OnFinishRotate(
+        this, [this](qs::Behaviour& sender, const qs::EventArgs& args) { OnFinishRotate(sender, args); });
+    pivot->add_OnStartRotate(
+        this, [this](qs::Behaviour& sender, const qs::EventArgs& args) { OnStartRotate(sender, args); });
 }
 
 void uneed::on_start() {

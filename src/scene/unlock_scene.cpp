@@ -24,6 +24,7 @@ constexpr float amount_y = 105, amount_font = 56;
 constexpr qs::Vec3 won_text_centre{540, 250, 0};
 constexpr qs::Vec3 won_button_centre{540, 510, 0};
 constexpr qs::Vec3 bow_tut_centre{540, 1250, 0};
+constexpr qs::Color panel_colour{0.05f, 0.06f, 0.09f, 0.8f};
 
 const qs::Sprite* ui_sprite(GameScene& game, std::string_view name) {
     qs::Resources* resources = game.scene.services().resources;
@@ -63,7 +64,7 @@ qs::UiText& text(GameScene& game, qs::SceneObject& object, std::string shown, fl
 
 void build_requirements_panel(GameScene& game, uneed& panel) {
     qs::SceneObject& root = element(game, "uneedobject", nullptr, panel_centre, panel_width, panel_height);
-    image(game, root, nullptr, qs::Color{0.05f, 0.06f, 0.09f, 0.8f});
+    image(game, root, nullptr, panel_colour);
     root.set_active(false);
     panel.uneedobject = &root;
     game.named_objects.push_back(&root);
@@ -77,8 +78,7 @@ void build_requirements_panel(GameScene& game, uneed& panel) {
     for (std::size_t k = 0; k < 3; ++k) {
         std::string number = std::to_string(k + 1);
         qs::Vec3 at{slot_x[k], slot_y, 0};
-        qs::SceneObject& frame =
-            element(game, "Slot" + number, &root, at, slot_frame_size, slot_frame_size);
+        qs::SceneObject& frame = element(game, "Slot" + number, &root, at, slot_frame_size, slot_frame_size);
         image(game, frame, frame_sprite);
         // Empty until the check fills it: see-through white, as a cleared slot is.
         qs::SceneObject& picture =
@@ -101,7 +101,7 @@ void build_active_modifier(GameScene& game, uneed& panel) {
 void build_won_state(GameScene& game) {
     GameManager& manager = *game.game;
     qs::SceneObject& won_text = place(game, *manager.WonText, won_text_centre, 960, 240);
-    image(game, won_text, nullptr, qs::Color{0.05f, 0.06f, 0.09f, 0.8f});
+    image(game, won_text, nullptr, panel_colour);
     qs::SceneObject& message = element(game, "You_successfully", &won_text, {}, 900, 220);
     qs::UiText& line = text(game, message,
                             "You successfully unlocked every tool! Now you can change the textures in the menu", 50);
@@ -113,12 +113,13 @@ void build_won_state(GameScene& game) {
     image(game, card, ui_sprite(game, "promo"));
     game.scene.add<qs::UiButton>(card).control = "promo";
     qs::SceneObject& promo_line = element(game, "YouWonText", &card, {0, 160, 0}, 960, 80);
-    game.labels.emplace_back("YouWonText", &text(game, promo_line, "If you ever get bored check out Skins for Blockvale.", 40));
+    qs::UiText& promo_text = text(game, promo_line, "If you ever get bored check out Skins for Blockvale.", 40);
+    game.labels.emplace_back("YouWonText", &promo_text);
 }
 
 void build_bow_tutorial(GameScene& game) {
     qs::SceneObject& hint = place(game, *game.game->BowTut, bow_tut_centre, 900, 180);
-    image(game, hint, nullptr, qs::Color{0.05f, 0.06f, 0.09f, 0.8f});
+    image(game, hint, nullptr, panel_colour);
     qs::SceneObject& line = element(game, "BowTutText", &hint, {}, 860, 160);
     text(game, line, "Hold a finger on the screen to draw the bow, let go to shoot", 50);
 }

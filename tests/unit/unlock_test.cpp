@@ -138,7 +138,8 @@ TEST_F(Unlocking, FlintAndSteelTheAxeAndTheBowAskForAnInterstitialOnTheirFirstUn
     };
     for (Case c : {Case{"flintSteel", true}, Case{"axe", true}, Case{"bow", true}, Case{"hoe", false},
                    Case{"sword", false}, Case{"shovel", false}, Case{"place", false}}) {
-        const ToolRow& row = *std::find_if(rows.begin(), rows.end(), [&](const ToolRow& r) { return r.tool == std::string(c.tool); });
+        const ToolRow& row =
+            *std::find_if(rows.begin(), rows.end(), [&](const ToolRow& r) { return r.tool == std::string(c.tool); });
         Scenario fresh;
         fresh.run(std::string(past_cover) + "ad init\nad loaded\n" + counts(row.needs));
         auto calls = ad_calls(fresh.run(turns(row.swipes_right)));
