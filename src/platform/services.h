@@ -10,6 +10,8 @@ class System;
 class Random;
 class Ads;
 class Resources;
+class Net;
+class SharePlugin;
 
 struct Services {
     Prefs* prefs = nullptr;
@@ -18,6 +20,8 @@ struct Services {
     Random* random = nullptr;
     Ads* ads = nullptr;
     Resources* resources = nullptr;
+    Net* net = nullptr;
+    SharePlugin* share = nullptr;
 };
 
 }  // namespace qs

@@ -7,6 +7,7 @@
 #include "platform/render/ui_text.h"
 #include "scene/ads_scene.h"
 #include "scene/carousel_scene.h"
+#include "scene/settings_scene.h"
 #include "scene/sprite_catalogues.h"
 
 namespace {
@@ -53,9 +54,7 @@ void build_mining_controls(GameScene& game) {
     qs::Scene& scene = game.scene;
     ClickMining& click = scene.add<ClickMining>(scene.create("ClickMine"));
     scene.add<lookforshake>(scene.create("lookforshake"));
-    GameManager& manager = *game.game;
     game.controls.bind("click_mine", [&click] { click.ClickMine(); });
-    game.controls.bind("click_mining_toggle", [&manager] { manager.click_mining(!manager.click_mining()); });
 }
 
 }  // namespace
@@ -67,6 +66,7 @@ std::unique_ptr<GameScene> start_game_scene(qs::Services services, const SceneVa
     build_carousel(*game, values);
     fill_sprite_catalogues(*game);
     build_ads(*game);
+    build_settings_menu(*game);
     game->scene.load();
     return game;
 }
