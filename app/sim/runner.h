@@ -12,9 +12,11 @@
 #include "observed_prefs.h"
 #include "platform/ads/scripted_ads.h"
 #include "platform/input/input.h"
+#include "platform/net/canned_net.h"
 #include "platform/prefs/memory_prefs.h"
 #include "platform/random/random.h"
 #include "platform/resources/folder_resources.h"
+#include "platform/share/recorded_share.h"
 #include "platform/system/recorded_system.h"
 #include "scene/game_scene.h"
 
@@ -42,6 +44,7 @@ private:
     void run_command(const struct ScriptCommand& command);
     void run_frames(long count);
     void drive_ads(const std::vector<std::string>& words);
+    void move_slider(const std::vector<std::string>& words);
     void emit(std::string_view event, Fields fields = Fields::object());
     void error(std::string_view text);
     Fields state() const;
@@ -63,6 +66,8 @@ private:
     qs::Random random_;
     qs::ScriptedAds ads_;
     qs::FolderResources resources_;
+    qs::CannedNet net_;       // answers nothing: downloads fail, as from a host out of reach
+    qs::RecordedShare share_;
     std::unique_ptr<GameScene> game_;
     double frame_time_ = 1.0 / 60.0;
     long line_number_ = 0;

@@ -233,8 +233,8 @@ void build_settings_menu(GameScene& game) {
     Menu menu;
     menu.lang = &game.scene.add<Lang>(game.scene.create("Lang"));
     build_decorations(ui);
+    build_hints_and_won_texts(ui, *menu.lang);  // under the panel, which is drawn later
     build_panel(ui, menu);
     build_promotions(ui, menu);
     build_settings_button(ui, menu);  // over the panel, so it can shut it again
-    build_hints_and_won_texts(ui, *menu.lang);
 }
