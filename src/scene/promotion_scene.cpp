@@ -27,7 +27,8 @@ PromotionSlots build_promotion(InterfaceBuilder& ui, qs::SceneObject& corner, qs
     slots.line = &ui.label("If_you_ever_get_bored", &corner, corner_at + qs::Vec3(220, 0, 0), 480, 200,
                            "If you ever get bored try Goo Hop", 38);
 
-    qs::SceneObject& promotion_object = ui.scene.create("CrossPromotion", &won);
+    // On an object of its own: the won panel is hidden, and a hidden object runs no routine.
+    qs::SceneObject& promotion_object = ui.scene.create("CrossPromotion");
     auto& promotion = ui.scene.add<CrossPromotion>(promotion_object);
     promotion.picture_link = std::string(BuildSettings::promo_picture_link);
     promotion.PromoImage = slots.corner_image;
