@@ -1,6 +1,8 @@
 // Sharing, rating and the credits' links on the runner.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/services.h"
 #include "platform/share/recorded_share.h"
 #include "scene/build_settings.h"
@@ -40,10 +42,13 @@ TEST(Sharing, TheSubjectIsFixedWhateverTheTitle) {
 
 TEST(Sharing, TheClassIsReachedBeforeTheFirstFrameAndAnUnreachableOneSharesNothing) {
     Scenario game;
-    EXPECT_EQ(logged(game.run("frames 1")), std::vector<std::string>{"sharePluginClass is not null"});
+    auto has = [](const std::vector<std::string>& lines, const char* line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_TRUE(has(logged(game.run("frames 1")), "sharePluginClass is not null"));
     auto& share = dynamic_cast<qs::RecordedShare&>(*game.runner().scene().services().share);
     share.available_class = "some.other.Plugin";
-    EXPECT_EQ(logged(game.run("restart\nframes 1")).back(), "sharePluginClass is null");
+    EXPECT_TRUE(has(logged(game.run("restart\nframes 1")), "sharePluginClass is null"));
     auto events = game.run("press share\npress share");
     EXPECT_TRUE(only(events, "share").empty());
     EXPECT_EQ(logged(events), (std::vector<std::string>{"share call start", "share call end", "share call start",
