@@ -25,7 +25,7 @@ namespace {
 const qs::Vec3 menu_root{540, -960, 0};
 const qs::Vec3 open_offset{0, 1900, 0};
 constexpr float panel_width = 1000, panel_height = 1500;
-constexpr qs::Color panel_color{0.16f, 0.12f, 0.09f, 0.96f};
+constexpr qs::Color panel_color{0.16f, 0.12f, 0.09f, 1};  // opaque: the hints below must not show through
 constexpr qs::Color handle_color{124 / 255.0f, 93 / 255.0f, 38 / 255.0f, 1};
 constexpr qs::Color popup_color{0.12f, 0.09f, 0.07f, 0.98f};
 const qs::Vec3 centre{540, 960, 0};
