@@ -15,11 +15,13 @@
 #include "platform/audio/openal_audio.h"
 #include "platform/input/gesture_recogniser.h"
 #include "platform/input/sdl_input.h"
+#include "platform/net/curl_net.h"
 #include "platform/prefs/sqlite_prefs.h"
 #include "platform/random/random.h"
 #include "platform/render/sdl_renderer.h"
 #include "platform/render/ui.h"
 #include "platform/resources/folder_resources.h"
+#include "platform/share/sdl_share.h"
 #include "platform/system/log.h"
 #include "platform/system/sdl_system.h"
 #include "scene/game_scene.h"
@@ -63,6 +65,12 @@ public:
 
     void down(int pointer, float x, float y, double time) {
         glm::vec2 at = renderer_.to_reference(x, y);
+        if (qs::UiSlider* slider = renderer_.slider_at(game_.scene, at)) {
+            captured_ = pointer;
+            dragged_ = slider;
+            game_.controls.slide(slider->control, qs::SdlRenderer::slider_value_at(*slider, at));
+            return;
+        }
         if (qs::UiButton* button = renderer_.button_at(game_.scene, at)) {
             captured_ = pointer;
             game_.controls.press(button->control);
@@ -71,11 +79,17 @@ public:
         input_.pointer_down(pointer, at, time);
     }
     void move(int pointer, float x, float y, double time) {
-        if (pointer != captured_) input_.pointer_move(pointer, renderer_.to_reference(x, y), time);
+        glm::vec2 at = renderer_.to_reference(x, y);
+        if (pointer != captured_) {
+            input_.pointer_move(pointer, at, time);
+        } else if (dragged_) {
+            game_.controls.slide(dragged_->control, qs::SdlRenderer::slider_value_at(*dragged_, at));
+        }
     }
     void up(int pointer, float x, float y, double time) {
         if (pointer == captured_) {
             captured_.reset();
+            dragged_ = nullptr;
             return;
         }
         input_.pointer_up(pointer, renderer_.to_reference(x, y), time);
@@ -86,6 +100,7 @@ private:
     qs::SdlInput& input_;
     GameScene& game_;
     std::optional<int> captured_;
+    qs::UiSlider* dragged_ = nullptr;  // the slider the captured pointer moves, if it went down on one
 };
 
 constexpr int mouse_pointer = -1;  // touches use their finger ids
@@ -131,12 +146,14 @@ int play_desktop_game(const DesktopOptions& options) {
         qs::Random random(SDL_GetPerformanceCounter());
         qs::ScriptedAds ads;  // stands in until the house-ad SDK: it never starts, so no ad is shown
         qs::FolderResources resources(options.asset_dir);
+        qs::CurlNet net;
+        qs::SdlShare share;
         qs::SdlRenderer drawing(renderer.get(), options.asset_dir);
         std::unique_ptr<qs::Audio> audio = qs::OpenAlAudio::open(options.asset_dir);  // silent without a device
         qs::log_info(std::string("shakes come from ") + sdl_input.motion_source());
 
         std::unique_ptr<GameScene> game =
-            start_game_scene(qs::Services{&prefs, &input, &system, &random, &ads, &resources, audio.get()});
+            start_game_scene(qs::Services{&prefs, &input, &system, &random, &ads, &resources, audio.get(), &net, &share});
         GameManager::Shaked.add(&sdl_input, [&](qs::Behaviour&, const qs::EventArgs&) { sdl_input.rumble(); });
         PointerRouter pointers(drawing, sdl_input, *game);
 
@@ -171,6 +188,7 @@ int play_desktop_game(const DesktopOptions& options) {
             sdl_input.update(now, !script_holds_motion);
             game->scene.step(frame_time);
             drawing.draw(game->scene);
+            if (const std::string* notice = share.notice()) drawing.draw_notice(*notice);
             if (counted_frames && frame >= options.frames) {
                 bool written = options.screenshot_path.empty() || write_screenshot(renderer.get(), options.screenshot_path);
                 GameManager::Shaked.remove(&sdl_input);
