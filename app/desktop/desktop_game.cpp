@@ -15,11 +15,13 @@
 #include "platform/audio/openal_audio.h"
 #include "platform/input/gesture_recogniser.h"
 #include "platform/input/sdl_input.h"
+#include "platform/net/curl_net.h"
 #include "platform/prefs/sqlite_prefs.h"
 #include "platform/random/random.h"
 #include "platform/render/sdl_renderer.h"
 #include "platform/render/ui.h"
 #include "platform/resources/folder_resources.h"
+#include "platform/share/sdl_share.h"
 #include "platform/system/log.h"
 #include "platform/system/sdl_system.h"
 #include "scene/game_scene.h"
@@ -74,6 +76,12 @@ public:
             captured_ = pointer;
             return;
         }
+        if (qs::UiSlider* slider = renderer_.slider_at(game_.scene, at)) {
+            captured_ = pointer;
+            dragged_ = slider;
+            game_.controls.slide(slider->control, qs::SdlRenderer::slider_value_at(*slider, at));
+            return;
+        }
         if (qs::UiButton* button = renderer_.button_at(game_.scene, at)) {
             captured_ = pointer;
             game_.controls.press(button->control);
@@ -82,11 +90,17 @@ public:
         input_.pointer_down(pointer, at, time);
     }
     void move(int pointer, float x, float y, double time) {
-        if (pointer != captured_) input_.pointer_move(pointer, renderer_.to_reference(x, y), time);
+        glm::vec2 at = renderer_.to_reference(x, y);
+        if (pointer != captured_) {
+            input_.pointer_move(pointer, at, time);
+        } else if (dragged_) {
+            game_.controls.slide(dragged_->control, qs::SdlRenderer::slider_value_at(*dragged_, at));
+        }
     }
     void up(int pointer, float x, float y, double time) {
         if (pointer == captured_) {
             captured_.reset();
+            dragged_ = nullptr;
             return;
         }
         input_.pointer_up(pointer, renderer_.to_reference(x, y), time);
@@ -98,6 +112,7 @@ private:
     GameScene& game_;
     HouseAdsOverlay& ads_;
     std::optional<int> captured_;
+    qs::UiSlider* dragged_ = nullptr;  // the slider the captured pointer moves, if it went down on one
 };
 
 constexpr int mouse_pointer = -1;  // touches use their finger ids
@@ -144,12 +159,14 @@ int play_desktop_game(const DesktopOptions& options) {
         qs::Random random(SDL_GetPerformanceCounter());
         qs::HouseAds ads(store_path + ".ads-consent", promo_card(options.asset_dir), qs::HouseAds::Timing{});
         qs::FolderResources resources(options.asset_dir);
+        qs::CurlNet net;
+        qs::SdlShare share;
         qs::SdlRenderer drawing(renderer.get(), options.asset_dir);
         std::unique_ptr<qs::Audio> audio = qs::OpenAlAudio::open(options.asset_dir);  // silent without a device
         qs::log_info(std::string("shakes come from ") + sdl_input.motion_source());
 
         std::unique_ptr<GameScene> game =
-            start_game_scene(qs::Services{&prefs, &input, &system, &random, &ads, &resources, audio.get()});
+            start_game_scene(qs::Services{&prefs, &input, &system, &random, &ads, &resources, audio.get(), &net, &share});
         GameManager::Shaked.add(&sdl_input, [&](qs::Behaviour&, const qs::EventArgs&) { sdl_input.rumble(); });
         HouseAdsOverlay ads_overlay(ads, drawing, options.asset_dir);
         PointerRouter pointers(drawing, sdl_input, *game, ads_overlay);
@@ -186,7 +203,8 @@ int play_desktop_game(const DesktopOptions& options) {
             ads.update(frame_time);
             game->scene.step(frame_time);
             drawing.draw(game->scene);
-            ads_overlay.draw();
+            if (const std::string* notice = share.notice()) drawing.draw_notice(*notice);
+            ads_overlay.draw();  // over everything: the ads are full-screen
             if (counted_frames && frame >= options.frames) {
                 bool written = options.screenshot_path.empty() || write_screenshot(renderer.get(), options.screenshot_path);
                 GameManager::Shaked.remove(&sdl_input);

@@ -67,6 +67,9 @@ Runner::Runner(std::ostream& out, RunnerOptions options)
     system_.on_quit = [this] { emit("quit"); };
     ads_.on_call = [this](std::string_view call) { emit("ad", {{"what", call}}); };
     audio_.on_play = [this](const qs::AudioSource& source, double delay) { report_sound(source, delay); };
+    share_.on_share = [this](const qs::RecordedShare::Call& call) {
+        emit("share", {{"headline", call.headline}, {"subject", call.subject}, {"text", call.text}});
+    };
     start_scene();
 }
 
@@ -85,7 +88,7 @@ Runner::LogCapture::~LogCapture() { qs::set_log_sink({}); }
 
 void Runner::start_scene() {
     game_.reset();
-    game_ = start_game_scene(qs::Services{&prefs_, &input_, &system_, &random_, &ads_, &resources_, &audio_});
+    game_ = start_game_scene(qs::Services{&prefs_, &input_, &system_, &random_, &ads_, &resources_, &audio_, &net_, &share_});
     // Added after the scene's own handlers, so a swing is reported once the game has reacted to it.
     GameManager::Shaked.remove(this);
     GameManager::Shaked.add(this, [this](qs::Behaviour&, const qs::EventArgs&) {
@@ -177,6 +180,8 @@ void Runner::run_command(const ScriptCommand& command) {
         }
     } else if (name == "ad") {
         drive_ads(words);
+    } else if (name == "slider") {
+        move_slider(words);
     } else if (name == "pref") {
         if (words.size() < 3) return error("pref takes int|string, a key and a value");
         if (words[0] == "int") {
@@ -228,6 +233,14 @@ void Runner::drive_ads(const std::vector<std::string>& words) {
     } else {
         error("ad takes init, loaded, failed TEXT or dismissed");
     }
+}
+
+void Runner::move_slider(const std::vector<std::string>& words) {
+    if (words.size() != 2) return error("slider takes a slider name and a value");
+    char* end = nullptr;
+    float value = std::strtof(words[1].c_str(), &end);
+    if (*end != '\0' || !std::isfinite(value)) return error("not a finite number: " + words[1]);
+    if (!game_->controls.slide(words[0], value)) error("no slider named " + words[0]);
 }
 
 void Runner::finish() { emit("state", state()); }

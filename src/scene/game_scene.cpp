@@ -9,6 +9,7 @@
 #include "scene/audio_scene.h"
 #include "scene/carousel_scene.h"
 #include "scene/presentation_scene.h"
+#include "scene/settings_scene.h"
 #include "scene/sprite_catalogues.h"
 #include "scene/unlock_scene.h"
 
@@ -56,9 +57,7 @@ void build_mining_controls(GameScene& game) {
     qs::Scene& scene = game.scene;
     ClickMining& click = scene.add<ClickMining>(scene.create("ClickMine"));
     scene.add<lookforshake>(scene.create("lookforshake"));
-    GameManager& manager = *game.game;
     game.controls.bind("click_mine", [&click] { click.ClickMine(); });
-    game.controls.bind("click_mining_toggle", [&manager] { manager.click_mining(!manager.click_mining()); });
 }
 
 }  // namespace
@@ -73,6 +72,7 @@ std::unique_ptr<GameScene> start_game_scene(qs::Services services, const SceneVa
     build_unlock(*game);
     build_ads(*game);
     build_audio(*game);
+    build_settings_menu(*game);
     game->scene.load();
     return game;
 }
