@@ -6,4 +6,4 @@
 
 constexpr int kBlockArt = 16;
 
-Image paint_block(std::string_view block_name);  // a name of kBlockNames; throws for others
+Image paint_block(std::string_view block_name); // a name of kBlockNames; throws for others

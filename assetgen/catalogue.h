@@ -5,17 +5,18 @@
 #include <string_view>
 
 constexpr std::array<std::string_view, 23> kBlockNames = {
-    "stone_cobblestone", "stone_coal",  "stone_diamond", "stone_emereald", "stone_gold",  "stone_ice",
+    "stone_cobblestone", "stone_coal",  "stone_diamond",  "stone_emereald", "stone_gold",  "stone_ice",
     "stone_iron",        "stone_lapis", "stone_obsidian", "stone_redstone", "wood_acacia", "wood_britch",
-    "wood_dark_oak",     "wood_jungle", "wood_oak",      "wood_spruce",    "grass_clay",  "grass_dirt",
-    "grass_gravel",      "grass_sand",  "grass_snow",    "hoe_grass",      "flintsteel"};
+    "wood_dark_oak",     "wood_jungle", "wood_oak",       "wood_spruce",    "grass_clay",  "grass_dirt",
+    "grass_gravel",      "grass_sand",  "grass_snow",     "hoe_grass",      "flintsteel"};
 
 constexpr std::array<std::string_view, 17> kHeadNames = {
-    "endeman", "wolf",   "chicken", "blaze", "cow",      "creper",     "ghast", "pigman", "zombie",
-    "guardian", "spider", "sheep",  "skeleton", "testifican", "pig", "giant", "steve"};
+    "endeman",  "wolf",   "chicken", "blaze",    "cow",        "creper", "ghast", "pigman", "zombie",
+    "guardian", "spider", "sheep",   "skeleton", "testifican", "pig",    "giant", "steve"};
 
-constexpr std::array<std::string_view, 12> kToolSpriteNames = {
-    "pickaxe", "hoe", "sword", "shovel", "axe", "flintsteel", "bow", "place", "bow_1", "bow_2", "bow_3", "arrow"};
+constexpr std::array<std::string_view, 12> kToolSpriteNames = {"pickaxe", "hoe",        "sword", "shovel",
+                                                               "axe",     "flintsteel", "bow",   "place",
+                                                               "bow_1",   "bow_2",      "bow_3", "arrow"};
 
 constexpr std::array<std::string_view, 2> kTexturePacks = {"Initial", "Tarn"};
 
@@ -23,10 +24,10 @@ constexpr std::array<std::string_view, 2> kTexturePacks = {"Initial", "Tarn"};
 enum class Material { stone, wood, clay, dirt, gravel, sand, snow, ice, obsidian };
 
 struct PlaceEntry {
-  std::string_view name;
-  Material material;
-  int clips;         // 1 for the table's single clips, 2 or 3 for its arrays
-  float pitch;       // to tell the woods apart
+    std::string_view name;
+    Material material;
+    int clips;   // 1 for the table's single clips, 2 or 3 for its arrays
+    float pitch; // to tell the woods apart
 };
 
 constexpr std::array<PlaceEntry, 10> kPlaceTable = {{

@@ -6,4 +6,5 @@
 #include "font_file.h"
 #include "image.h"
 
-Image make_contact_sheet(const std::vector<SheetEntry>& entries, const FontFile& regular, const FontFile& bold);
+Image make_contact_sheet(const std::vector<SheetEntry>& entries, const FontFile& regular,
+                         const FontFile& bold);

@@ -9,8 +9,8 @@
 constexpr int kCrackStages = 5;
 
 struct CrackStage {
-  std::string name;  // crack_1 (a hairline) to crack_5 (about to break)
-  Image art;
+    std::string name; // crack_1 (a hairline) to crack_5 (about to break)
+    Image art;
 };
 
 std::vector<CrackStage> paint_crack_stages();

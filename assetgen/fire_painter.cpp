@@ -12,28 +12,29 @@ constexpr int kNoisePeriod = 4; // noise time wraps after this many units, which
 
 // Heat of a flame that is hot at the bottom centre and flickers upwards; `strength` shrinks it for ignition.
 float heat_at(int x, int y, float phase, float strength) {
-  float cx = std::abs(x + 0.5f - 8.0f) / 8.0f;
-  float up = (15.5f - y) / 16.0f;
-  float z = phase * kNoisePeriod;
-  float flicker = perlin(x * 0.35f, y * 0.35f, z, 0, 0, kNoisePeriod) * 0.45f +
-                  perlin(x * 0.7f, y * 0.7f, z + 17.0f, 0, 0, kNoisePeriod) * 0.2f;
-  return strength * (1.0f - up * 1.15f) - cx * cx * 1.4f + flicker * (0.4f + up);
+    float cx = std::abs(x + 0.5f - 8.0f) / 8.0f;
+    float up = (15.5f - y) / 16.0f;
+    float z = phase * kNoisePeriod;
+    float flicker = perlin(x * 0.35f, y * 0.35f, z, 0, 0, kNoisePeriod) * 0.45f +
+                    perlin(x * 0.7f, y * 0.7f, z + 17.0f, 0, 0, kNoisePeriod) * 0.2f;
+    return strength * (1.0f - up * 1.15f) - cx * cx * 1.4f + flicker * (0.4f + up);
 }
 
 Image frame(float phase, float strength) {
-  Image img(kFireArt, kFireArt);
-  for (int y = 0; y < kFireArt; ++y)
-    for (int x = 0; x < kFireArt; ++x) img.set(x, y, flame_color(heat_at(x, y, phase, strength) * 1.6f));
-  return img;
+    Image img(kFireArt, kFireArt);
+    for (int y = 0; y < kFireArt; ++y)
+        for (int x = 0; x < kFireArt; ++x)
+            img.set(x, y, flame_color(heat_at(x, y, phase, strength) * 1.6f));
+    return img;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<FireFrame> paint_fire_frames() {
-  const int total = kLoopFrames + 1;
-  std::vector<FireFrame> frames;
-  frames.push_back({"flame_" + std::to_string(total - 1), frame(0.0f, 0.4f)});
-  for (int i = 0; i < kLoopFrames; ++i)
-    frames.push_back({"flame_" + std::to_string(total - 2 - i), frame(float(i) / kLoopFrames, 1.0f)});
-  return frames;
+    const int total = kLoopFrames + 1;
+    std::vector<FireFrame> frames;
+    frames.push_back({"flame_" + std::to_string(total - 1), frame(0.0f, 0.4f)});
+    for (int i = 0; i < kLoopFrames; ++i)
+        frames.push_back({"flame_" + std::to_string(total - 2 - i), frame(float(i) / kLoopFrames, 1.0f)});
+    return frames;
 }

@@ -8,8 +8,8 @@
 constexpr int kFireArt = 16;
 
 struct FireFrame {
-  std::string name;
-  Image art;
+    std::string name;
+    Image art;
 };
 
 // In play order. The game sorts frame names ordinally and reverses them, so the names count down:

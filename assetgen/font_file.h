@@ -6,10 +6,10 @@
 #include <vector>
 
 struct FontFile {
-  std::vector<unsigned char> bytes;
-  stbtt_fontinfo info{};
+    std::vector<unsigned char> bytes;
+    stbtt_fontinfo info{};
 
-  explicit FontFile(const std::filesystem::path& path);  // throws if missing or unreadable
-  FontFile(const FontFile&) = delete;                    // info points into bytes
-  FontFile& operator=(const FontFile&) = delete;
+    explicit FontFile(const std::filesystem::path& path); // throws if missing or unreadable
+    FontFile(const FontFile&) = delete;                   // info points into bytes
+    FontFile& operator=(const FontFile&) = delete;
 };

@@ -6,4 +6,4 @@
 
 constexpr int kHeadArt = 16;
 
-Image paint_head(std::string_view head_name);  // a name of kHeadNames; throws for others
+Image paint_head(std::string_view head_name); // a name of kHeadNames; throws for others

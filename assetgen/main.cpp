@@ -25,54 +25,61 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kSpriteScale = 8;  // 16 x 16 art to 128 x 128
+constexpr int kSpriteScale = 8; // 16 x 16 art to 128 x 128
 
 // Clears what an earlier run wrote, so a renamed asset does not linger.
 void clear_previous_output(const fs::path& out) {
-  for (const char* dir : {"blocks", "heads", "Initial", "Tarn", "fire", "fx", "ui", "sounds", "font"}) fs::remove_all(out / dir);
-  fs::remove(out / "contact_sheet.png");
+    for (const char* dir : {"blocks", "heads", "Initial", "Tarn", "fire", "fx", "ui", "sounds", "font"})
+        fs::remove_all(out / dir);
+    fs::remove(out / "contact_sheet.png");
 }
 
 void paint_pictures(AssetFolder& folder, const FontFile& bold) {
-  for (auto name : kBlockNames) folder.picture("Blocks", "blocks/" + std::string(name), paint_block(name), kSpriteScale);
-  for (auto name : kHeadNames) folder.picture("Heads", "heads/" + std::string(name), paint_head(name), kSpriteScale);
-  for (auto pack : kTexturePacks)
-    for (auto sprite : kToolSpriteNames)
-      folder.picture(std::string(pack) + " tools", std::string(pack) + "/Tools/" + std::string(sprite),
-                     paint_tool(pack, sprite), kSpriteScale);
-  for (const FireFrame& f : paint_fire_frames())
-    folder.picture("Fire (play order)", "fire/" + f.name, f.art, kSpriteScale);
-  for (const CrackStage& c : paint_crack_stages()) folder.picture("Cracks", "fx/" + c.name, c.art, kSpriteScale);
-  for (const UiPicture& p : paint_ui(bold)) folder.picture("Interface", "ui/" + p.name, p.art, p.scale);
+    for (auto name : kBlockNames)
+        folder.picture("Blocks", "blocks/" + std::string(name), paint_block(name), kSpriteScale);
+    for (auto name : kHeadNames)
+        folder.picture("Heads", "heads/" + std::string(name), paint_head(name), kSpriteScale);
+    for (auto pack : kTexturePacks)
+        for (auto sprite : kToolSpriteNames)
+            folder.picture(std::string(pack) + " tools", std::string(pack) + "/Tools/" + std::string(sprite),
+                           paint_tool(pack, sprite), kSpriteScale);
+    for (const FireFrame& f : paint_fire_frames())
+        folder.picture("Fire (play order)", "fire/" + f.name, f.art, kSpriteScale);
+    for (const CrackStage& c : paint_crack_stages())
+        folder.picture("Cracks", "fx/" + c.name, c.art, kSpriteScale);
+    for (const UiPicture& p : paint_ui(bold))
+        folder.picture("Interface", "ui/" + p.name, p.art, p.scale);
 }
 
 void synthesise_sounds(AssetFolder& folder) {
-  for (const NamedClip& c : make_block_sounds()) folder.clip(c.path, c.samples);
-  for (const NamedClip& c : make_mob_sounds()) folder.clip(c.path, c.samples);
-  folder.clip("sounds/bow_shot", bow_shot());
-  folder.clip("sounds/fire_crackle", fire_crackle_loop());
+    for (const NamedClip& c : make_block_sounds())
+        folder.clip(c.path, c.samples);
+    for (const NamedClip& c : make_mob_sounds())
+        folder.clip(c.path, c.samples);
+    folder.clip("sounds/bow_shot", bow_shot());
+    folder.clip("sounds/fire_crackle", fire_crackle_loop());
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: assetgen OUT_DIR FONT_DIR\n");
-    return 2;
-  }
-  try {
-    const fs::path out = argv[1], font_dir = argv[2];
-    const fs::path regular_ttf = font_dir / "DejaVuSans.ttf", bold_ttf = font_dir / "DejaVuSans-Bold.ttf";
-    clear_previous_output(out);
-    FontFile regular(regular_ttf), bold(bold_ttf);
-    AssetFolder folder(out);
-    paint_pictures(folder, bold);
-    write_png(out / "contact_sheet.png", make_contact_sheet(folder.sheet(), regular, bold));
-    synthesise_sounds(folder);
-    bake_font_atlas(regular_ttf, bold_ttf, out);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "assetgen: %s\n", e.what());
-    return 1;
-  }
-  return 0;
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: assetgen OUT_DIR FONT_DIR\n");
+        return 2;
+    }
+    try {
+        const fs::path out = argv[1], font_dir = argv[2];
+        const fs::path regular_ttf = font_dir / "DejaVuSans.ttf", bold_ttf = font_dir / "DejaVuSans-Bold.ttf";
+        clear_previous_output(out);
+        FontFile regular(regular_ttf), bold(bold_ttf);
+        AssetFolder folder(out);
+        paint_pictures(folder, bold);
+        write_png(out / "contact_sheet.png", make_contact_sheet(folder.sheet(), regular, bold));
+        synthesise_sounds(folder);
+        bake_font_atlas(regular_ttf, bold_ttf, out);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "assetgen: %s\n", e.what());
+        return 1;
+    }
+    return 0;
 }

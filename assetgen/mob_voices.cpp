@@ -13,18 +13,18 @@ constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
 // A voice: a buzzing or breathy source shaped by two formants, with its own vibrato, roughness and
 // rattle. Pitch contours and envelopes turn it into a hit, a death or an ambient call.
 struct Voice {
-  std::string_view name;
-  float f0;                   // Hz of the source; 0 for a voice of noise only
-  float buzz;                 // 0 pure tone .. 1 sawtooth
-  float breath;               // share of noise in the source
-  float formant1, formant2;   // Hz
-  float vibrato_hz, vibrato_semitones;
-  float rough_hz;             // amplitude wobble (grunts, growls, chitter); 0 for none
-  float rattle;               // clicks per second on top (bones)
-  float hit_seconds, hit_bend;        // a hit ends at hit_bend times the start pitch
-  float death_seconds, death_bend;
-  int ambient_clips, calls;           // calls per ambient clip
-  float call_seconds, call_bend;
+    std::string_view name;
+    float f0;                 // Hz of the source; 0 for a voice of noise only
+    float buzz;               // 0 pure tone .. 1 sawtooth
+    float breath;             // share of noise in the source
+    float formant1, formant2; // Hz
+    float vibrato_hz, vibrato_semitones;
+    float rough_hz;              // amplitude wobble (grunts, growls, chitter); 0 for none
+    float rattle;                // clicks per second on top (bones)
+    float hit_seconds, hit_bend; // a hit ends at hit_bend times the start pitch
+    float death_seconds, death_bend;
+    int ambient_clips, calls; // calls per ambient clip
+    float call_seconds, call_bend;
 };
 
 // clang-format off
@@ -54,79 +54,80 @@ constexpr Voice kVoices[] = {
 // attack and an exponential tail.
 void sing(Clip& clip, size_t start, size_t length, const Voice& v, float bend0, float bend1, float attack,
           float tail, Rng& rng) {
-  Biquad f1 = Biquad::bandpass(v.formant1, 4), f2 = Biquad::bandpass(v.formant2, 5);
-  float phase = 0, jitter = 0;
-  for (size_t i = 0; i < length && start + i < clip.size(); ++i) {
-    float t = float(i) / kSampleRate, u = float(i) / length;
-    jitter = jitter * 0.999f + rng.bipolar() * 0.001f;  // slow pitch drift keeps it alive
-    float semis = v.vibrato_semitones * std::sin(kTwoPi * v.vibrato_hz * t);
-    float hz = v.f0 * bend0 * std::pow(bend1 / bend0, u) * std::exp2(semis / 12) * (1 + jitter * 3);
-    phase += hz / kSampleRate;
-    phase -= std::floor(phase);
-    float tone = (1 - v.buzz) * std::sin(kTwoPi * phase) + v.buzz * (2 * phase - 1);
-    float source = (1 - v.breath) * tone + v.breath * rng.bipolar();
-    float shaped = f1.process(source) * 1.2f + f2.process(source) * 0.8f + source * 0.08f;
-    float env = std::min(1.0f, t / attack) * std::exp(-u * tail);
-    if (v.rough_hz > 0) env *= 0.55f + 0.45f * std::sin(kTwoPi * v.rough_hz * t);
-    clip[start + i] += shaped * env;
-  }
-  if (v.rattle > 0) {
-    Clip clicks(length, 0.0f);
-    add_grains(clicks, 0, float(length) / kSampleRate * 0.8f, v.rattle, 0.3f, 0.0015f, 2.0f, rng);
-    Biquad::bandpass(2800, 2).run(clicks);
-    for (size_t i = 0; i < length && start + i < clip.size(); ++i) clip[start + i] += clicks[i];
-  }
+    Biquad f1 = Biquad::bandpass(v.formant1, 4), f2 = Biquad::bandpass(v.formant2, 5);
+    float phase = 0, jitter = 0;
+    for (size_t i = 0; i < length && start + i < clip.size(); ++i) {
+        float t = float(i) / kSampleRate, u = float(i) / length;
+        jitter = jitter * 0.999f + rng.bipolar() * 0.001f; // slow pitch drift keeps it alive
+        float semis = v.vibrato_semitones * std::sin(kTwoPi * v.vibrato_hz * t);
+        float hz = v.f0 * bend0 * std::pow(bend1 / bend0, u) * std::exp2(semis / 12) * (1 + jitter * 3);
+        phase += hz / kSampleRate;
+        phase -= std::floor(phase);
+        float tone = (1 - v.buzz) * std::sin(kTwoPi * phase) + v.buzz * (2 * phase - 1);
+        float source = (1 - v.breath) * tone + v.breath * rng.bipolar();
+        float shaped = f1.process(source) * 1.2f + f2.process(source) * 0.8f + source * 0.08f;
+        float env = std::min(1.0f, t / attack) * std::exp(-u * tail);
+        if (v.rough_hz > 0) env *= 0.55f + 0.45f * std::sin(kTwoPi * v.rough_hz * t);
+        clip[start + i] += shaped * env;
+    }
+    if (v.rattle > 0) {
+        Clip clicks(length, 0.0f);
+        add_grains(clicks, 0, float(length) / kSampleRate * 0.8f, v.rattle, 0.3f, 0.0015f, 2.0f, rng);
+        Biquad::bandpass(2800, 2).run(clicks);
+        for (size_t i = 0; i < length && start + i < clip.size(); ++i)
+            clip[start + i] += clicks[i];
+    }
 }
 
 Clip hit(const Voice& v, Rng& rng) {
-  Clip clip = silence(v.hit_seconds * rng.uniform(0.9f, 1.1f));
-  float p = rng.uniform(0.94f, 1.06f);
-  sing(clip, frames(0.01f), clip.size(), v, 1.1f * p, v.hit_bend * p, 0.012f, 3.0f, rng);
-  normalise(clip);  // the voice leads; the blow under it stays a dull thud
-  add_sweep(clip, 0, 0.12f, 140, 60, 0.03f, 0.3f);
-  finish(clip);
-  return clip;
+    Clip clip = silence(v.hit_seconds * rng.uniform(0.9f, 1.1f));
+    float p = rng.uniform(0.94f, 1.06f);
+    sing(clip, frames(0.01f), clip.size(), v, 1.1f * p, v.hit_bend * p, 0.012f, 3.0f, rng);
+    normalise(clip); // the voice leads; the blow under it stays a dull thud
+    add_sweep(clip, 0, 0.12f, 140, 60, 0.03f, 0.3f);
+    finish(clip);
+    return clip;
 }
 
 Clip death(const Voice& v, Rng& rng) {
-  Clip clip = silence(v.death_seconds * rng.uniform(0.92f, 1.08f));
-  float p = rng.uniform(0.95f, 1.05f);
-  sing(clip, 0, clip.size() * 4 / 5, v, p, v.death_bend * p, 0.03f, 2.2f, rng);
-  Clip puff = silence(float(clip.size()) / kSampleRate);
-  add_noise_burst(puff, float(clip.size()) / kSampleRate * 0.55f, 0.08f, 0.5f, rng);  // the body vanishing
-  Biquad::lowpass(1200).run(puff);
-  mix_into(clip, puff, 1.0f);
-  finish(clip);
-  return clip;
+    Clip clip = silence(v.death_seconds * rng.uniform(0.92f, 1.08f));
+    float p = rng.uniform(0.95f, 1.05f);
+    sing(clip, 0, clip.size() * 4 / 5, v, p, v.death_bend * p, 0.03f, 2.2f, rng);
+    Clip puff = silence(float(clip.size()) / kSampleRate);
+    add_noise_burst(puff, float(clip.size()) / kSampleRate * 0.55f, 0.08f, 0.5f, rng); // the body vanishing
+    Biquad::lowpass(1200).run(puff);
+    mix_into(clip, puff, 1.0f);
+    finish(clip);
+    return clip;
 }
 
 Clip ambient(const Voice& v, Rng& rng) {
-  float gap = v.call_seconds * 0.4f;
-  Clip clip = silence(v.calls * (v.call_seconds + gap) + 0.1f);
-  for (int c = 0; c < v.calls; ++c) {
-    float p = rng.uniform(0.92f, 1.08f);
-    size_t at = frames(0.02f + c * (v.call_seconds + gap) * rng.uniform(0.9f, 1.0f));
-    sing(clip, at, frames(v.call_seconds), v, p, v.call_bend * p, 0.04f, 1.5f, rng);
-  }
-  finish(clip);
-  return clip;
+    float gap = v.call_seconds * 0.4f;
+    Clip clip = silence(v.calls * (v.call_seconds + gap) + 0.1f);
+    for (int c = 0; c < v.calls; ++c) {
+        float p = rng.uniform(0.92f, 1.08f);
+        size_t at = frames(0.02f + c * (v.call_seconds + gap) * rng.uniform(0.9f, 1.0f));
+        sing(clip, at, frames(v.call_seconds), v, p, v.call_bend * p, 0.04f, 1.5f, rng);
+    }
+    finish(clip);
+    return clip;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<NamedClip> make_mob_sounds() {
-  std::vector<NamedClip> out;
-  auto add = [&out](std::string_view folder, const Voice& v, int count, Clip (*make)(const Voice&, Rng&)) {
-    for (int n = 1; n <= count; ++n) {
-      std::string path = clip_path(folder, v.name, n);
-      Rng rng(path);
-      out.push_back({path, make(v, rng)});
+    std::vector<NamedClip> out;
+    auto add = [&out](std::string_view folder, const Voice& v, int count, Clip (*make)(const Voice&, Rng&)) {
+        for (int n = 1; n <= count; ++n) {
+            std::string path = clip_path(folder, v.name, n);
+            Rng rng(path);
+            out.push_back({path, make(v, rng)});
+        }
+    };
+    for (const Voice& v : kVoices) {
+        add("hit", v, 3, hit);
+        if (v.death_seconds > 0) add("death", v, 2, death);
+        add("ambient", v, v.ambient_clips, ambient);
     }
-  };
-  for (const Voice& v : kVoices) {
-    add("hit", v, 3, hit);
-    if (v.death_seconds > 0) add("death", v, 2, death);
-    add("ambient", v, v.ambient_clips, ambient);
-  }
-  return out;
+    return out;
 }

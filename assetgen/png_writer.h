@@ -4,4 +4,4 @@
 
 #include "image.h"
 
-void write_png(const std::filesystem::path& path, const Image& image);  // throws on failure
+void write_png(const std::filesystem::path& path, const Image& image); // throws on failure

@@ -9,14 +9,14 @@
 #include "palette.h"
 
 struct PartGrid {
-  int w, h;
-  std::vector<uint8_t> ids;  // 0 is empty
+    int w, h;
+    std::vector<uint8_t> ids; // 0 is empty
 
-  PartGrid(int width, int height) : w(width), h(height), ids(size_t(width) * height, 0) {}
-  uint8_t at(int x, int y) const { return x < 0 || y < 0 || x >= w || y >= h ? 0 : ids[size_t(y) * w + x]; }
-  void set(int x, int y, uint8_t id) {
-    if (x >= 0 && y >= 0 && x < w && y < h) ids[size_t(y) * w + x] = id;
-  }
+    PartGrid(int width, int height) : w(width), h(height), ids(size_t(width) * height, 0) {}
+    uint8_t at(int x, int y) const { return x < 0 || y < 0 || x >= w || y >= h ? 0 : ids[size_t(y) * w + x]; }
+    void set(int x, int y, uint8_t id) {
+        if (x >= 0 && y >= 0 && x < w && y < h) ids[size_t(y) * w + x] = id;
+    }
 };
 
 // Light from the top left, shade at the bottom right, a dark outline around the whole sprite.

@@ -15,21 +15,21 @@ void mix_into(Clip& dst, const Clip& src, float gain);
 
 // RBJ biquad; one instance filters one stream.
 class Biquad {
- public:
-  static Biquad lowpass(float hz, float q = 0.707f);
-  static Biquad highpass(float hz, float q = 0.707f);
-  static Biquad bandpass(float hz, float q);  // 0 dB at the centre
-  float process(float x);
-  void run(Clip& clip);
+  public:
+    static Biquad lowpass(float hz, float q = 0.707f);
+    static Biquad highpass(float hz, float q = 0.707f);
+    static Biquad bandpass(float hz, float q); // 0 dB at the centre
+    float process(float x);
+    void run(Clip& clip);
 
- private:
-  float b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
-  float x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
+  private:
+    float b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
+    float x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };
 
 // A resonance of a struck body: a sine that dies away with time constant `decay` seconds.
 struct Mode {
-  float hz, decay, gain;
+    float hz, decay, gain;
 };
 
 // Strikes the modes at `at` seconds, each detuned a little at random so no two strikes are alike.
@@ -38,8 +38,8 @@ void add_modes(Clip& clip, float at, std::span<const Mode> modes, float pitch, f
 void add_noise_burst(Clip& clip, float at, float decay, float gain, Rng& rng);
 // Many tiny noise bursts between `from` and `to` seconds, `rate` per second at the start, thinning out
 // to `rate * end_density` at the end.
-void add_grains(Clip& clip, float from, float to, float rate, float end_density, float grain_decay, float gain,
-                Rng& rng);
+void add_grains(Clip& clip, float from, float to, float rate, float end_density, float grain_decay,
+                float gain, Rng& rng);
 // A sine gliding exponentially from f0 to f1 Hz while decaying with time constant `decay`.
 void add_sweep(Clip& clip, float at, float length, float f0, float f1, float decay, float gain);
 

@@ -6,9 +6,9 @@
 #include "image.h"
 
 struct TextStyle {
-  float pixel_height;
-  Color color;
-  bool crisp = false;  // hard-edged pixels instead of smooth coverage, for pixel art
+    float pixel_height;
+    Color color;
+    bool crisp = false; // hard-edged pixels instead of smooth coverage, for pixel art
 };
 
 int text_width(const FontFile& font, std::string_view text, float pixel_height);

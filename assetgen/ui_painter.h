@@ -8,9 +8,9 @@
 #include "image.h"
 
 struct UiPicture {
-  std::string name;
-  Image art;
-  int scale;  // nearest-neighbour factor to the shipped size
+    std::string name;
+    Image art;
+    int scale; // nearest-neighbour factor to the shipped size
 };
 
 std::vector<UiPicture> paint_ui(const FontFile& title_font);

@@ -6,4 +6,4 @@
 constexpr int kSampleRate = 44100;
 
 // Samples are expected in [-1, 1]; anything outside is clamped rather than wrapped.
-void write_wav(const std::filesystem::path& path, const std::vector<float>& samples);  // throws on failure
+void write_wav(const std::filesystem::path& path, const std::vector<float>& samples); // throws on failure

@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# Sets everything up and plays the game. Until the desktop window lands, this plays the demo
-# script on the headless runner and prints what happens, one JSON line per event.
+# Sets everything up and plays the desktop game. Where there is no display, the game says so and
+# points to the headless runner.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh
-echo "play: the desktop game is not built yet; playing scripts/demo.qs on the headless runner instead" >&2
-exec ./build/app/quakestone-sim "$@" scripts/demo.qs
+exec ./build/app/quakestone "$@"

@@ -11,18 +11,21 @@
 #include <vector>
 
 #include "core/game_manager.h"
-#include "platform/ads/scripted_ads.h"
+#include "platform/ads/house_ads.h"
 #include "platform/audio/openal_audio.h"
 #include "platform/input/gesture_recogniser.h"
 #include "platform/input/sdl_input.h"
+#include "platform/net/curl_net.h"
 #include "platform/prefs/sqlite_prefs.h"
 #include "platform/random/random.h"
 #include "platform/render/sdl_renderer.h"
 #include "platform/render/ui.h"
 #include "platform/resources/folder_resources.h"
+#include "platform/share/sdl_share.h"
 #include "platform/system/log.h"
 #include "platform/system/sdl_system.h"
 #include "scene/game_scene.h"
+#include "house_ads_overlay.h"
 #include "script_feeder.h"
 
 namespace {
@@ -55,14 +58,30 @@ bool write_screenshot(SDL_Renderer* renderer, const std::string& path) {
     return stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4) != 0;
 }
 
-// The pointer that went down on a button belongs to it until it is lifted: no gesture is made of it.
+// The house ad's card: the promoted app's picture and a line about it.
+qs::HouseAds::Card promo_card(const std::string& asset_dir) {
+    return {asset_dir + "/ui/promo.png", "Skins for Blockvale: dress up your miner, free on the store"};
+}
+
+// The pointer that went down on a button, or while an ad's overlay is shown, belongs to it until
+// it is lifted: no gesture is made of it.
 class PointerRouter {
 public:
-    PointerRouter(qs::SdlRenderer& renderer, qs::SdlInput& input, GameScene& game)
-        : renderer_(renderer), input_(input), game_(game) {}
+    PointerRouter(qs::SdlRenderer& renderer, qs::SdlInput& input, GameScene& game, HouseAdsOverlay& ads)
+        : renderer_(renderer), input_(input), game_(game), ads_(ads) {}
 
     void down(int pointer, float x, float y, double time) {
         glm::vec2 at = renderer_.to_reference(x, y);
+        if (ads_.press(at)) {
+            captured_ = pointer;
+            return;
+        }
+        if (qs::UiSlider* slider = renderer_.slider_at(game_.scene, at)) {
+            captured_ = pointer;
+            dragged_ = slider;
+            game_.controls.slide(slider->control, qs::SdlRenderer::slider_value_at(*slider, at));
+            return;
+        }
         if (qs::UiButton* button = renderer_.button_at(game_.scene, at)) {
             captured_ = pointer;
             game_.controls.press(button->control);
@@ -71,11 +90,17 @@ public:
         input_.pointer_down(pointer, at, time);
     }
     void move(int pointer, float x, float y, double time) {
-        if (pointer != captured_) input_.pointer_move(pointer, renderer_.to_reference(x, y), time);
+        glm::vec2 at = renderer_.to_reference(x, y);
+        if (pointer != captured_) {
+            input_.pointer_move(pointer, at, time);
+        } else if (dragged_) {
+            game_.controls.slide(dragged_->control, qs::SdlRenderer::slider_value_at(*dragged_, at));
+        }
     }
     void up(int pointer, float x, float y, double time) {
         if (pointer == captured_) {
             captured_.reset();
+            dragged_ = nullptr;
             return;
         }
         input_.pointer_up(pointer, renderer_.to_reference(x, y), time);
@@ -85,7 +110,9 @@ private:
     qs::SdlRenderer& renderer_;
     qs::SdlInput& input_;
     GameScene& game_;
+    HouseAdsOverlay& ads_;
     std::optional<int> captured_;
+    qs::UiSlider* dragged_ = nullptr;  // the slider the captured pointer moves, if it went down on one
 };
 
 constexpr int mouse_pointer = -1;  // touches use their finger ids
@@ -95,8 +122,12 @@ constexpr int mouse_pointer = -1;  // touches use their finger ids
 int play_desktop_game(const DesktopOptions& options) {
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a touch is a touch, not also a mouse click
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::cerr << "quakestone: no display to open a window on (" << SDL_GetError()
+    // Without a display SDL falls back to drawing off screen, where nobody could play.
+    bool initialised = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    std::string driver = initialised ? SDL_GetCurrentVideoDriver() : SDL_GetError();
+    if (!initialised || driver == "offscreen" || driver == "dummy") {
+        if (initialised) SDL_Quit();
+        std::cerr << "quakestone: no display to open a window on (" << driver
                   << "); the headless runner plays without one: build/app/quakestone-sim\n";
         return 1;
     }
@@ -110,8 +141,8 @@ int play_desktop_game(const DesktopOptions& options) {
         std::cerr << "quakestone: cannot open a window: " << SDL_GetError() << "\n";
         return 1;
     }
-    bool screenshot_mode = !options.screenshot_path.empty();
-    Uint32 flags = options.vsync && !screenshot_mode ? SDL_RENDERER_PRESENTVSYNC : 0;
+    bool counted_frames = options.frames > 0;
+    Uint32 flags = options.vsync && !counted_frames ? SDL_RENDERER_PRESENTVSYNC : 0;
     std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(SDL_CreateRenderer(window.get(), -1, flags));
     if (!renderer) {
         std::cerr << "quakestone: cannot draw in the window: " << SDL_GetError() << "\n";
@@ -119,22 +150,26 @@ int play_desktop_game(const DesktopOptions& options) {
     }
 
     try {
-        qs::SqlitePrefs prefs(options.store_path.empty() ? default_store_path() : options.store_path);
+        std::string store_path = options.store_path.empty() ? default_store_path() : options.store_path;
+        qs::SqlitePrefs prefs(store_path);
         qs::Input input;
         qs::GestureRecogniser gestures(input);
         qs::SdlInput sdl_input(input, gestures);
         qs::SdlSystem system;
         qs::Random random(SDL_GetPerformanceCounter());
-        qs::ScriptedAds ads;  // stands in until the house-ad SDK: it never starts, so no ad is shown
+        qs::HouseAds ads(store_path + ".ads-consent", promo_card(options.asset_dir), qs::HouseAds::Timing{});
         qs::FolderResources resources(options.asset_dir);
+        qs::CurlNet net;
+        qs::SdlShare share;
         qs::SdlRenderer drawing(renderer.get(), options.asset_dir);
         std::unique_ptr<qs::Audio> audio = qs::OpenAlAudio::open(options.asset_dir);  // silent without a device
         qs::log_info(std::string("shakes come from ") + sdl_input.motion_source());
 
         std::unique_ptr<GameScene> game =
-            start_game_scene(qs::Services{&prefs, &input, &system, &random, &ads, &resources, audio.get()});
+            start_game_scene(qs::Services{&prefs, &input, &system, &random, &ads, &resources, audio.get(), &net, &share});
         GameManager::Shaked.add(&sdl_input, [&](qs::Behaviour&, const qs::EventArgs&) { sdl_input.rumble(); });
-        PointerRouter pointers(drawing, sdl_input, *game);
+        HouseAdsOverlay ads_overlay(ads, drawing, options.asset_dir);
+        PointerRouter pointers(drawing, sdl_input, *game, ads_overlay);
 
         std::optional<ScriptFeeder> script;
         bool script_holds_motion = false;
@@ -160,15 +195,18 @@ int play_desktop_game(const DesktopOptions& options) {
                 }
             }
             Uint64 counter = SDL_GetPerformanceCounter();
-            double frame_time = screenshot_mode ? 1.0 / 60.0
+            double frame_time = counted_frames ? 1.0 / 60.0
                                                 : std::min(0.1, double(counter - last) / double(SDL_GetPerformanceFrequency()));
             last = counter;
             if (script) frame_time = script->before_frame(frame_time);
             sdl_input.update(now, !script_holds_motion);
+            ads.update(frame_time);
             game->scene.step(frame_time);
             drawing.draw(game->scene);
-            if (screenshot_mode && frame >= options.frames) {
-                bool written = write_screenshot(renderer.get(), options.screenshot_path);
+            if (const std::string* notice = share.notice()) drawing.draw_notice(*notice);
+            ads_overlay.draw();  // over everything: the ads are full-screen
+            if (counted_frames && frame >= options.frames) {
+                bool written = options.screenshot_path.empty() || write_screenshot(renderer.get(), options.screenshot_path);
                 GameManager::Shaked.remove(&sdl_input);
                 if (!written) std::cerr << "quakestone: could not write " << options.screenshot_path << "\n";
                 return written ? 0 : 1;

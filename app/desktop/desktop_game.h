@@ -9,8 +9,8 @@
 struct DesktopOptions {
     std::string asset_dir;
     std::string store_path;       // empty: the player's preferences folder
-    std::string screenshot_path;  // set: play `frames` frames at 1/60 s and write the last
-    long frames = 0;
+    std::string screenshot_path;  // set: write the last of the `frames` frames as a PNG
+    long frames = 0;              // set: play this many frames at 1/60 s each, as fast as they come, and stop
     std::string script_path;      // a runner script fed to the game as it plays
     bool vsync = true;
 };

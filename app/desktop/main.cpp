@@ -1,5 +1,5 @@
 // quakestone: the desktop game.
-//   quakestone [--store PATH] [--screenshot FILE --frames N [--script FILE]] [--no-vsync]
+//   quakestone [--store PATH] [--frames N] [--screenshot FILE --frames N] [--script FILE] [--no-vsync]
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -9,7 +9,7 @@
 namespace {
 int usage(const std::string& why) {
     std::cerr << "quakestone: " << why
-              << "\nusage: quakestone [--store PATH] [--screenshot FILE --frames N [--script FILE]] [--no-vsync]\n";
+              << "\nusage: quakestone [--store PATH] [--frames N] [--screenshot FILE --frames N] [--script FILE] [--no-vsync]\n";
     return 2;
 }
 }  // namespace

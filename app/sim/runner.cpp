@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
+#include <optional>
 
 #include "audio/audio_manager.h"
 #include "core/enums.h"
@@ -23,6 +24,13 @@ std::unique_ptr<qs::Prefs> open_store(const std::string& path) {
 
 bool is_count_key(std::string_view key) {
     return enum_parse<blockr>(key).has_value() || enum_parse<headr>(key).has_value();
+}
+
+// The tool of an unlock key ("<tool>unlocked"), or none.
+std::optional<toolr> unlocked_tool(std::string_view key) {
+    constexpr std::string_view suffix = "unlocked";
+    if (!key.ends_with(suffix)) return std::nullopt;
+    return enum_parse<toolr>(key.substr(0, key.size() - suffix.size()));
 }
 
 // A float as the shortest decimal that reads back as the same float, so 0.2f prints as 0.2.
@@ -49,6 +57,8 @@ Runner::Runner(std::ostream& out, RunnerOptions options)
       prefs_(*backend_,
              [this](std::string_view key, int before, int after) {
                  if (after == before + 1 && is_count_key(key)) emit("collect", {{"key", key}, {"count", after}});
+                 if (after == 1 && before != 1)
+                     if (auto tool = unlocked_tool(key)) emit("unlock", {{"tool", enum_name(*tool)}});
              }),
       random_(options.seed),
       resources_(options.asset_dir),
@@ -57,6 +67,9 @@ Runner::Runner(std::ostream& out, RunnerOptions options)
     system_.on_quit = [this] { emit("quit"); };
     ads_.on_call = [this](std::string_view call) { emit("ad", {{"what", call}}); };
     audio_.on_play = [this](const qs::AudioSource& source, double delay) { report_sound(source, delay); };
+    share_.on_share = [this](const qs::RecordedShare::Call& call) {
+        emit("share", {{"headline", call.headline}, {"subject", call.subject}, {"text", call.text}});
+    };
     start_scene();
 }
 
@@ -75,7 +88,7 @@ Runner::LogCapture::~LogCapture() { qs::set_log_sink({}); }
 
 void Runner::start_scene() {
     game_.reset();
-    game_ = start_game_scene(qs::Services{&prefs_, &input_, &system_, &random_, &ads_, &resources_, &audio_});
+    game_ = start_game_scene(qs::Services{&prefs_, &input_, &system_, &random_, &ads_, &resources_, &audio_, &net_, &share_});
     // Added after the scene's own handlers, so a swing is reported once the game has reacted to it.
     GameManager::Shaked.remove(this);
     GameManager::Shaked.add(this, [this](qs::Behaviour&, const qs::EventArgs&) {
@@ -167,6 +180,8 @@ void Runner::run_command(const ScriptCommand& command) {
         }
     } else if (name == "ad") {
         drive_ads(words);
+    } else if (name == "slider") {
+        move_slider(words);
     } else if (name == "pref") {
         if (words.size() < 3) return error("pref takes int|string, a key and a value");
         if (words[0] == "int") {
@@ -218,6 +233,14 @@ void Runner::drive_ads(const std::vector<std::string>& words) {
     } else {
         error("ad takes init, loaded, failed TEXT or dismissed");
     }
+}
+
+void Runner::move_slider(const std::vector<std::string>& words) {
+    if (words.size() != 2) return error("slider takes a slider name and a value");
+    char* end = nullptr;
+    float value = std::strtof(words[1].c_str(), &end);
+    if (*end != '\0' || !std::isfinite(value)) return error("not a finite number: " + words[1]);
+    if (!game_->controls.slide(words[0], value)) error("no slider named " + words[0]);
 }
 
 void Runner::finish() { emit("state", state()); }

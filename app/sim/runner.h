@@ -13,9 +13,11 @@
 #include "platform/ads/scripted_ads.h"
 #include "platform/audio/headless_audio.h"
 #include "platform/input/input.h"
+#include "platform/net/canned_net.h"
 #include "platform/prefs/memory_prefs.h"
 #include "platform/random/random.h"
 #include "platform/resources/folder_resources.h"
+#include "platform/share/recorded_share.h"
 #include "platform/system/recorded_system.h"
 #include "scene/game_scene.h"
 
@@ -44,6 +46,7 @@ private:
     void run_frames(long count);
     void drive_ads(const std::vector<std::string>& words);
     void report_sound(const qs::AudioSource& source, double delay);
+    void move_slider(const std::vector<std::string>& words);
     void emit(std::string_view event, Fields fields = Fields::object());
     void error(std::string_view text);
     Fields state() const;
@@ -66,6 +69,8 @@ private:
     qs::ScriptedAds ads_;
     qs::FolderResources resources_;
     qs::HeadlessAudio audio_;  // before the scene, which holds its clips and channels
+    qs::CannedNet net_;       // answers nothing: downloads fail, as from a host out of reach
+    qs::RecordedShare share_;
     std::unique_ptr<GameScene> game_;
     double frame_time_ = 1.0 / 60.0;
     long line_number_ = 0;

@@ -11,6 +11,8 @@ class Random;
 class Ads;
 class Resources;
 class Audio;
+class Net;
+class SharePlugin;
 
 struct Services {
     Prefs* prefs = nullptr;
@@ -20,6 +22,8 @@ struct Services {
     Ads* ads = nullptr;
     Resources* resources = nullptr;
     Audio* audio = nullptr;
+    Net* net = nullptr;
+    SharePlugin* share = nullptr;
 };
 
 }  // namespace qs

@@ -10,7 +10,9 @@
 #include "scene/carousel_scene.h"
 #include "scene/modifier_scene.h"
 #include "scene/presentation_scene.h"
+#include "scene/settings_scene.h"
 #include "scene/sprite_catalogues.h"
+#include "scene/unlock_scene.h"
 
 namespace {
 
@@ -56,9 +58,7 @@ void build_mining_controls(GameScene& game) {
     qs::Scene& scene = game.scene;
     ClickMining& click = scene.add<ClickMining>(scene.create("ClickMine"));
     scene.add<lookforshake>(scene.create("lookforshake"));
-    GameManager& manager = *game.game;
     game.controls.bind("click_mine", [&click] { click.ClickMine(); });
-    game.controls.bind("click_mining_toggle", [&manager] { manager.click_mining(!manager.click_mining()); });
 }
 
 }  // namespace
@@ -70,9 +70,11 @@ std::unique_ptr<GameScene> start_game_scene(qs::Services services, const SceneVa
     build_carousel(*game, values);
     fill_sprite_catalogues(*game);
     build_presentation(*game, values);
+    build_unlock(*game);
     build_modifier_picker(*game);
     build_ads(*game);
     build_audio(*game);
+    build_settings_menu(*game);
     game->scene.load();
     return game;
 }

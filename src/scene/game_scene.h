@@ -17,11 +17,12 @@
 // that reaches it when enabled; the tools add their finish handlers to the pivot before the modifier
 // manager (and later the unlock panel and flint and steel), because those read the active tool and
 // the default modifier that the tools' handlers set; the advertising cover's start comes after the
-// unlock panel's.
+// unlock panel's, which allows mining, so mining stays off behind the cover.
 enum ExecutionOrder : int {
     game_manager_order = -100,
     tool_order = -95,
     modifier_manager_order = -90,
+    unlock_order = -85,
     ads_order = 100
 };
 

@@ -14,112 +14,118 @@
 namespace {
 
 uint32_t le(const std::string& b, size_t at, int bytes) {
-  uint32_t v = 0;
-  for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | uint8_t(b[at + i]);
-  return v;
+    uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        v = (v << 8) | uint8_t(b[at + i]);
+    return v;
 }
 
 void fft(std::vector<std::complex<double>>& a) {
-  const size_t n = a.size();
-  for (size_t i = 1, j = 0; i < n; ++i) {
-    size_t bit = n >> 1;
-    for (; j & bit; bit >>= 1) j ^= bit;
-    j ^= bit;
-    if (i < j) std::swap(a[i], a[j]);
-  }
-  for (size_t len = 2; len <= n; len <<= 1) {
-    std::complex<double> w = std::polar(1.0, -2 * std::numbers::pi / double(len));
-    for (size_t i = 0; i < n; i += len) {
-      std::complex<double> u = 1;
-      for (size_t k = 0; k < len / 2; ++k, u *= w) {
-        auto x = a[i + k], y = a[i + k + len / 2] * u;
-        a[i + k] = x + y, a[i + k + len / 2] = x - y;
-      }
+    const size_t n = a.size();
+    for (size_t i = 1, j = 0; i < n; ++i) {
+        size_t bit = n >> 1;
+        for (; j & bit; bit >>= 1)
+            j ^= bit;
+        j ^= bit;
+        if (i < j) std::swap(a[i], a[j]);
     }
-  }
+    for (size_t len = 2; len <= n; len <<= 1) {
+        std::complex<double> w = std::polar(1.0, -2 * std::numbers::pi / double(len));
+        for (size_t i = 0; i < n; i += len) {
+            std::complex<double> u = 1;
+            for (size_t k = 0; k < len / 2; ++k, u *= w) {
+                auto x = a[i + k], y = a[i + k + len / 2] * u;
+                a[i + k] = x + y, a[i + k + len / 2] = x - y;
+            }
+        }
+    }
 }
 
-}  // namespace
+} // namespace
 
 double Wav::peak_dbfs() const {
-  int peak = 0;
-  for (int s : samples) peak = std::max(peak, std::abs(s));
-  return peak ? 20 * std::log10(peak / 32768.0) : -999;
+    int peak = 0;
+    for (int s : samples)
+        peak = std::max(peak, std::abs(s));
+    return peak ? 20 * std::log10(peak / 32768.0) : -999;
 }
 
 Wav read_wav(const std::filesystem::path& path) {
-  std::string b = file_bytes(path);
-  Wav w;
-  if (b.size() < 12 || b.compare(0, 4, "RIFF") || b.compare(8, 4, "WAVE")) return w;
-  for (size_t at = 12; at + 8 <= b.size();) {
-    std::string id = b.substr(at, 4);
-    size_t size = le(b, at + 4, 4);
-    if (id == "fmt ") {
-      w.format = int(le(b, at + 8, 2)), w.channels = int(le(b, at + 10, 2));
-      w.sample_rate = int(le(b, at + 12, 4)), w.bits = int(le(b, at + 22, 2));
-    } else if (id == "data" && w.bits == 16) {
-      for (size_t i = 0; i + 1 < size && at + 9 + i < b.size(); i += 2) w.samples.push_back(int16_t(le(b, at + 8 + i, 2)));
+    std::string b = file_bytes(path);
+    Wav w;
+    if (b.size() < 12 || b.compare(0, 4, "RIFF") || b.compare(8, 4, "WAVE")) return w;
+    for (size_t at = 12; at + 8 <= b.size();) {
+        std::string id = b.substr(at, 4);
+        size_t size = le(b, at + 4, 4);
+        if (id == "fmt ") {
+            w.format = int(le(b, at + 8, 2)), w.channels = int(le(b, at + 10, 2));
+            w.sample_rate = int(le(b, at + 12, 4)), w.bits = int(le(b, at + 22, 2));
+        } else if (id == "data" && w.bits == 16) {
+            for (size_t i = 0; i + 1 < size && at + 9 + i < b.size(); i += 2)
+                w.samples.push_back(int16_t(le(b, at + 8 + i, 2)));
+        }
+        at += 8 + size + (size & 1);
     }
-    at += 8 + size + (size & 1);
-  }
-  return w;
+    return w;
 }
 
 PictureSize read_picture_size(const std::filesystem::path& path) {
-  PictureSize s;
-  if (!stbi_info(path.c_str(), &s.width, &s.height, &s.channels)) return {};
-  return s;
+    PictureSize s;
+    if (!stbi_info(path.c_str(), &s.width, &s.height, &s.channels)) return {};
+    return s;
 }
 
 int count_opaque_pixels(const std::filesystem::path& path) {
-  int w, h, n;
-  unsigned char* px = stbi_load(path.c_str(), &w, &h, &n, 4);
-  if (!px) return 0;
-  int count = 0;
-  for (int i = 0; i < w * h; ++i) count += px[i * 4 + 3] > 127;
-  stbi_image_free(px);
-  return count;
+    int w, h, n;
+    unsigned char* px = stbi_load(path.c_str(), &w, &h, &n, 4);
+    if (!px) return 0;
+    int count = 0;
+    for (int i = 0; i < w * h; ++i)
+        count += px[i * 4 + 3] > 127;
+    stbi_image_free(px);
+    return count;
 }
 
 double spectral_centroid(const Wav& wav) {
-  const size_t n = 2048, hop = 1024;
-  double weighted = 0, total = 0;
-  for (size_t start = 0; start + n <= wav.samples.size() + hop; start += hop) {
-    std::vector<std::complex<double>> frame(n);
-    for (size_t i = 0; i < n && start + i < wav.samples.size(); ++i)
-      frame[i] = wav.samples[start + i] * (0.5 - 0.5 * std::cos(2 * std::numbers::pi * double(i) / n));
-    fft(frame);
-    for (size_t k = 1; k < n / 2; ++k) {
-      double power = std::norm(frame[k]);
-      weighted += power * double(k) * wav.sample_rate / n;
-      total += power;
+    const size_t n = 2048, hop = 1024;
+    double weighted = 0, total = 0;
+    for (size_t start = 0; start + n <= wav.samples.size() + hop; start += hop) {
+        std::vector<std::complex<double>> frame(n);
+        for (size_t i = 0; i < n && start + i < wav.samples.size(); ++i)
+            frame[i] = wav.samples[start + i] * (0.5 - 0.5 * std::cos(2 * std::numbers::pi * double(i) / n));
+        fft(frame);
+        for (size_t k = 1; k < n / 2; ++k) {
+            double power = std::norm(frame[k]);
+            weighted += power * double(k) * wav.sample_rate / n;
+            total += power;
+        }
     }
-  }
-  return total > 0 ? weighted / total : 0;
+    return total > 0 ? weighted / total : 0;
 }
 
 std::vector<char32_t> utf8_codepoints(std::string_view text) {
-  std::vector<char32_t> out;
-  for (size_t i = 0; i < text.size();) {
-    uint8_t c = uint8_t(text[i]);
-    int extra = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
-    char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-    for (int k = 1; k <= extra && i + k < text.size(); ++k) cp = (cp << 6) | (uint8_t(text[i + k]) & 0x3F);
-    out.push_back(cp);
-    i += size_t(extra) + 1;
-  }
-  return out;
+    std::vector<char32_t> out;
+    for (size_t i = 0; i < text.size();) {
+        uint8_t c = uint8_t(text[i]);
+        int extra = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
+        char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+        for (int k = 1; k <= extra && i + k < text.size(); ++k)
+            cp = (cp << 6) | (uint8_t(text[i + k]) & 0x3F);
+        out.push_back(cp);
+        i += size_t(extra) + 1;
+    }
+    return out;
 }
 
 std::vector<std::string> files_under(const std::filesystem::path& root) {
-  std::vector<std::string> out;
-  for (auto& e : std::filesystem::recursive_directory_iterator(root))
-    if (e.is_regular_file()) out.push_back(std::filesystem::relative(e.path(), root).string());
-  std::sort(out.begin(), out.end());
-  return out;
+    std::vector<std::string> out;
+    for (auto& e : std::filesystem::recursive_directory_iterator(root))
+        if (e.is_regular_file()) out.push_back(std::filesystem::relative(e.path(), root).string());
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 std::string file_bytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }

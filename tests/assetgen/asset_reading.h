@@ -7,24 +7,24 @@
 #include <vector>
 
 struct Wav {
-  int channels = 0, sample_rate = 0, bits = 0, format = 0;
-  std::vector<int> samples;  // raw 16-bit values
-  double seconds() const { return sample_rate ? double(samples.size()) / sample_rate : 0; }
-  double peak_dbfs() const;
+    int channels = 0, sample_rate = 0, bits = 0, format = 0;
+    std::vector<int> samples; // raw 16-bit values
+    double seconds() const { return sample_rate ? double(samples.size()) / sample_rate : 0; }
+    double peak_dbfs() const;
 };
 
-Wav read_wav(const std::filesystem::path& path);  // an empty Wav if unreadable
+Wav read_wav(const std::filesystem::path& path); // an empty Wav if unreadable
 
 struct PictureSize {
-  int width = 0, height = 0, channels = 0;
+    int width = 0, height = 0, channels = 0;
 };
-PictureSize read_picture_size(const std::filesystem::path& path);  // zeros if unreadable
-int count_opaque_pixels(const std::filesystem::path& path);         // alpha above one half
+PictureSize read_picture_size(const std::filesystem::path& path); // zeros if unreadable
+int count_opaque_pixels(const std::filesystem::path& path);       // alpha above one half
 
 // Power-weighted mean frequency of the clip in Hz, over Hann-windowed frames.
 double spectral_centroid(const Wav& wav);
 
 std::vector<char32_t> utf8_codepoints(std::string_view text);
 
-std::vector<std::string> files_under(const std::filesystem::path& root);  // relative, sorted
+std::vector<std::string> files_under(const std::filesystem::path& root); // relative, sorted
 std::string file_bytes(const std::filesystem::path& path);

@@ -5,29 +5,36 @@
 #include <string_view>
 
 constexpr std::array<std::string_view, 23> kGameBlocks = {
-    "stone_cobblestone", "stone_coal", "stone_diamond", "stone_emereald", "stone_gold", "stone_ice",
-    "stone_iron", "stone_lapis", "stone_obsidian", "stone_redstone", "wood_acacia", "wood_britch",
-    "wood_dark_oak", "wood_jungle", "wood_oak", "wood_spruce", "grass_clay", "grass_dirt",
-    "grass_gravel", "grass_sand", "grass_snow", "hoe_grass", "flintsteel"};
+    "stone_cobblestone", "stone_coal",  "stone_diamond",  "stone_emereald", "stone_gold",  "stone_ice",
+    "stone_iron",        "stone_lapis", "stone_obsidian", "stone_redstone", "wood_acacia", "wood_britch",
+    "wood_dark_oak",     "wood_jungle", "wood_oak",       "wood_spruce",    "grass_clay",  "grass_dirt",
+    "grass_gravel",      "grass_sand",  "grass_snow",     "hoe_grass",      "flintsteel"};
 
 constexpr std::array<std::string_view, 17> kGameHeads = {
-    "endeman", "wolf", "chicken", "blaze", "cow", "creper", "ghast", "pigman", "zombie",
-    "guardian", "spider", "sheep", "skeleton", "testifican", "pig", "giant", "steve"};
+    "endeman",  "wolf",   "chicken", "blaze",    "cow",        "creper", "ghast", "pigman", "zombie",
+    "guardian", "spider", "sheep",   "skeleton", "testifican", "pig",    "giant", "steve"};
 
-constexpr std::array<std::string_view, 12> kGameToolSprites = {
-    "pickaxe", "hoe", "sword", "shovel", "axe", "flintsteel", "bow", "place", "bow_1", "bow_2", "bow_3", "arrow"};
+constexpr std::array<std::string_view, 12> kGameToolSprites = {"pickaxe", "hoe",        "sword", "shovel",
+                                                               "axe",     "flintsteel", "bow",   "place",
+                                                               "bow_1",   "bow_2",      "bow_3", "arrow"};
 
 constexpr std::array<std::string_view, 2> kGamePackFolders = {"Initial/Tools/", "Tarn/Tools/"};
 
 struct GamePlaceEntry {
-  std::string_view name;
-  bool single;  // a single clip in the place table, otherwise an array
+    std::string_view name;
+    bool single; // a single clip in the place table, otherwise an array
 };
 
-constexpr std::array<GamePlaceEntry, 10> kGamePlaceTable = {{{"Dirt", true},  {"Gravel", true}, {"Clay", false},
-                                                             {"Oak", false},  {"Birch", false}, {"Sand", false},
-                                                             {"Snow", false}, {"Cupplestone", false},
-                                                             {"Ice", false},  {"Obsidian", false}}};
+constexpr std::array<GamePlaceEntry, 10> kGamePlaceTable = {{{"Dirt", true},
+                                                             {"Gravel", true},
+                                                             {"Clay", false},
+                                                             {"Oak", false},
+                                                             {"Birch", false},
+                                                             {"Sand", false},
+                                                             {"Snow", false},
+                                                             {"Cupplestone", false},
+                                                             {"Ice", false},
+                                                             {"Obsidian", false}}};
 
 // The interface's fixed texts, English and Russian, plus the credits and the promotion lines.
 constexpr std::array<std::string_view, 22> kGameTexts = {
@@ -40,7 +47,8 @@ constexpr std::array<std::string_view, 22> kGameTexts = {
     "Вы успешно разблокирован каждый инструмент! Теперь у вас есть возможность изменить текстуры в меню",
     "Если вы когда-нибудь надоест проверить Goo Hop.",
     "Мы хотели бы поблагодарить <b>Kelwyn</b> за <i>ToolTextures</i> <color=yellow>Folded Ink</color>",
-    "Если вы любите приложение, которое вы всегда сможете поддерживать нас, давая нам хорошую оценку или нажав на "
+    "Если вы любите приложение, которое вы всегда сможете поддерживать нас, давая нам хорошую оценку или "
+    "нажав на "
     "объявления.",
     "Вы действительно хотите сбросить свой прогресс?",
     "Текстуры будет изменен после перезапуска.",

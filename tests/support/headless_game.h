@@ -7,15 +7,17 @@
 #include "platform/ads/scripted_ads.h"
 #include "platform/audio/headless_audio.h"
 #include "platform/input/input.h"
+#include "platform/net/canned_net.h"
 #include "platform/prefs/memory_prefs.h"
 #include "platform/random/random.h"
 #include "platform/resources/folder_resources.h"
+#include "platform/share/recorded_share.h"
 #include "platform/system/recorded_system.h"
 #include "scene/game_scene.h"
 
 struct HeadlessGame {
     explicit HeadlessGame(const SceneValues& values = {})
-        : game(start_game_scene(qs::Services{&prefs, &input, &system, &random, &ads, &resources, &audio}, values)) {}
+        : game(start_game_scene(qs::Services{&prefs, &input, &system, &random, &ads, &resources, &audio, &net, &share}, values)) {}
 
     qs::MemoryPrefs prefs;
     qs::Input input;
@@ -24,6 +26,8 @@ struct HeadlessGame {
     qs::ScriptedAds ads;
     qs::FolderResources resources{QS_ASSET_DIR};
     qs::HeadlessAudio audio{QS_ASSET_DIR};
+    qs::CannedNet net;
+    qs::RecordedShare share;
     std::unique_ptr<GameScene> game;
 
     void frames(int count, double frame_time = 1.0 / 60.0) {

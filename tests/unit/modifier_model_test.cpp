@@ -78,16 +78,18 @@ TEST(ModifierModel, AZeroThresholdKeepsTheOneInForce) {
     EXPECT_EQ(modifiers.MinesToPop(), -1);
 }
 
+// The panel's own object, whatever the unlock panel does with the controls around it.
 TEST(ModifierModel, TheHoeAndFlintAndSteelHideThePanelAndTheNextToolShowsItAgain) {
     Scenario game;
+    const qs::SceneObject& panel = *ModifierManager::I()->ModifierUI;
     game.run(swipes("right", 2));
     EXPECT_EQ(game.dump()["active_tool"], "hoe");
-    EXPECT_FALSE(game.dump()["active"]["ModifierUI"]);
+    EXPECT_FALSE(panel.active_self());
     game.run(swipes("right", 1));
-    EXPECT_FALSE(game.dump()["active"]["ModifierUI"]);
+    EXPECT_FALSE(panel.active_self());
     game.run(swipes("right", 1));
     EXPECT_EQ(game.dump()["active_tool"], "sword");
-    EXPECT_TRUE(game.dump()["active"]["ModifierUI"]);
+    EXPECT_TRUE(panel.active_self());
 }
 
 // A store changed from outside: the tool takes its default, one log line says so, and the rest of
@@ -100,7 +102,9 @@ TEST(ModifierModel, ASavedModifierThatIsNoNameFallsBackToTheToolsDefault) {
     EXPECT_EQ(state["ActieveBlock"], "wood_oak");
     EXPECT_EQ(state["MinesToPop"], 7);
     EXPECT_TRUE(ModifierManager::I()->canOpenMenu);
-    auto logs = only(events, "log");
+    std::vector<nlohmann::json> logs;
+    for (const auto& line : only(events, "log"))
+        if (line["text"].get<std::string>().find("saved modifier") != std::string::npos) logs.push_back(line);
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_EQ(logs[0]["level"], "warning");
     EXPECT_NE(logs[0]["text"].get<std::string>().find("axe"), std::string::npos);
@@ -109,7 +113,7 @@ TEST(ModifierModel, ASavedModifierThatIsNoNameFallsBackToTheToolsDefault) {
     game.run(swipes("right", 1));
     state = game.dump();
     EXPECT_EQ(state["ActieveBlock"], "hoe_grass");
-    EXPECT_FALSE(state["active"]["ModifierUI"]);
+    EXPECT_FALSE(ModifierManager::I()->ModifierUI->active_self());
 
     game.run("pref string sword cobblestone\n" + swipes("right", 2));
     EXPECT_EQ(game.dump()["ActieveHead"], "zombie") << "a block name is no mob name";

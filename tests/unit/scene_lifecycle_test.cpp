@@ -100,6 +100,25 @@ TEST_F(SceneLifecycle, AnObjectCannotGoUnderItsOwnDescendant) {
     EXPECT_EQ(parent.parent(), nullptr);
 }
 
+class ChildWatcher : public qs::Behaviour {
+public:
+    qs::SceneObject* child = nullptr;
+    bool child_active_when_enabled = false;
+
+protected:
+    void on_enable() override { child_active_when_enabled = child->active_in_hierarchy(); }
+};
+
+TEST_F(SceneLifecycle, AnActivationIsSettledForTheWholeHierarchyBeforeAnyBehaviourHearsOfIt) {
+    qs::SceneObject& parent = scene.create("parent");
+    auto& watcher = scene.add<ChildWatcher>(parent);
+    watcher.child = &scene.create("child", &parent);
+    parent.set_active(false);
+    scene.load();
+    parent.set_active(true);
+    EXPECT_TRUE(watcher.child_active_when_enabled);
+}
+
 TEST_F(SceneLifecycle, EnableAndDisableFireOnlyWhenTheEffectiveStateChanges) {
     auto& recorder = scene.add<Recorder>(scene.create("a"), "a");
     scene.load();

@@ -9,6 +9,7 @@
 #include <stb_image.h>
 
 #include "platform/render/camera.h"
+#include "platform/render/picture.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/ui.h"
 #include "platform/scene/scene.h"
@@ -22,6 +23,19 @@ SDL_Color to_sdl(Color c) {
     return SDL_Color{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
+SDL_Texture* make_texture(SDL_Renderer* renderer, const unsigned char* rgba, int width, int height) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (texture) {
+        SDL_UpdateTexture(texture, nullptr, rgba, width * 4);
+        // Opaque pictures (the blocks) are copied, not blended: a third of the screen, every frame.
+        bool opaque = true;
+        for (int i = 3; i < width * height * 4 && opaque; i += 4) opaque = rgba[i] == 255;
+        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);  // pixel art stays crisp
+    }
+    return texture;
+}
+
 SDL_Texture* load_texture(SDL_Renderer* renderer, const std::string& path) {
     int width = 0, height = 0, channels = 0;
     stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
@@ -29,14 +43,13 @@ SDL_Texture* load_texture(SDL_Renderer* renderer, const std::string& path) {
         log_warning("cannot read the picture " + path + ": " + stbi_failure_reason());
         return nullptr;
     }
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (texture) {
-        SDL_UpdateTexture(texture, nullptr, pixels, width * 4);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);  // pixel art stays crisp
-    }
+    SDL_Texture* texture = make_texture(renderer, pixels, width, height);
     stbi_image_free(pixels);
     return texture;
+}
+
+bool inside(glm::vec2 point, glm::vec2 centre, glm::vec2 size) {
+    return std::abs(point.x - centre.x) <= size.x / 2 && std::abs(point.y - centre.y) <= size.y / 2;
 }
 
 // Whether a scene object is an interface element: it has a rect.
@@ -68,6 +81,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& asset_dir)
 SdlRenderer::~SdlRenderer() {
     for (auto& [path, texture] : textures_)
         if (texture) SDL_DestroyTexture(texture);
+    for (auto& [key, picture] : downloaded_)
+        if (picture.texture) SDL_DestroyTexture(picture.texture);
     SDL_DestroyTexture(atlas_texture_);
 }
 
@@ -77,6 +92,16 @@ SDL_Texture* SdlRenderer::texture(const std::string& path) {
     SDL_Texture* loaded = load_texture(renderer_, path);  // a failure is kept too, and logged once
     textures_.emplace(path, loaded);
     return loaded;
+}
+
+SDL_Texture* SdlRenderer::texture(const Sprite& sprite) {
+    if (!sprite.pixels) return texture(sprite.path);
+    auto found = downloaded_.find(sprite.pixels.get());
+    if (found != downloaded_.end()) return found->second.texture;
+    const Picture& picture = *sprite.pixels;
+    SDL_Texture* made = make_texture(renderer_, picture.rgba.data(), picture.width, picture.height);
+    downloaded_.emplace(sprite.pixels.get(), Downloaded{sprite.pixels, made});
+    return made;
 }
 
 void SdlRenderer::update_viewport() {
@@ -93,12 +118,19 @@ glm::vec2 SdlRenderer::to_reference(float window_x, float window_y) const {
 void SdlRenderer::draw(const Scene& scene) {
     ++frame_;
     update_viewport();
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    // The game's own backdrop: the reference layout's area, a deep cave blue.
-    SDL_FRect backdrop{offset_x_, offset_y_, reference_width * scale_, reference_height * scale_};
+    // The game's own backdrop, a deep cave blue; black bars where the window is not portrait.
     SDL_SetRenderDrawColor(renderer_, 28, 34, 48, 255);
-    SDL_RenderFillRectF(renderer_, &backdrop);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    if (offset_x_ >= 1) {
+        SDL_FRect bars[2] = {{0, 0, offset_x_, float(window_height_)},
+                             {float(window_width_) - offset_x_, 0, offset_x_, float(window_height_)}};
+        SDL_RenderFillRectsF(renderer_, bars, 2);
+    } else if (offset_y_ >= 1) {
+        SDL_FRect bars[2] = {{0, 0, float(window_width_), offset_y_},
+                             {0, float(window_height_) - offset_y_, float(window_width_), offset_y_}};
+        SDL_RenderFillRectsF(renderer_, bars, 2);
+    }
     draw_world(scene);
     draw_interface(scene);
     if (frame_ % 600 == 0) forget_unseen_texts();
@@ -122,7 +154,7 @@ void SdlRenderer::draw_world(const Scene& scene) {
     world_vertices_.clear();
     scene.for_each<SpriteRenderer>([&](const SpriteRenderer& sprite) {
         if (!sprite.sprite) return;
-        SDL_Texture* picture = texture(sprite.sprite->path);
+        SDL_Texture* picture = texture(*sprite.sprite);
         if (!picture) return;
         const Transform& where = sprite.object().transform();
         float half_w = float(sprite.sprite->width) / pixels_per_unit / 2;
@@ -162,11 +194,15 @@ void SdlRenderer::draw_interface(const Scene& scene) {
             SDL_FRect box{offset_x_ + (centre.x - size.x / 2) * scale_, offset_y_ + (centre.y - size.y / 2) * scale_,
                           size.x * scale_, size.y * scale_};
             SDL_Color tint = to_sdl(image->color);
-            SDL_Texture* picture = image->sprite ? texture(image->sprite->path) : nullptr;
+            SDL_Texture* picture = image->sprite ? texture(*image->sprite) : nullptr;
             if (picture) {
+                SDL_BlendMode own = SDL_BLENDMODE_BLEND;
+                SDL_GetTextureBlendMode(picture, &own);
+                if (tint.a < 255) SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);  // a fading picture
                 SDL_SetTextureColorMod(picture, tint.r, tint.g, tint.b);
                 SDL_SetTextureAlphaMod(picture, tint.a);
                 SDL_RenderCopyExF(renderer_, picture, nullptr, &box, 0, nullptr, mirroring(object.transform()));
+                SDL_SetTextureBlendMode(picture, own);
             } else if (!image->sprite) {
                 SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
@@ -174,8 +210,66 @@ void SdlRenderer::draw_interface(const Scene& scene) {
             }
         } else if (const auto* text = dynamic_cast<const UiText*>(&element)) {
             draw_text(*text, glm::vec2(centre), size);
+        } else if (const auto* slider = dynamic_cast<const UiSlider*>(&element)) {
+            draw_slider(*slider, glm::vec2(centre), size);
+        } else if (const auto* toggle = dynamic_cast<const UiToggle*>(&element)) {
+            draw_toggle(*toggle, glm::vec2(centre), size);
         }
     });
+}
+
+void SdlRenderer::fill_box(glm::vec2 centre, glm::vec2 size, Color color) { fill(centre, size, to_sdl(color)); }
+
+void SdlRenderer::picture_box(const std::string& path, glm::vec2 centre, glm::vec2 size) {
+    SDL_Texture* picture = texture(path);
+    if (!picture) return;
+    SDL_FRect box{offset_x_ + (centre.x - size.x / 2) * scale_, offset_y_ + (centre.y - size.y / 2) * scale_,
+                  size.x * scale_, size.y * scale_};
+    SDL_SetTextureColorMod(picture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture, 255);
+    SDL_RenderCopyF(renderer_, picture, nullptr, &box);
+}
+
+void SdlRenderer::text_box(const UiText& text, glm::vec2 centre, glm::vec2 size) { draw_text(text, centre, size); }
+
+void SdlRenderer::fill(glm::vec2 centre, glm::vec2 size, const SDL_Color& color) {
+    SDL_FRect box{offset_x_ + (centre.x - size.x / 2) * scale_, offset_y_ + (centre.y - size.y / 2) * scale_,
+                  size.x * scale_, size.y * scale_};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(renderer_, &box);
+}
+
+// A thin track across the rect, filled up to the knob, and a square knob at the value.
+void SdlRenderer::draw_slider(const UiSlider& slider, glm::vec2 centre, glm::vec2 size) {
+    float span = slider.max_value - slider.min_value;
+    float progress = span > 0 ? std::clamp((slider.value - slider.min_value) / span, 0.0f, 1.0f) : 0;
+    float knob = size.y;
+    float travel = size.x - knob;
+    float knob_x = centre.x - travel / 2 + travel * progress;
+    fill(centre, glm::vec2(travel, size.y * 0.25f), SDL_Color{60, 48, 36, 255});
+    float filled = knob_x - (centre.x - travel / 2);
+    fill(glm::vec2(centre.x - travel / 2 + filled / 2, centre.y), glm::vec2(filled, size.y * 0.25f), SDL_Color{124, 93, 38, 255});
+    fill(glm::vec2(knob_x, centre.y), glm::vec2(knob, knob), SDL_Color{222, 200, 150, 255});
+}
+
+// A pill with the knob at the left when off, at the right and green when on.
+void SdlRenderer::draw_toggle(const UiToggle& toggle, glm::vec2 centre, glm::vec2 size) {
+    fill(centre, size, toggle.on ? SDL_Color{70, 150, 60, 255} : SDL_Color{60, 48, 36, 255});
+    float knob = size.y * 0.8f;
+    float offset = (size.x - size.y) / 2;
+    fill(glm::vec2(centre.x + (toggle.on ? offset : -offset), centre.y), glm::vec2(knob, knob), SDL_Color{222, 200, 150, 255});
+}
+
+void SdlRenderer::draw_notice(const std::string& text) {
+    if (!notice_) {
+        notice_ = std::make_unique<UiText>();
+        notice_->font_size = 36;
+    }
+    if (notice_->text != text) notice_->text = text;
+    const glm::vec2 centre(reference_width / 2, reference_height - 160), size(reference_width - 80, 120);
+    fill(centre, size, SDL_Color{0, 0, 0, 200});
+    draw_text(*notice_, centre, size);
 }
 
 const TextLayout& SdlRenderer::layout_of(const UiText& text, float width) {
@@ -228,11 +322,27 @@ void SdlRenderer::forget_unseen_texts() {
 UiButton* SdlRenderer::button_at(const Scene& scene, glm::vec2 point) const {
     UiButton* topmost = nullptr;
     scene.for_each<UiButton>([&](UiButton& button) {
-        glm::vec2 size = element_size(button.object());
-        Vec3 centre = button.object().transform().position();
-        if (std::abs(point.x - centre.x) <= size.x / 2 && std::abs(point.y - centre.y) <= size.y / 2) topmost = &button;
+        if (inside(point, glm::vec2(button.object().transform().position()), element_size(button.object())))
+            topmost = &button;
     });
     return topmost;
+}
+
+UiSlider* SdlRenderer::slider_at(const Scene& scene, glm::vec2 point) const {
+    UiSlider* topmost = nullptr;
+    scene.for_each<UiSlider>([&](UiSlider& slider) {
+        if (inside(point, glm::vec2(slider.object().transform().position()), element_size(slider.object())))
+            topmost = &slider;
+    });
+    return topmost;
+}
+
+float SdlRenderer::slider_value_at(const UiSlider& slider, glm::vec2 point) {
+    glm::vec2 size = element_size(slider.object());
+    float travel = size.x - size.y;
+    float left = slider.object().transform().position().x - travel / 2;
+    float progress = travel > 0 ? std::clamp((point.x - left) / travel, 0.0f, 1.0f) : 0;
+    return slider.min_value + (slider.max_value - slider.min_value) * progress;
 }
 
 }  // namespace qs

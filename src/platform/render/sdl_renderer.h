@@ -5,6 +5,7 @@
 // stays the same, so a steady frame allocates nothing.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -17,12 +18,17 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Color;
 
 namespace qs {
 
 class Scene;
 class UiButton;
+class UiSlider;
 class UiText;
+class UiToggle;
+struct Picture;
+struct Sprite;
 
 class SdlRenderer {
 public:
@@ -34,10 +40,22 @@ public:
 
     void draw(const Scene& scene);
 
+    // Drawing over a frame, for overlays the scene does not hold; boxes are in reference layout
+    // pixels, by centre and size. Steady calls allocate nothing.
+    void fill_box(glm::vec2 centre, glm::vec2 size, Color color);
+    void picture_box(const std::string& path, glm::vec2 centre, glm::vec2 size);
+    void text_box(const UiText& text, glm::vec2 centre, glm::vec2 size);
+
     // A window pixel in reference layout pixels.
     glm::vec2 to_reference(float window_x, float window_y) const;
     // The topmost active button under a point of the reference layout, or none.
     UiButton* button_at(const Scene& scene, glm::vec2 point) const;
+    // The topmost active slider under a point of the reference layout, or none; and the value a
+    // slider takes with its knob at that point.
+    UiSlider* slider_at(const Scene& scene, glm::vec2 point) const;
+    static float slider_value_at(const UiSlider& slider, glm::vec2 point);
+    // A line of text over everything near the bottom of the window, for notices of the backends.
+    void draw_notice(const std::string& text);
 
     static constexpr float pixels_per_unit = 100;  // world size of a sprite: its pixels over this
     static constexpr float field_of_view_degrees = 60;
@@ -58,6 +76,10 @@ private:
     };
 
     SDL_Texture* texture(const std::string& path);
+    SDL_Texture* texture(const Sprite& sprite);
+    void fill(glm::vec2 centre, glm::vec2 size, const SDL_Color& color);
+    void draw_slider(const UiSlider& slider, glm::vec2 centre, glm::vec2 size);
+    void draw_toggle(const UiToggle& toggle, glm::vec2 centre, glm::vec2 size);
     void update_viewport();
     void draw_world(const Scene& scene);
     void draw_interface(const Scene& scene);
@@ -70,6 +92,12 @@ private:
     FontAtlas atlas_;
     SDL_Texture* atlas_texture_ = nullptr;
     std::unordered_map<std::string, SDL_Texture*> textures_;
+    struct Downloaded {
+        std::shared_ptr<const Picture> pixels;  // kept so the key stays unique while the texture lives
+        SDL_Texture* texture = nullptr;
+    };
+    std::unordered_map<const Picture*, Downloaded> downloaded_;
+    std::unique_ptr<UiText> notice_;
     std::unordered_map<const UiText*, CachedText> texts_;
     std::vector<WorldQuad> world_quads_;
     std::vector<SDL_Vertex> world_vertices_;

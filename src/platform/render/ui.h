@@ -34,4 +34,21 @@ public:
     std::string control;
 };
 
+// A horizontal slider: a track across its rect and a knob at `value` within [min_value, max_value].
+// Dragging it moves the scene slider of that name (Controls::slide), which sets `value`.
+class UiSlider : public Behaviour {
+public:
+    std::string control;
+    float min_value = 0;
+    float max_value = 1;
+    float value = 0;
+};
+
+// An on/off switch drawn in its rect. A UiButton on the same object makes it pressable; the
+// control it presses sets `on`.
+class UiToggle : public Behaviour {
+public:
+    bool on = false;
+};
+
 }  // namespace qs

@@ -33,7 +33,7 @@ std::vector<const Sprite*> FolderResources::load_all_sprites(std::string_view pa
                 log_warning("not a readable picture, skipped: " + file.string());
                 continue;
             }
-            sprites.push_back(std::make_unique<Sprite>(Sprite{file.stem().string(), file.string(), width, height}));
+            sprites.push_back(std::make_unique<Sprite>(Sprite{file.stem().string(), file.string(), width, height, nullptr}));
         }
         found = loaded_.emplace(std::string(path), std::move(sprites)).first;
     }

@@ -13,6 +13,9 @@ namespace qs {
 
 Scene::Scene(Services services)
     : id_(next_id_++), services_(services), routines_(time_, frame_) {
+    to_start_.reserve(64);
+    starting_.reserve(64);
+    activation_changes_.reserve(64);
     current_ = this;
 }
 
@@ -28,6 +31,7 @@ SceneObject& Scene::create(std::string name, SceneObject* parent) {
         object.parent_ = parent;
         parent->children_.push_back(&object);
         object.transform_.set_parent(&parent->transform_);
+        object.hierarchy_active_ = parent->hierarchy_active_;
     }
     return object;
 }
@@ -76,7 +80,26 @@ void Scene::create_and_enable(Behaviour& behaviour) {
     }
     if (behaviour.enabled_ && !behaviour.enable_delivered_ && behaviour.object_->active_in_hierarchy()) {
         behaviour.enable_delivered_ = true;
+        if (!behaviour.started_) to_start_.push_back(&behaviour);
         guarded(behaviour, "on_enable", [&] { behaviour.on_enable(); });
+    }
+}
+
+void Scene::start_pending() {
+    // A start may enable more behaviours; they start in this frame too, after the ones before them.
+    while (!to_start_.empty()) {
+        std::swap(to_start_, starting_);
+        // The creation index makes the order total, so a plain sort (which allocates nothing) is stable.
+        std::sort(starting_.begin(), starting_.end(), [](const Behaviour* a, const Behaviour* b) {
+            if (a->execution_order_ != b->execution_order_) return a->execution_order_ < b->execution_order_;
+            return a->creation_index_ < b->creation_index_;
+        });
+        for (Behaviour* behaviour : starting_) {
+            if (behaviour->started_ || !behaviour->active_and_enabled()) continue;
+            behaviour->started_ = true;
+            guarded(*behaviour, "on_start", [&] { behaviour->on_start(); });
+        }
+        starting_.clear();
     }
 }
 
@@ -98,11 +121,7 @@ void Scene::step(double frame_time) {
 
     if (services_.audio) services_.audio->advance(time_);
     if (services_.input) services_.input->deliver_pending();
-    for (auto& behaviour : behaviours_) {
-        if (behaviour->started_ || !behaviour->active_and_enabled()) continue;
-        behaviour->started_ = true;
-        guarded(*behaviour, "on_start", [&] { behaviour->on_start(); });
-    }
+    start_pending();
     for (auto& behaviour : behaviours_) {
         if (!behaviour->started_ || !behaviour->active_and_enabled()) continue;
         guarded(*behaviour, "on_update", [&] { behaviour->on_update(); });
@@ -147,16 +166,14 @@ void Scene::set_enabled(Behaviour& behaviour, bool enabled) {
 
 void Scene::set_active(SceneObject& object, bool active) {
     if (object.active_self_ == active) return;
-    bool was_active = object.active_in_hierarchy();
     object.active_self_ = active;
-    if (loaded_) activation_changed(object, was_active);
+    settle_activation(object);
 }
 
 void Scene::set_parent(SceneObject& object, SceneObject* parent) {
     for (const SceneObject* at = parent; at; at = at->parent_)
         if (at == &object) throw std::invalid_argument(object.name_ + " cannot be moved under itself");
     if (object.parent_ == parent) return;
-    bool was_active = object.active_in_hierarchy();
     Vec3 position = object.transform_.position();
     Quat rotation = object.transform_.rotation();
     if (object.parent_) std::erase(object.parent_->children_, &object);
@@ -165,22 +182,35 @@ void Scene::set_parent(SceneObject& object, SceneObject* parent) {
     object.transform_.set_parent(parent ? &parent->transform_ : nullptr);
     object.transform_.set_position(position);
     object.transform_.set_rotation(rotation);
-    if (loaded_) activation_changed(object, was_active);
+    settle_activation(object);
 }
 
-void Scene::activation_changed(SceneObject& object, bool was_active) {
-    bool now_active = object.active_in_hierarchy();
-    if (was_active == now_active) return;
-    for (auto& behaviour : object.behaviours_) {
-        if (now_active) {
-            create_and_enable(*behaviour);
-        } else {
-            deactivate(*behaviour);
+void Scene::settle_activation(SceneObject& object) {
+    // Every object's state is settled first, so no behaviour sees a half-changed hierarchy. The
+    // list is shared by nested calls (a behaviour's on_enable may activate more): each uses and then
+    // drops its own tail.
+    const std::size_t from = activation_changes_.size();
+    mark_activation(object, activation_changes_);
+    const std::size_t to = activation_changes_.size();
+    for (std::size_t i = from; loaded_ && i < to; ++i) {
+        SceneObject* at = activation_changes_[i];
+        for (auto& behaviour : at->behaviours_) {
+            if (at->hierarchy_active_) {
+                create_and_enable(*behaviour);
+            } else {
+                deactivate(*behaviour);
+            }
         }
     }
-    // A child that is inactive itself stays inactive in the hierarchy either way.
-    for (SceneObject* child : object.children_)
-        if (child->active_self_) activation_changed(*child, was_active);
+    activation_changes_.resize(from);
+}
+
+void Scene::mark_activation(SceneObject& object, std::vector<SceneObject*>& changed) {
+    bool now_active = object.active_self_ && (!object.parent_ || object.parent_->hierarchy_active_);
+    if (now_active == object.hierarchy_active_) return;
+    object.hierarchy_active_ = now_active;
+    changed.push_back(&object);
+    for (SceneObject* child : object.children_) mark_activation(*child, changed);
 }
 
 void Scene::destroy(SceneObject& object, double delay) {
@@ -207,6 +237,7 @@ void Scene::carry_out_destroys() {
             destroys_pending_ = true;  // a delayed one is still to come
         }
     }
+    std::erase_if(to_start_, [](const Behaviour* behaviour) { return behaviour->object_->destroyed_; });
     for (auto* list : {&behaviours_, &added_}) {
         for (auto& behaviour : *list) {
             if (!behaviour->object_->destroyed_ || behaviour->destroyed_) continue;
@@ -234,6 +265,7 @@ void Scene::end() {
         if (behaviour->created_) guarded(*behaviour, "on_destroy", [&] { behaviour->on_destroy(); });
     }
     tweens_.clear();
+    to_start_.clear();
     behaviours_.clear();
     added_.clear();
     objects_.clear();
@@ -252,12 +284,6 @@ SceneObject* Scene::find(std::string_view name) const {
 }
 
 // --- SceneObject and Behaviour, whose changes all go through the scene ---
-
-bool SceneObject::active_in_hierarchy() const {
-    for (const SceneObject* at = this; at; at = at->parent_)
-        if (!at->active_self_) return false;
-    return true;
-}
 
 void SceneObject::set_active(bool active) { scene_->set_active(*this, active); }
 void SceneObject::set_parent(SceneObject* parent) { scene_->set_parent(*this, parent); }

@@ -111,7 +111,9 @@ private:
     static bool findable(const Behaviour& behaviour);
     void create_and_enable(Behaviour& behaviour);
     void deactivate(Behaviour& behaviour);
-    void activation_changed(SceneObject& object, bool was_active);
+    void settle_activation(SceneObject& object);  // after its own or a parent's activity changed
+    void mark_activation(SceneObject& object, std::vector<SceneObject*>& changed);
+    void start_pending();
     void mark_destroyed(SceneObject& object);
     void carry_out_destroys();
     void merge_added();
@@ -135,6 +137,9 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<std::shared_ptr<Behaviour>> behaviours_;  // execution order
     std::vector<std::shared_ptr<Behaviour>> added_;       // added during the current frame
+    std::vector<Behaviour*> to_start_;                    // enabled, not yet started
+    std::vector<Behaviour*> starting_;
+    std::vector<SceneObject*> activation_changes_;
     Routines routines_;
     Tweens tweens_;
 };

@@ -26,7 +26,7 @@ public:
     const Transform& transform() const { return transform_; }
 
     bool active_self() const { return active_self_; }
-    bool active_in_hierarchy() const;
+    bool active_in_hierarchy() const { return hierarchy_active_; }
     void set_active(bool active);
     bool destroyed() const { return destroyed_; }
 
@@ -53,6 +53,7 @@ private:
     std::string tag_;
     Transform transform_;
     bool active_self_ = true;
+    bool hierarchy_active_ = true;  // itself and every parent active; kept by the scene
     bool destroyed_ = false;
     double destroy_at_ = -1;  // clock time of a delayed destroy; negative when none is pending
     SceneObject* parent_ = nullptr;

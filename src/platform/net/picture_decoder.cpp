@@ -1,0 +1,29 @@
+#include "platform/net/picture_decoder.h"
+
+#include <climits>
+#include <stb_image.h>
+
+namespace qs {
+
+DecodedPicture decode_picture(const std::vector<unsigned char>& bytes, int max_side) {
+    if (bytes.empty()) return {nullptr, "empty download"};
+    if (bytes.size() > std::size_t(INT_MAX)) return {nullptr, "download too large to decode"};
+    const auto* data = bytes.data();
+    const int length = int(bytes.size());
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info_from_memory(data, length, &width, &height, &channels))
+        return {nullptr, std::string("not a picture: ") + stbi_failure_reason()};
+    if (width < 1 || height < 1 || width > max_side || height > max_side)
+        return {nullptr, "picture of " + std::to_string(width) + " x " + std::to_string(height) +
+                             " pixels is larger than " + std::to_string(max_side) + " a side"};
+    stbi_uc* pixels = stbi_load_from_memory(data, length, &width, &height, &channels, 4);
+    if (!pixels) return {nullptr, std::string("cannot decode the picture: ") + stbi_failure_reason()};
+    auto picture = std::make_shared<Picture>();
+    picture->width = width;
+    picture->height = height;
+    picture->rgba.assign(pixels, pixels + std::size_t(width) * std::size_t(height) * 4);
+    stbi_image_free(pixels);
+    return {picture, {}};
+}
+
+}  // namespace qs

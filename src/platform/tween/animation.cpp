@@ -1,0 +1,21 @@
+#include "platform/tween/animation.h"
+
+#include "platform/scene/scene.h"
+#include "platform/tween/tweens.h"
+
+namespace qs {
+
+void Animation::play() {
+    ++plays_;
+    Transform& where = object().transform();
+    // The interface's y runs down the screen: up is negative.
+    TweenSpec up = move_by(where, Vec3(0, -height, 0), seconds / 2);
+    up.ease = Ease::QuadOut;
+    up.on_complete = [this, &where] {
+        TweenSpec down = move_by(where, Vec3(0, height, 0), seconds / 2);
+        scene().tweens().start(std::move(down));
+    };
+    scene().tweens().start(std::move(up));
+}
+
+}  // namespace qs

@@ -1,0 +1,240 @@
+#include "scene/settings_scene.h"
+
+#include <algorithm>
+
+#include "core/game_manager.h"
+#include "platform/tween/animation.h"
+#include "scene/build_settings.h"
+#include "scene/game_scene.h"
+#include "scene/interface_builder.h"
+#include "scene/promotion_scene.h"
+#include "ui/blick.h"
+#include "ui/credits.h"
+#include "ui/goo_animation.h"
+#include "ui/lang.h"
+#include "ui/move_menu_script.h"
+#include "ui/plane.h"
+#include "ui/rate.h"
+#include "ui/share.h"
+#include "ui/show_slider_value.h"
+
+namespace {
+
+// The panel hangs above the screen on its root and slides down by `open_offset` to open: shut, its
+// local position is (0, 0, 0), wholly above the top edge.
+const qs::Vec3 menu_root{540, -960, 0};
+const qs::Vec3 open_offset{0, 1900, 0};
+constexpr float panel_width = 1000, panel_height = 1500;
+constexpr qs::Color panel_color{0.16f, 0.12f, 0.09f, 1};  // opaque: the hints below must not show through
+constexpr qs::Color handle_color{124 / 255.0f, 93 / 255.0f, 38 / 255.0f, 1};
+constexpr qs::Color popup_color{0.12f, 0.09f, 0.07f, 0.98f};
+const qs::Vec3 centre{540, 960, 0};
+
+// The sensitivity slider: at 1 the shake threshold is the scene's; its range keeps the threshold
+// above 0 for the scene's threshold of 0.25.
+constexpr float slider_min = 0.8f, slider_max = 1.6f, slider_start = 1;
+
+struct Menu {
+    MoveMenuScript* menu = nullptr;
+    GooAnimation* goo = nullptr;
+    Lang* lang = nullptr;
+    qs::SceneObject* panel = nullptr;
+};
+
+qs::SceneObject& hidden(qs::SceneObject& object) {
+    object.set_active(false);
+    return object;
+}
+
+void build_settings_button(InterfaceBuilder& ui, Menu& menu) {
+    GameManager& manager = *ui.game.game;
+    qs::UiImage& pulse = ui.image("SettingsPulse", nullptr, {980, 100, 0}, 170, 170, "slot_frame");
+    auto& glow = ui.scene.add<blick>(pulse.object());
+    glow.image = &pulse;
+    glow.speed = 240;  // a pulse every 1.5 s
+    qs::UiImage& button = ui.image("settings_button", nullptr, {980, 100, 0}, 140, 140, "gear");
+    ui.scene.add<qs::UiButton>(button.object()).control = "settings_button";
+
+    // The hint from the game manager points at the button.
+    qs::SceneObject& hint = *manager.SettingsTut;
+    hint.transform().set_position({980, 250, 0});
+    ui.image("arrow", &hint, {0, 0, 0}, 110, 110, "panel_arrow");
+
+    // The decoration's delayed hop is pressed with the button: it plays only when the press opens.
+    ui.game.controls.bind("settings_button", [slide = menu.menu, goo = menu.goo] {
+        slide->MenuMoving();
+        goo->PlayAnimation();
+    });
+}
+
+void build_sensitivity(InterfaceBuilder& ui, qs::SceneObject& panel, Lang& lang) {
+    lang.Sensitivity = &ui.label("Sensitivity", &panel, {-200, -640, 0}, 560, 60, "Sensitivity", 40);
+    qs::UiText& value = ui.label("jedna", &panel, {360, -640, 0}, 200, 60, ShowSliderValue::label_text(slider_start), 48);
+    lang.jedna = &value;
+    auto& show = ui.scene.add<ShowSliderValue>(value.object());
+
+    qs::SceneObject& track = ui.element("sensitivity", &panel, {0, -555, 0}, 880, 70);
+    auto& slider = ui.scene.add<qs::UiSlider>(track);
+    slider.control = "sensitivity";
+    slider.min_value = slider_min;
+    slider.max_value = slider_max;
+    slider.value = slider_start;
+    ui.game.controls.bind_slider("sensitivity", [&slider, &show](float value) {
+        value = std::clamp(value, slider.min_value, slider.max_value);
+        if (value == slider.value) return;  // a slider reports changes only
+        slider.value = value;
+        show.UpdateLabel(value);
+    });
+}
+
+void build_click_mining(InterfaceBuilder& ui, qs::SceneObject& panel, Lang& lang) {
+    GameManager& manager = *ui.game.game;
+    lang.Click_Mining = &ui.label("Click_Mining", &panel, {-200, -440, 0}, 440, 60, "Click Mining", 40);
+    qs::SceneObject& gear = ui.image("gear", &panel, {90, -440, 0}, 60, 60, "gear").object();
+    lang.gear = &gear;
+    ui.game.named_objects.push_back(&gear);
+
+    qs::SceneObject& switch_object = ui.element("click_mining_toggle", &panel, {330, -440, 0}, 170, 80);
+    auto& toggle = ui.scene.add<qs::UiToggle>(switch_object);
+    ui.scene.add<qs::UiButton>(switch_object).control = "click_mining_toggle";
+    ui.game.controls.bind("click_mining_toggle", [&manager, &toggle] {
+        manager.click_mining(!manager.click_mining());
+        toggle.on = manager.click_mining();
+    });
+}
+
+void build_reset(InterfaceBuilder& ui, qs::SceneObject& panel, Lang& lang) {
+    GameManager& manager = *ui.game.game;
+    lang.Reset_Blocks = &ui.button("reset", &panel, {0, -80, 0}, 700, 95, "Reset Blocks", 44, "Reset_Blocks");
+
+    qs::SceneObject& popup = hidden(ui.panel("ResetPopUp", nullptr, centre, 860, 520, popup_color).object());
+    ui.game.named_objects.push_back(&popup);
+    lang.Reset_Blocks_PopUp = &ui.label("Reset_Blocks_PopUp", &popup, {0, -110, 0}, 780, 200,
+                                        "Do you really want to reset your progress?", 44);
+    ui.button("reset_confirm", &popup, {-200, 140, 0}, 320, 110, "Yes", 48);
+    ui.button("reset_cancel", &popup, {200, 140, 0}, 320, 110, "No", 48);
+
+    Controls& controls = ui.game.controls;
+    controls.bind("reset", [&popup] { popup.set_active(true); });
+    controls.bind("reset_cancel", [&popup] { popup.set_active(false); });
+    controls.bind("reset_confirm", [&manager, &popup] {
+        manager.ResetPP();
+        popup.set_active(false);
+    });
+}
+
+void build_credits(InterfaceBuilder& ui, qs::SceneObject& panel, Lang& lang) {
+    lang.About = &ui.button("credits", &panel, {0, 40, 0}, 700, 95, "About", 44, "About");
+
+    qs::SceneObject& credits_panel = hidden(ui.panel("CreditsPanel", nullptr, centre, 980, 1240, popup_color).object());
+    ui.game.named_objects.push_back(&credits_panel);
+    qs::UiText& thanks = ui.label(
+        "We_would_like", &credits_panel, {0, -150, 0}, 900, 760,
+        "We would like to thank \n\n<b>Kelwyn</b> for <i>ToolTextures</i>\n<b>Mossfen</b> for <color=yellow>Folded "
+        "Ink</color> TexturePack\n<b>Tarn</b> for <color=yellow>TarnTiles</color> TexturePack \n\nIf you love the app "
+        "you can always support us by giving us a good rating or by clicking on the ads.",
+        42);
+    thanks.rich = true;
+    lang.We_would_like = &thanks;
+    ui.button("credits_folded_ink", &credits_panel, {-230, 380, 0}, 400, 100, "Folded Ink", 44);
+    ui.button("credits_tarn", &credits_panel, {230, 380, 0}, 400, 100, "TarnTiles", 44);
+    qs::UiImage& close = ui.image("close", &credits_panel, {420, -550, 0}, 100, 100, "close");
+    ui.scene.add<qs::UiButton>(close.object()).control = "credits";
+
+    auto& links = ui.scene.add<Credits>(credits_panel);
+    links.folded_ink_link = std::string(BuildSettings::folded_ink_link);
+    links.tarn_link = std::string(BuildSettings::tarn_link);
+    Controls& controls = ui.game.controls;
+    controls.bind("credits", [&credits_panel] { credits_panel.set_active(!credits_panel.active_self()); });
+    controls.bind("credits_folded_ink", [&links] { links.GoToFoldedInkLink(); });
+    controls.bind("credits_tarn", [&links] { links.GoTarnLink(); });
+}
+
+void build_share_and_rate(InterfaceBuilder& ui, qs::SceneObject& panel) {
+    ui.button("share", &panel, {-180, 160, 0}, 330, 95, "Share", 44);
+    ui.button("rate", &panel, {180, 160, 0}, 330, 95, "Rate", 44);
+    auto& sharing = ui.scene.add<Share>(panel, BuildSettings::game_store_link);
+    sharing.plugin_class_name = std::string(BuildSettings::share_plugin_class);
+    auto& rating = ui.scene.add<rate>(panel);
+    rating.store_link = std::string(BuildSettings::game_store_link);
+    ui.game.controls.bind("share", [&sharing] { sharing.OpenShare(); });
+    ui.game.controls.bind("rate", [&rating] { rating.RateMiner(); });
+}
+
+void build_entries(InterfaceBuilder& ui, qs::SceneObject& panel, Lang& lang) {
+    GameManager& manager = *ui.game.game;
+    lang.Tutorial = &ui.button("tutorial", &panel, {0, -320, 0}, 700, 95, "Tutorial", 44, "Tutorial");
+    ui.game.controls.bind("tutorial", [&manager] {
+        if (manager.Tutorial) manager.Tutorial->set_active(true);
+    });
+    lang.Textures_will_be = &ui.button("switch_textures", &panel, {0, -200, 0}, 860, 95,
+                                       "Textures will be changed after restart.", 36, "Textures_will_be");
+    lang.Exit = &ui.button("exit", &panel, {0, 280, 0}, 700, 95, "Exit", 44, "Exit");
+    ui.game.controls.bind("exit", [&manager] { manager.ExitApp(); });
+}
+
+void build_panel(InterfaceBuilder& ui, Menu& menu) {
+    qs::SceneObject& root = ui.scene.create("SettingsMenu");
+    root.transform().set_position(menu_root);
+    qs::SceneObject& panel = ui.panel("SettingsPanel", &root, {0, 0, 0}, panel_width, panel_height, panel_color).object();
+    menu.panel = &panel;
+    qs::UiImage& handle = ui.panel("handle", &panel, {0, panel_height / 2 - 20, 0}, panel_width, 40, handle_color);
+
+    auto& slide = ui.scene.add<MoveMenuScript>(panel);
+    slide.to = open_offset;
+    slide.SettingsTut = ui.game.game->SettingsTut;
+    slide.handle = &handle;
+    menu.menu = &slide;
+
+    Lang& lang = *menu.lang;
+    build_sensitivity(ui, panel, lang);
+    build_click_mining(ui, panel, lang);
+    build_entries(ui, panel, lang);
+    build_reset(ui, panel, lang);
+    build_credits(ui, panel, lang);
+    build_share_and_rate(ui, panel);
+}
+
+// The promoted app's picture hops in the panel's corner a moment after the panel opens.
+void build_promotions(InterfaceBuilder& ui, Menu& menu) {
+    PromotionSlots promotion = build_promotion(ui, *menu.panel, {0, 520, 0}, *ui.game.game->WonText, {0, 160, 0});
+    menu.lang->If_you_ever_get_bored = promotion.line;
+    ui.scene.add<qs::Animation>(promotion.corner_image->object());
+    menu.goo = &ui.scene.add<GooAnimation>(promotion.corner_image->object());
+}
+
+// The first-run tutorial's hints and the won state's texts live under the game manager's objects.
+void build_hints_and_won_texts(InterfaceBuilder& ui, Lang& lang) {
+    GameManager& manager = *ui.game.game;
+    qs::SceneObject& tutorial = *manager.Tutorial;
+    tutorial.transform().set_position({540, 1580, 0});
+    lang.Swipe_to_change_tools = &ui.label("Swipe_to_change_tools", &tutorial, {0, -90, 0}, 1000, 70, "Swipe to change tools", 44);
+    lang.Make_sure_your_volume = &ui.label("Make_sure_your_volume", &tutorial, {0, 0, 0}, 1000, 70, "Make sure your volume is up", 44);
+    lang.Shake_your_phone = &ui.label("Shake_your_phone", &tutorial, {0, 90, 0}, 1000, 70, "Shake your phone", 44);
+
+    qs::SceneObject& won = *manager.WonText;
+    won.transform().set_position({540, 760, 0});
+    lang.You_successfully = &ui.label("You_successfully", &won, {0, -260, 0}, 960, 200,
+                                      "You successfully unlocked every tool! Now you have the option to change textures in the menu", 46);
+    lang.If_you_ever = &ui.label("If_you_ever", &won, {0, -80, 0}, 960, 80, "If you ever get bored check out Goo Hop.", 40);
+}
+
+void build_decorations(InterfaceBuilder& ui) {
+    qs::UiImage& cloud = ui.panel("cloud", nullptr, {-120, 330, 0}, 180, 56, qs::Color{1, 1, 1, 0.25f});
+    auto& flight = ui.scene.add<plane>(cloud.object());
+    flight.speed = 60;
+    flight.vzdialenost = 1200;
+}
+
+}  // namespace
+
+void build_settings_menu(GameScene& game) {
+    InterfaceBuilder ui(game);
+    Menu menu;
+    menu.lang = &game.scene.add<Lang>(game.scene.create("Lang"));
+    build_decorations(ui);
+    build_hints_and_won_texts(ui, *menu.lang);  // under the panel, which is drawn later
+    build_panel(ui, menu);
+    build_promotions(ui, menu);
+    build_settings_button(ui, menu);  // over the panel, so it can shut it again
+}

@@ -1,0 +1,81 @@
+#include "scene/unlock_scene.h"
+
+#include <array>
+#include <string>
+
+#include "core/game_manager.h"
+#include "platform/render/ui.h"
+#include "progression/uneed.h"
+#include "scene/interface_builder.h"
+
+namespace {
+
+// The layout, in reference pixels (1080 x 1920, y down); a position is an element's centre.
+constexpr qs::Vec3 panel_centre{540, 1745, 0};  // below the count, where the modifier controls sit
+constexpr float panel_width = 1000, panel_height = 300;
+constexpr qs::Vec3 lock_offset{-370, -20, 0};
+constexpr float lock_size = 130;
+constexpr std::array<float, 3> slot_x{-140, 100, 340};  // from the panel's centre
+constexpr float slot_y = -35, slot_frame_size = 170, slot_picture_size = 126;
+constexpr float amount_y = 105, amount_font = 56;
+constexpr qs::Vec3 won_button_centre{150, 100, 0};  // opposite the settings button
+constexpr qs::Vec3 bow_tut_centre{540, 1250, 0};
+constexpr qs::Color panel_colour{0.05f, 0.06f, 0.09f, 0.8f};
+constexpr qs::Color cleared_slot{1, 1, 1, 0};  // see-through white, as the check leaves an empty slot
+
+void build_requirements_panel(InterfaceBuilder& ui, uneed& panel) {
+    qs::UiImage& back = ui.panel("uneedobject", nullptr, panel_centre, panel_width, panel_height, panel_colour);
+    qs::SceneObject& root = back.object();
+    root.set_active(false);
+    panel.uneedobject = &root;
+    ui.game.named_objects.push_back(&root);
+    ui.image("Lock", &root, lock_offset, lock_size, lock_size, "lock");
+
+    const std::array<qs::UiImage**, 3> pictures{&panel.Resource1, &panel.Resource2, &panel.Resource3};
+    const std::array<qs::UiText**, 3> amounts{&panel.Resource1Text, &panel.Resource2Text, &panel.Resource3Text};
+    for (std::size_t k = 0; k < 3; ++k) {
+        std::string number = std::to_string(k + 1);
+        qs::UiImage& frame = ui.image(("Slot" + number).c_str(), &root, {slot_x[k], slot_y, 0}, slot_frame_size,
+                                      slot_frame_size, "slot_frame");
+        *pictures[k] = &ui.panel(("Resource" + number).c_str(), &frame.object(), {}, slot_picture_size,
+                                 slot_picture_size, cleared_slot);
+        *amounts[k] = &ui.label(("Resource" + number + "Text").c_str(), &root, {slot_x[k], amount_y, 0},
+                                slot_frame_size, 70, "", amount_font);
+    }
+}
+
+// Stands for the modifier controls while the tool in front can be used; the picker's button goes
+// under it.
+void build_active_modifier(InterfaceBuilder& ui, uneed& panel) {
+    panel.ActiveModifier = &ui.element("ActiveModifier", nullptr, panel_centre, panel_width, panel_height);
+    ui.game.named_objects.push_back(panel.ActiveModifier);
+}
+
+// Shown from the win on, at every start: the promoted app's card, which opens its store page.
+void build_won_button(InterfaceBuilder& ui) {
+    qs::SceneObject& won = *ui.game.game->WonButton;
+    won.transform().set_position(won_button_centre);
+    qs::UiImage& card = ui.image("WonCard", &won, {}, 240, 120, "promo");
+    ui.scene.add<qs::UiButton>(card.object()).control = "promo";
+}
+
+void build_bow_tutorial(InterfaceBuilder& ui) {
+    qs::SceneObject& hint = *ui.game.game->BowTut;
+    hint.transform().set_position(bow_tut_centre);
+    qs::UiImage& back = ui.panel("BowTutPanel", &hint, {}, 900, 180, panel_colour);
+    ui.label("BowTutText", &back.object(), {}, 860, 160, "Hold a finger on the screen to draw the bow, let go to shoot",
+             50);
+}
+
+}  // namespace
+
+void build_unlock(GameScene& game) {
+    InterfaceBuilder ui(game);
+    uneed& panel = game.scene.add<uneed>(game.scene.create("uneed"));
+    game.scene.set_execution_order(panel, ExecutionOrder::unlock_order);
+    build_requirements_panel(ui, panel);
+    build_active_modifier(ui, panel);
+    build_won_button(ui);
+    build_bow_tutorial(ui);
+    game.controls.bind("bow_tutorial", [&panel] { panel.ShowBowTut(); });
+}

@@ -1,0 +1,126 @@
+// The desktop game as a player sees it: real windows under the test command's X server, each
+// playing a script and writing its last frame, checked for what must be on screen.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include <stb_image.h>
+
+#include "support/temp_dir.h"
+
+namespace {
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;  // RGBA packed
+    uint32_t at(int x, int y) const { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
+};
+
+Picture read_png(const std::string& path) {
+    Picture picture;
+    int channels = 0;
+    stbi_uc* data = stbi_load(path.c_str(), &picture.width, &picture.height, &channels, 4);
+    if (!data) return picture;
+    picture.pixels.assign(reinterpret_cast<uint32_t*>(data),
+                          reinterpret_cast<uint32_t*>(data) + std::size_t(picture.width) * std::size_t(picture.height));
+    stbi_image_free(data);
+    return picture;
+}
+
+// The opaque colours of a sprite of the assets.
+std::set<uint32_t> sprite_colors(const std::string& name) {
+    Picture sprite = read_png(std::string(QS_ASSET_DIR) + "/" + name + ".png");
+    std::set<uint32_t> colors;
+    for (uint32_t pixel : sprite.pixels)
+        if ((pixel >> 24) == 0xFF) colors.insert(pixel);
+    return colors;
+}
+
+// Share of `colors` found in a box of the picture, the box in fractions of its size.
+double share_present(const Picture& picture, const std::set<uint32_t>& colors, double x0, double y0, double x1, double y1) {
+    std::set<uint32_t> seen;
+    for (int y = int(y0 * picture.height); y < int(y1 * picture.height); ++y)
+        for (int x = int(x0 * picture.width); x < int(x1 * picture.width); ++x)
+            if (colors.count(picture.at(x, y))) seen.insert(picture.at(x, y));
+    return colors.empty() ? 0 : double(seen.size()) / double(colors.size());
+}
+
+// Share of pixels of a box that differ between two pictures of the same size.
+double share_changed(const Picture& a, const Picture& b, double x0, double y0, double x1, double y1) {
+    long changed = 0, total = 0;
+    for (int y = int(y0 * a.height); y < int(y1 * a.height); ++y)
+        for (int x = int(x0 * a.width); x < int(x1 * a.width); ++x, ++total)
+            if (a.at(x, y) != b.at(x, y)) ++changed;
+    return total ? double(changed) / double(total) : 0;
+}
+
+class DesktopScreenshots : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X server: the test command runs these under Xvfb";
+    }
+
+    // Plays `script` in the desktop game on a fresh store and returns its last frame. The house ads
+    // ask for consent 1.5 s after start unless the player has answered before.
+    Picture play(const std::string& name, const std::string& script, int frames, bool consent_answered = false) {
+        if (consent_answered) std::ofstream(dir.file(name + ".db.ads-consent")) << "personalised\n";
+        std::string script_path = dir.file(name + ".qs"), shot = dir.file(name + ".png");
+        std::ofstream(script_path) << script;
+        std::string command = std::string(QS_DESKTOP_GAME) + " --store " + dir.file(name + ".db") +
+                              " --screenshot " + shot + " --frames " + std::to_string(frames) + " --script " +
+                              script_path + " > " + dir.file(name + ".log") + " 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return read_png(shot);
+    }
+
+    TempDir dir;
+};
+
+std::string shakes(int count) {
+    std::string script = "accel 0 0 -1\nwait 1.5\n";
+    for (int i = 0; i < count; ++i) script += "accel 0 -0.6 -1\nframes 1\naccel 0 0 -1\nframes 30\n";
+    return script;
+}
+
+TEST_F(DesktopScreenshots, ThePickaxeStandsInFrontOfCobblestoneAtStart) {
+    Picture start = play("start", "wait 1\n", 60);
+    ASSERT_GT(start.width, 0);
+    EXPECT_GT(share_present(start, sprite_colors("blocks/stone_cobblestone"), 0.2, 0.15, 0.8, 0.65), 0.8);
+    EXPECT_GT(share_present(start, sprite_colors("Initial/Tools/pickaxe"), 0.25, 0.3, 0.75, 0.7), 0.8);
+}
+
+TEST_F(DesktopScreenshots, ASwipeBringsAnotherToolToTheFront) {
+    Picture before = play("before", "wait 1\n", 90);
+    Picture after = play("after", "wait 0.5\nswipe right\nwait 1\n", 90);
+    ASSERT_EQ(before.width, after.width);
+    EXPECT_GT(share_changed(before, after, 0.25, 0.35, 0.75, 0.7), 0.05);
+}
+
+TEST_F(DesktopScreenshots, ShakesChangeTheCountUnderTheBlock) {
+    Picture idle = play("idle", shakes(0), 400);
+    Picture mined = play("mined", shakes(7), 400);
+    ASSERT_EQ(idle.width, mined.width);
+    EXPECT_GT(share_changed(idle, mined, 0.35, 0.76, 0.65, 0.82), 0.01);
+}
+
+TEST_F(DesktopScreenshots, TheHouseAdsAskForConsentOnceAndTheAnswerIsKept) {
+    Picture asked = play("asked", "wait 2\n", 130);
+    Picture answered = play("answered", "wait 2\n", 130, true);
+    ASSERT_EQ(asked.width, answered.width);
+    auto cobblestone = sprite_colors("blocks/stone_cobblestone");
+    EXPECT_LT(share_present(asked, cobblestone, 0.2, 0.15, 0.8, 0.65), 0.2);  // dimmed under the dialog
+    EXPECT_GT(share_present(answered, cobblestone, 0.2, 0.15, 0.8, 0.65), 0.8);
+    EXPECT_GT(share_changed(asked, answered, 0.1, 0.35, 0.9, 0.65), 0.5);
+}
+
+TEST_F(DesktopScreenshots, ALockedToolShowsItsRequirementsUnderTheCount) {
+    Picture locked = play("locked", "wait 0.5\nswipe right\nwait 1\n", 120, true);
+    ASSERT_GT(locked.width, 0);
+    EXPECT_GT(share_present(locked, sprite_colors("ui/lock"), 0.05, 0.85, 0.27, 0.95), 0.8);
+    EXPECT_GT(share_present(locked, sprite_colors("blocks/stone_iron"), 0.45, 0.85, 0.75, 0.95), 0.8);
+}
+
+}  // namespace
