@@ -3,15 +3,18 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/game_manager.h"
+#include "core/pref_keys.h"
 #include "modifiers/modifier_manager.h"
+#include "platform/prefs/prefs.h"
 #include "platform/render/ui.h"
-#include "platform/resources/resources.h"
 #include "scene/game_scene.h"
+#include "scene/interface_builder.h"
 #include "scene/modifier_values.h"
 #include "tools/block_type.h"
 #include "tools/head_type.h"
@@ -21,7 +24,6 @@ namespace {
 // The layout, in reference pixels (1080 x 1920, y down); a position is an element's centre. The
 // panel rests below the screen with only its top edge and its handle, the modifier button, showing
 // under the count; open, it covers the lower half from just below the block.
-constexpr qs::Vec3 active_modifier_centre{540, 1560, 0};
 constexpr float panel_width = 1080, panel_height = 1080;
 constexpr qs::Vec3 panel_closed_centre{540, 1800 + panel_height / 2, 0};
 constexpr qs::Vec3 button_offset{0, -panel_height / 2 + 65, 0};  // from the panel's centre
@@ -37,14 +39,6 @@ constexpr float hint_size = 180;
 constexpr qs::Color panel_color{0.08f, 0.09f, 0.13f, 0.95f};
 constexpr qs::Color button_color{0.24f, 0.29f, 0.4f, 1};
 constexpr qs::Color hint_color{1, 0.86f, 0.3f, 1};
-
-const qs::Sprite* ui_sprite(GameScene& game, std::string_view name) {
-    qs::Resources* resources = game.scene.services().resources;
-    if (!resources) return nullptr;
-    for (const qs::Sprite* sprite : resources->load_all_sprites("ui/"))
-        if (sprite->name == name) return sprite;
-    return nullptr;
-}
 
 // Makes `object` an interface element of the given size, centred at `world`.
 qs::SceneObject& place(GameScene& game, qs::SceneObject& object, qs::Vec3 world, float width, float height) {
@@ -82,13 +76,11 @@ qs::SceneObject& hint(GameScene& game, std::string name, qs::SceneObject* parent
     return object;
 }
 
-// The unlock panel shows the modifier controls through this object; it may have made it already.
+// The unlock panel shows the modifier controls through this object, which it makes first.
 qs::SceneObject& active_modifier(GameScene& game) {
-    if (qs::SceneObject* found = game.scene.find("ActiveModifier")) return *found;
-    qs::SceneObject& made = game.scene.create("ActiveModifier");
-    made.transform().set_position(active_modifier_centre);
-    game.named_objects.push_back(&made);
-    return made;
+    qs::SceneObject* found = game.scene.find("ActiveModifier");
+    if (!found) throw std::logic_error("the unlock panel's ActiveModifier is made before the picker");
+    return *found;
 }
 
 qs::Vec3 cell_centre(std::size_t index) {
@@ -102,8 +94,8 @@ qs::Vec3 cell_centre(std::size_t index) {
 // one made.
 class PickerBuilder {
 public:
-    PickerBuilder(GameScene& game, ModifierManager& modifiers)
-        : game_(game), modifiers_(modifiers), slot_(ui_sprite(game, "slot_frame")) {}
+    PickerBuilder(GameScene& game, ModifierManager& modifiers, const qs::Sprite* slot)
+        : game_(game), modifiers_(modifiers), slot_(slot) {}
 
     // Groups rest at the top of the panel's hierarchy, at the closed panel's place.
     template <class Values, std::size_t N>
@@ -168,7 +160,8 @@ private:
     std::map<std::string, std::shared_ptr<std::vector<qs::SceneObject*>>> entries_;
 };
 
-qs::SceneObject& build_panel(GameScene& game, ModifierManager& modifiers, qs::SceneObject& parent) {
+qs::SceneObject& build_panel(const InterfaceBuilder& ui, ModifierManager& modifiers, qs::SceneObject& parent) {
+    GameScene& game = ui.game;
     qs::SceneObject& panel = element(game, "ModifierUI", &parent, panel_closed_centre, panel_width, panel_height);
     image(game, panel, nullptr, panel_color);
     game.named_objects.push_back(&panel);
@@ -178,13 +171,13 @@ qs::SceneObject& build_panel(GameScene& game, ModifierManager& modifiers, qs::Sc
     qs::SceneObject& button = element(game, "ModifierButton", &panel, button_centre, button_width, button_height);
     image(game, button, nullptr, button_color);
     game.scene.add<qs::UiButton>(button).control = "modifier_button";
-    image(game, element(game, "Arrow", &button, button_centre, arrow_size, arrow_size), ui_sprite(game, "panel_arrow"));
+    image(game, element(game, "Arrow", &button, button_centre, arrow_size, arrow_size), ui.picture("panel_arrow"));
     game.controls.bind("modifier_button", [&modifiers] { modifiers.OnClickModifiers(); });
     return panel;
 }
 
-void build_groups(GameScene& game, ModifierManager& modifiers, qs::SceneObject& root) {
-    PickerBuilder picker(game, modifiers);
+void build_groups(const InterfaceBuilder& ui, ModifierManager& modifiers, qs::SceneObject& root) {
+    PickerBuilder picker(ui.game, modifiers, ui.picture("slot_frame"));
     modifiers.PicaxeModifiers = picker.group("PicaxeModifiers", root, picker::stones);
     modifiers.AxeModifiers = picker.group("AxeModifiers", root, picker::woods);
     modifiers.ShovelModifier = picker.group("ShovelModifier", root, picker::grounds);
@@ -192,10 +185,15 @@ void build_groups(GameScene& game, ModifierManager& modifiers, qs::SceneObject& 
     modifiers.PlaceModifiers = picker.group("PlaceModifiers", root, picker::placeable);
 }
 
-// The first-run chain: the hint beside the modifier button shows with the first-run tutorial; the
-// panel's own hints ride with it; the swipe and shake hints stand under the tool in front.
-void build_hints(GameScene& game, ModifierManager& modifiers, qs::SceneObject& panel) {
-    qs::SceneObject& open_hint = game.scene.create("OpenModifiersTutorial", game.game->Tutorial);
+// The first-run chain: the hint beside the modifier button shows on the first run only, as the
+// first-run tutorial does, and with the modifier controls; the panel's own hints ride with it; the
+// swipe and shake hints stand under the tool in front.
+void build_hints(const InterfaceBuilder& ui, ModifierManager& modifiers, qs::SceneObject& controls,
+                 qs::SceneObject& panel) {
+    GameScene& game = ui.game;
+    qs::SceneObject& open_hint = game.scene.create("OpenModifiersTutorial", &controls);
+    const qs::Prefs* prefs = game.scene.services().prefs;
+    open_hint.set_active(prefs && prefs->get_int(PrefKeys::Tutorial, 0) == 0);
     game.named_objects.push_back(&open_hint);
     place(game, open_hint, counter_hint_centre, 340, 160);
     text(game, open_hint, "Choose what to mine", 44);
@@ -203,7 +201,7 @@ void build_hints(GameScene& game, ModifierManager& modifiers, qs::SceneObject& p
 
     qs::SceneObject& ring = hint(game, "Kruzok", &panel);
     place(game, ring, cell_centre(0), slot_size + 30, slot_size + 30);
-    image(game, ring, ui_sprite(game, "slot_frame"), hint_color);
+    image(game, ring, ui.picture("slot_frame"), hint_color);
     modifiers.Kruzok = &ring;
 
     qs::SceneObject& pick = hint(game, "PickBlockShower", &panel);
@@ -211,8 +209,8 @@ void build_hints(GameScene& game, ModifierManager& modifiers, qs::SceneObject& p
     text(game, pick, "Tap a block to mine it", 48);
     modifiers.PickBlockShower = &pick;
 
-    image(game, place(game, *modifiers.SwipeShower, tool_hint_centre, hint_size, hint_size), ui_sprite(game, "hint_swipe"));
-    image(game, place(game, *modifiers.Shake, tool_hint_centre, hint_size, hint_size), ui_sprite(game, "hint_shake"));
+    image(game, place(game, *modifiers.SwipeShower, tool_hint_centre, hint_size, hint_size), ui.picture("hint_swipe"));
+    image(game, place(game, *modifiers.Shake, tool_hint_centre, hint_size, hint_size), ui.picture("hint_shake"));
     place(game, *modifiers.PlaceBuildText, tool_hint_centre, 1000, 90);
     text(game, *modifiers.PlaceBuildText, "Shake to place the block", 48);
 }
@@ -220,10 +218,11 @@ void build_hints(GameScene& game, ModifierManager& modifiers, qs::SceneObject& p
 }  // namespace
 
 void build_modifier_picker(GameScene& game) {
+    InterfaceBuilder ui(game);
     ModifierManager& modifiers = *game.modifiers;
     image(game, *modifiers.ModifierUICounter, nullptr);  // the counter's picture, which the model fills
     qs::SceneObject& controls = active_modifier(game);
-    qs::SceneObject& panel = build_panel(game, modifiers, controls);
-    build_groups(game, modifiers, controls.root());
-    build_hints(game, modifiers, panel);
+    qs::SceneObject& panel = build_panel(ui, modifiers, controls);
+    build_groups(ui, modifiers, controls.root());
+    build_hints(ui, modifiers, controls, panel);
 }
