@@ -23,6 +23,7 @@
 #include "platform/system/log.h"
 #include "platform/system/sdl_system.h"
 #include "scene/game_scene.h"
+#include "scene/pointer_router.h"
 #include "script_feeder.h"
 
 namespace {
@@ -54,39 +55,6 @@ bool write_screenshot(SDL_Renderer* renderer, const std::string& path) {
     }
     return stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4) != 0;
 }
-
-// The pointer that went down on a button belongs to it until it is lifted: no gesture is made of it.
-class PointerRouter {
-public:
-    PointerRouter(qs::SdlRenderer& renderer, qs::SdlInput& input, GameScene& game)
-        : renderer_(renderer), input_(input), game_(game) {}
-
-    void down(int pointer, float x, float y, double time) {
-        glm::vec2 at = renderer_.to_reference(x, y);
-        if (qs::UiButton* button = renderer_.button_at(game_.scene, at)) {
-            captured_ = pointer;
-            game_.controls.press(button->control);
-            return;
-        }
-        input_.pointer_down(pointer, at, time);
-    }
-    void move(int pointer, float x, float y, double time) {
-        if (pointer != captured_) input_.pointer_move(pointer, renderer_.to_reference(x, y), time);
-    }
-    void up(int pointer, float x, float y, double time) {
-        if (pointer == captured_) {
-            captured_.reset();
-            return;
-        }
-        input_.pointer_up(pointer, renderer_.to_reference(x, y), time);
-    }
-
-private:
-    qs::SdlRenderer& renderer_;
-    qs::SdlInput& input_;
-    GameScene& game_;
-    std::optional<int> captured_;
-};
 
 constexpr int mouse_pointer = -1;  // touches use their finger ids
 
@@ -134,7 +102,7 @@ int play_desktop_game(const DesktopOptions& options) {
         std::unique_ptr<GameScene> game =
             start_game_scene(qs::Services{&prefs, &input, &system, &random, &ads, &resources, audio.get()});
         GameManager::Shaked.add(&sdl_input, [&](qs::Behaviour&, const qs::EventArgs&) { sdl_input.rumble(); });
-        PointerRouter pointers(drawing, sdl_input, *game);
+        PointerRouter pointers(game->scene, game->controls, gestures);
 
         std::optional<ScriptFeeder> script;
         bool script_holds_motion = false;
@@ -150,12 +118,12 @@ int play_desktop_game(const DesktopOptions& options) {
                 SDL_GetRendererOutputSize(renderer.get(), &width, &height);
                 switch (event.type) {
                 case SDL_QUIT: system.quit(); break;
-                case SDL_MOUSEBUTTONDOWN: pointers.down(mouse_pointer, float(event.button.x), float(event.button.y), now); break;
-                case SDL_MOUSEMOTION: pointers.move(mouse_pointer, float(event.motion.x), float(event.motion.y), now); break;
-                case SDL_MOUSEBUTTONUP: pointers.up(mouse_pointer, float(event.button.x), float(event.button.y), now); break;
-                case SDL_FINGERDOWN: pointers.down(int(event.tfinger.fingerId), event.tfinger.x * float(width), event.tfinger.y * float(height), now); break;
-                case SDL_FINGERMOTION: pointers.move(int(event.tfinger.fingerId), event.tfinger.x * float(width), event.tfinger.y * float(height), now); break;
-                case SDL_FINGERUP: pointers.up(int(event.tfinger.fingerId), event.tfinger.x * float(width), event.tfinger.y * float(height), now); break;
+                case SDL_MOUSEBUTTONDOWN: pointers.down(mouse_pointer, drawing.to_reference(float(event.button.x), float(event.button.y)), now); break;
+                case SDL_MOUSEMOTION: pointers.move(mouse_pointer, drawing.to_reference(float(event.motion.x), float(event.motion.y)), now); break;
+                case SDL_MOUSEBUTTONUP: pointers.up(mouse_pointer, drawing.to_reference(float(event.button.x), float(event.button.y)), now); break;
+                case SDL_FINGERDOWN: pointers.down(int(event.tfinger.fingerId), drawing.to_reference(event.tfinger.x * float(width), event.tfinger.y * float(height)), now); break;
+                case SDL_FINGERMOTION: pointers.move(int(event.tfinger.fingerId), drawing.to_reference(event.tfinger.x * float(width), event.tfinger.y * float(height)), now); break;
+                case SDL_FINGERUP: pointers.up(int(event.tfinger.fingerId), drawing.to_reference(event.tfinger.x * float(width), event.tfinger.y * float(height)), now); break;
                 default: sdl_input.handle(event); break;
                 }
             }

@@ -5,7 +5,9 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#if __has_include(<AL/alext.h>)  // OpenAL Soft's extensions; the browser's OpenAL has none
 #include <AL/alext.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -157,11 +159,15 @@ void OpenAlAudio::advance(double now) {
 }
 
 double OpenAlAudio::output_latency() const {
+#ifdef ALC_DEVICE_LATENCY_SOFT
     if (!alcIsExtensionPresent(device_->device, "ALC_SOFT_device_clock")) return 0;
     auto get = reinterpret_cast<LPALCGETINTEGER64VSOFT>(alcGetProcAddress(device_->device, "alcGetInteger64vSOFT"));
     ALCint64SOFT latency = 0;
     if (get) get(device_->device, ALC_DEVICE_LATENCY_SOFT, 1, &latency);
     return double(latency) / 1e9;
+#else
+    return 0;
+#endif
 }
 
 int OpenAlAudio::mixing_rate() const {

@@ -217,14 +217,4 @@ void SdlRenderer::forget_unseen_texts() {
     std::erase_if(texts_, [&](const auto& entry) { return entry.second.seen_in_frame + 600 < frame_; });
 }
 
-UiButton* SdlRenderer::button_at(const Scene& scene, glm::vec2 point) const {
-    UiButton* topmost = nullptr;
-    scene.for_each<UiButton>([&](UiButton& button) {
-        glm::vec2 size = element_size(button.object());
-        Vec3 centre = button.object().transform().position();
-        if (std::abs(point.x - centre.x) <= size.x / 2 && std::abs(point.y - centre.y) <= size.y / 2) topmost = &button;
-    });
-    return topmost;
-}
-
 }  // namespace qs

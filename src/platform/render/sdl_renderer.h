@@ -21,7 +21,6 @@ struct SDL_Vertex;
 namespace qs {
 
 class Scene;
-class UiButton;
 class UiText;
 
 class SdlRenderer {
@@ -36,8 +35,6 @@ public:
 
     // A window pixel in reference layout pixels.
     glm::vec2 to_reference(float window_x, float window_y) const;
-    // The topmost active button under a point of the reference layout, or none.
-    UiButton* button_at(const Scene& scene, glm::vec2 point) const;
 
     static constexpr float pixels_per_unit = 100;  // world size of a sprite: its pixels over this
     static constexpr float field_of_view_degrees = 60;
