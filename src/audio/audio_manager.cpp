@@ -1,6 +1,7 @@
 #include "audio/audio_manager.h"
 
-#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -14,9 +15,16 @@ namespace {
 // What a lookup hands back for "an empty array", as opposed to none.
 const AudioManager::Clips no_clips;
 
+// The shortest text that reads back as the same float (libc++ 14 of the web build has no
+// floating-point to_chars).
 std::string decimal(float value) {
     char text[32];
-    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+    for (int digits = 1; digits < 9; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, double(value));
+        if (std::strtof(text, nullptr) == value) return text;
+    }
+    std::snprintf(text, sizeof text, "%.9g", double(value));
+    return text;
 }
 
 }  // namespace
