@@ -8,6 +8,6 @@ export NODE_PATH=/usr/share/nodejs  # Emscripten's optimiser uses Debian's acorn
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DQS_ASSET_DIR="$PWD/build/assets" >/dev/null
 cmake --build build-web --target quakestone_web
 mkdir -p web
-cp app/web/index.html build-web/app/web/quakestone.js build-web/app/web/quakestone.wasm build-web/app/web/quakestone.data web/
+cp app/web/index.html build/assets/ui/icon.png build-web/app/web/quakestone.js build-web/app/web/quakestone.wasm build-web/app/web/quakestone.data web/
 gzipped=$(cat web/* | gzip -9 | wc -c)
 echo "web build: web/ holds $(du -sh web | cut -f1) ($((gzipped / 1024)) KiB gzipped)"

@@ -128,7 +128,9 @@ std::unique_ptr<Audio> OpenAlAudio::open(std::string asset_dir) {
     auto device = std::make_unique<Device>();
     device->device = alcOpenDevice(nullptr);
     const ALCint attributes[] = {ALC_FREQUENCY, output_rate, ALC_REFRESH, mixing_updates, 0};
+    const ALCint rate_only[] = {ALC_FREQUENCY, output_rate, 0};  // the browser's OpenAL refuses ALC_REFRESH
     if (device->device) device->context = alcCreateContext(device->device, attributes);
+    if (device->device && !device->context) device->context = alcCreateContext(device->device, rate_only);
     if (!device->context || !alcMakeContextCurrent(device->context)) {
         if (device->context) alcDestroyContext(device->context);
         if (device->device) alcCloseDevice(device->device);

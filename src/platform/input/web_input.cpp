@@ -39,10 +39,10 @@ EM_BOOL on_mouse(int type, const EmscriptenMouseEvent* event, void* user) {
     return EM_TRUE;
 }
 
+// Emscripten 3.1.6 never fills in `supportedFields`; a reading it lacks arrives as NaN instead.
 EM_BOOL on_motion(int, const EmscriptenDeviceMotionEvent* event, void* user) {
-    if (event->supportedFields & EMSCRIPTEN_DEVICE_MOTION_EVENT_SUPPORTS_ACCELERATION_INCLUDING_GRAVITY)
-        static_cast<WebInput*>(user)->motion(event->accelerationIncludingGravityX, event->accelerationIncludingGravityY,
-                                             event->accelerationIncludingGravityZ);
+    static_cast<WebInput*>(user)->motion(event->accelerationIncludingGravityX, event->accelerationIncludingGravityY,
+                                         event->accelerationIncludingGravityZ);
     return EM_FALSE;
 }
 
