@@ -9,5 +9,6 @@ emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DQS_ASSET_D
 cmake --build build-web --target quakestone_web
 mkdir -p web
 cp app/web/index.html build/assets/ui/icon.png build-web/app/web/quakestone.js build-web/app/web/quakestone.wasm build-web/app/web/quakestone.data web/
-gzipped=$(cat web/* | gzip -9 | wc -c)
-echo "web build: web/ holds $(du -sh web | cut -f1) ($((gzipped / 1024)) KiB gzipped)"
+gzipped=0
+for file in web/*; do gzipped=$((gzipped + $(gzip -9 -c "$file" | wc -c))); done
+echo "web build: web/ holds $(du -sh web | cut -f1), $((gzipped / 1024)) KiB gzipped ($(gzip -9 -c web/quakestone.data | wc -c | awk '{print int($1/1024)}') KiB of it the assets)"
