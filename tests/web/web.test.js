@@ -153,3 +153,12 @@ test("a screenshot shows the pickaxe in front of the cobblestone block", async (
     }
     assert.deepEqual(problems, []);
 });
+
+test("a damaged stored value reads as the default and says so on the console", async () => {
+    await page.goto(url());
+    await page.evaluate(() => localStorage.setItem("quakestone.stone_cobblestone", "i:lots"));
+    await open_and_tap();
+    assert.equal((await state()).prefs.stone_cobblestone, undefined);
+    assert.equal(problems.length, 1);
+    assert.match(problems[0], /store: the saved value of stone_cobblestone is damaged/);
+});
