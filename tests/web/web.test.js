@@ -33,8 +33,7 @@ after(async () => {
 beforeEach(async () => {
     profile = fs.mkdtempSync(path.join(os.tmpdir(), "quakestone-chromium-"));
     const args = ["--disable-gpu", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-first-run",
-                  "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                  "--autoplay-policy=no-user-gesture-required"];
+                  "--disable-background-networking", "--disable-component-update", "--disable-sync"];
     if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
     context = await chromium.launchPersistentContext(profile, {
         executablePath: chromium_path(), headless: true, args,
