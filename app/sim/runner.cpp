@@ -13,6 +13,7 @@
 #include "platform/prefs/sqlite_prefs.h"
 #include "platform/render/ui_text.h"
 #include "platform/system/log.h"
+#include "platform/text/decimal.h"
 #include "script.h"
 
 namespace {
@@ -34,13 +35,7 @@ std::optional<toolr> unlocked_tool(std::string_view key) {
 }
 
 // A float as the shortest decimal that reads back as the same float, so 0.2f prints as 0.2.
-double printable(float value) {
-    char text[32];
-    auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    double shown = 0;
-    std::from_chars(text, end, shown);
-    return shown;
-}
+double printable(float value) { return std::strtod(qs::shortest_decimal(value).c_str(), nullptr); }
 
 std::string joined(const std::vector<std::string>& words, std::size_t from) {
     std::string text;
