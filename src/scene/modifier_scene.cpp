@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/game_manager.h"
@@ -171,7 +172,8 @@ qs::SceneObject& build_panel(const InterfaceBuilder& ui, ModifierManager& modifi
     qs::SceneObject& button = element(game, "ModifierButton", &panel, button_centre, button_width, button_height);
     image(game, button, nullptr, button_color);
     game.scene.add<qs::UiButton>(button).control = "modifier_button";
-    image(game, element(game, "Arrow", &button, button_centre, arrow_size, arrow_size), ui.picture("panel_arrow"));
+    qs::SceneObject& arrow = element(game, "Arrow", &button, button_centre, arrow_size, arrow_size);
+    image(game, arrow, ui.picture("panel_arrow"));
     game.controls.bind("modifier_button", [&modifiers] { modifiers.OnClickModifiers(); });
     return panel;
 }
@@ -209,8 +211,8 @@ void build_hints(const InterfaceBuilder& ui, ModifierManager& modifiers, qs::Sce
     text(game, pick, "Tap a block to mine it", 48);
     modifiers.PickBlockShower = &pick;
 
-    image(game, place(game, *modifiers.SwipeShower, tool_hint_centre, hint_size, hint_size), ui.picture("hint_swipe"));
-    image(game, place(game, *modifiers.Shake, tool_hint_centre, hint_size, hint_size), ui.picture("hint_shake"));
+    for (auto [shown, picture] : {std::pair{modifiers.SwipeShower, "hint_swipe"}, {modifiers.Shake, "hint_shake"}})
+        image(game, place(game, *shown, tool_hint_centre, hint_size, hint_size), ui.picture(picture));
     place(game, *modifiers.PlaceBuildText, tool_hint_centre, 1000, 90);
     text(game, *modifiers.PlaceBuildText, "Shake to place the block", 48);
 }

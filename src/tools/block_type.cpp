@@ -6,7 +6,8 @@
 #include "platform/scene/scene_object.h"
 
 void _BlockType::on_start() {
-    if (auto* image = object().get<qs::UiImage>()) image->sprite = ModifierManager::I()->BlockSpriteData.GetBlockSprite(IBlock);
+    if (auto* image = object().get<qs::UiImage>())
+        image->sprite = ModifierManager::I()->BlockSpriteData.GetBlockSprite(IBlock);
 }
 
 // The reset goes through the counter's rule with the block and threshold still in force, so a

@@ -6,7 +6,8 @@
 #include "platform/scene/scene_object.h"
 
 void _HeadType::on_start() {
-    if (auto* image = object().get<qs::UiImage>()) image->sprite = ModifierManager::I()->HeadSpriteData.GetHeadSprite(IHead);
+    if (auto* image = object().get<qs::UiImage>())
+        image->sprite = ModifierManager::I()->HeadSpriteData.GetHeadSprite(IHead);
 }
 
 // The reset goes through the counter's rule with the mob and threshold still in force.

@@ -21,7 +21,6 @@ struct Panel {
 
     qs::Vec3 at() const { return modifiers.ModifierUI->transform().position(); }
     float arrow_scale_y() const { return modifiers.ModifierUI->child(0)->child(0)->transform().local_scale().y; }
-    qs::SceneObject* group_parent(qs::SceneObject* group) const { return group->parent(); }
 };
 
 TEST(PickerPanel, APressSlidesItHalfAScreenUpAndTheNextOneBackWithTheArrowMirrored) {
@@ -44,7 +43,8 @@ TEST(PickerPanel, APressSlidesItHalfAScreenUpAndTheNextOneBackWithTheArrowMirror
 TEST(PickerPanel, PressesDuringASlideNeverShiftTheOpenOrClosedPlace) {
     Scenario game;
     Panel panel;
-    game.run("frames 1\npress modifier_button\nwait 0.2\npress modifier_button\nwait 0.1\npress modifier_button\nwait 0.5");
+    game.run("frames 1\npress modifier_button\nwait 0.2\npress modifier_button\nwait 0.1\n"
+             "press modifier_button\nwait 0.5");
     EXPECT_EQ(panel.at(), panel.closed - qs::Vec3(0, half_screen, 0));
     game.run("press modifier_button\nwait 0.1\npress modifier_button\nwait 0.1\npress modifier_button\nwait 0.5");
     EXPECT_EQ(panel.at(), panel.closed);
@@ -56,7 +56,8 @@ TEST(PickerPanel, TheToolInFrontDecidesWhichGroupIsInThePanel) {
     ModifierManager& m = panel.modifiers;
     game.run(swipes("right", 4) + "press modifier_button\nwait 0.5");
     EXPECT_EQ(m.WeaponModifiers->parent(), m.ModifierUI);
-    EXPECT_EQ(m.WeaponModifiers->transform().position().y, panel.closed.y - half_screen) << "it slides with the panel";
+    EXPECT_EQ(m.WeaponModifiers->transform().position().y, panel.closed.y - half_screen)
+        << "it slides with the panel";
     game.run(swipes("left", 4) + "press modifier_button\nwait 0.5");
     EXPECT_EQ(game.dump()["active_tool"], "pickaxe");
     EXPECT_EQ(m.PicaxeModifiers->parent(), m.ModifierUI);
@@ -64,7 +65,8 @@ TEST(PickerPanel, TheToolInFrontDecidesWhichGroupIsInThePanel) {
     EXPECT_EQ(m.WeaponModifiers->transform().position(), panel.closed) << "left at the closed panel's place";
 
     m.ParentProperModifiers(toolr::hoe);
-    for (qs::SceneObject* group : {m.PicaxeModifiers, m.ShovelModifier, m.AxeModifiers, m.WeaponModifiers, m.PlaceModifiers})
+    for (qs::SceneObject* group :
+         {m.PicaxeModifiers, m.ShovelModifier, m.AxeModifiers, m.WeaponModifiers, m.PlaceModifiers})
         EXPECT_NE(group->parent(), m.ModifierUI);
 }
 
