@@ -1,5 +1,6 @@
 #include "platform/audio/ogg_file.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <memory>
@@ -26,13 +27,19 @@ WavSamples decode_ogg(const std::vector<unsigned char>& bytes) {
     if (info.channels != 1) throw std::runtime_error("not mono");
     if (info.sample_rate <= 0 || info.sample_rate > 192000) throw std::runtime_error("no usable sample rate");
 
+    // The last page tells the length; a stream cut short has none, a damaged one decodes to another.
+    unsigned declared = stb_vorbis_stream_length_in_samples(stream.get());
+    if (declared == 0) throw std::runtime_error("cut off or empty: the stream has no last page");
+
     WavSamples clip;
     clip.sample_rate = int(info.sample_rate);
-    // The length in the stream's last page can be damaged too: read frame by frame instead.
+    clip.samples.reserve(std::min<std::size_t>(declared, std::size_t(info.sample_rate) * 600));  // a forged length allocates no more
     short frame[4096];
     for (int got; (got = stb_vorbis_get_samples_short_interleaved(stream.get(), 1, frame, int(std::size(frame)))) > 0;)
         clip.samples.insert(clip.samples.end(), frame, frame + got);
-    if (clip.samples.empty()) throw std::runtime_error("no samples");
+    if (clip.samples.size() != declared)
+        throw std::runtime_error("damaged: " + std::to_string(clip.samples.size()) + " of its " + std::to_string(declared) +
+                                 " samples decode");
     return clip;
 }
 

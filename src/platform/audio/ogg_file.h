@@ -1,5 +1,6 @@
 // Decodes an Ogg Vorbis clip, the web bundle's format for the game's sounds, with stb_vorbis.
-// Only mono clips are taken, as with WAV; a damaged or empty stream is refused with a short reason.
+// Only mono clips are taken, as with WAV; a damaged, cut-off or empty stream is refused with a short
+// reason: what decodes must be as long as the stream's last page says.
 #pragma once
 
 #include <vector>
