@@ -184,6 +184,14 @@ const on_page = ([x, y]) => [x / 3, y / 3];
 test("the ads' consent dialog takes the tap and keeps the answer under its own key", async () => {
     await open_and_tap({ consent_answered: false });
     await page.waitForFunction(() => window.quakestone.state().ads_overlay === "consent", null, { timeout: 5000 });
+    // The WebGL renderer draws the dialog: its panel and its green "Yes" cover much of the page.
+    const palette = await palette_of(await page.screenshot(), 100000);
+    const pixels_near = ([r, g, b]) => palette.filter((c) => {
+        const [cr, cg, cb] = c.key.split(",").map(Number);
+        return Math.abs(cr - r) <= 1 && Math.abs(cg - g) <= 1 && Math.abs(cb - b) <= 1;
+    }).reduce((sum, c) => sum + c.count, 0);
+    assert.ok(pixels_near([33, 38, 51]) > 20000, "the dialog's panel");
+    assert.ok(pixels_near([61, 140, 77]) > 3000, "the Yes button");
     await touch_swipe([300, 320], [60, 330]);  // the dialog takes this too: the ring stays
     assert.equal((await state()).active_tool, "pickaxe");
     const [x, y] = on_page([320, 1180]);  // "Yes"
@@ -229,10 +237,21 @@ test("the promotion's picture arrives through fetch", async () => {
     assert.deepEqual(problems, []);
 });
 
-test("a promotion picture answered with an HTTP error is a failure", async () => {
-    await context.unroute(promo_link);
-    await context.route(promo_link, (route) => route.fulfill({ status: 404, headers: { "Access-Control-Allow-Origin": "*" }, body: "gone" }));
-    await open_and_tap();
-    await page.waitForTimeout(500);
-    assert.ok(logged.some((line) => /promotion picture not shown: download failed: HTTP 404/.test(line)), JSON.stringify(logged));
-});
+// The promotion's picture answered otherwise: each answer fails with its reason on the console.
+for (const [what, answer, reason] of [
+    ["an HTTP error", { status: 404, body: "gone" }, /download failed: HTTP 404/],
+    ["more than 2 MiB", { status: 200, contentType: "image/png", body: Buffer.alloc(3 * 1024 * 1024) },
+     /download larger than 2097152 bytes/],
+    ["no picture", { status: 200, contentType: "image/png", body: "not a picture at all" }, /promotion picture not shown: /],
+]) {
+    test(`a promotion picture answered with ${what} is a failure`, async () => {
+        await context.unroute(promo_link);
+        await context.route(promo_link, (route) =>
+            route.fulfill({ ...answer, headers: { "Access-Control-Allow-Origin": "*" } }));
+        await open_and_tap();
+        await page.waitForTimeout(500);
+        assert.ok(logged.some((line) => /promotion picture not shown: /.test(line) && reason.test(line)), JSON.stringify(logged));
+        // The browser's own line about an HTTP error is no fault of the game.
+        assert.deepEqual(problems.filter((line) => !/Failed to load resource/.test(line)), []);
+    });
+}
