@@ -33,7 +33,8 @@ WavSamples decode_ogg(const std::vector<unsigned char>& bytes) {
 
     WavSamples clip;
     clip.sample_rate = int(info.sample_rate);
-    clip.samples.reserve(std::min<std::size_t>(declared, std::size_t(info.sample_rate) * 600));  // a forged length allocates no more
+    // A forged length reserves no more than ten minutes.
+    clip.samples.reserve(std::min<std::size_t>(declared, std::size_t(info.sample_rate) * 600));
     short frame[4096];
     for (int got; (got = stb_vorbis_get_samples_short_interleaved(stream.get(), 1, frame, int(std::size(frame)))) > 0;)
         clip.samples.insert(clip.samples.end(), frame, frame + got);
