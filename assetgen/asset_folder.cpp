@@ -1,5 +1,6 @@
 #include "asset_folder.h"
 
+#include "ogg_writer.h"
 #include "png_writer.h"
 #include "wav_writer.h"
 
@@ -19,4 +20,5 @@ void AssetFolder::picture(const std::string& section, const std::string& relativ
 
 void AssetFolder::clip(const std::string& relative, const std::vector<float>& samples) {
     write_wav(prepared(relative, ".wav"), samples);
+    write_ogg(prepared(relative, ".ogg"), samples);
 }

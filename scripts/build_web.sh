@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
 # Builds the web build into web/: our page, the game's script and wasm, and its preloaded assets.
-# The assets come from the desktop build's generator (build/assets), so that build runs first.
+# The assets come from the desktop build's generator (build/assets), so that build runs first; the
+# bundle takes the sounds' Ogg Vorbis copies only, and leaves the WAV files and the contact sheet out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export NODE_PATH=/usr/share/nodejs  # Emscripten's optimiser uses Debian's acorn
-[ -f build/assets/font/atlas.json ] || bash scripts/build.sh
-emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DQS_ASSET_DIR="$PWD/build/assets" >/dev/null
+[ -f build/assets/font/atlas.json ] && [ -f build/assets/sounds/bow_shot.ogg ] || bash scripts/build.sh
+bundle="$PWD/build-web/bundle"
+rm -rf "$bundle"
+mkdir -p "$bundle"
+cp -r build/assets/. "$bundle/"
+find "$bundle" \( -name '*.wav' -o -name contact_sheet.png \) -delete
+emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DQS_ASSET_DIR="$PWD/build/assets" \
+  -DQS_WEB_ASSET_DIR="$bundle" >/dev/null
 cmake --build build-web --target quakestone_web
 mkdir -p web
 cp app/web/index.html build/assets/ui/icon.png build-web/app/web/quakestone.js build-web/app/web/quakestone.wasm build-web/app/web/quakestone.data web/

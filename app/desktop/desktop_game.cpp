@@ -12,6 +12,7 @@
 
 #include "core/game_manager.h"
 #include "platform/ads/house_ads.h"
+#include "platform/ads/house_ads_overlay.h"
 #include "platform/audio/openal_audio.h"
 #include "platform/input/gesture_recogniser.h"
 #include "platform/input/sdl_input.h"
@@ -25,7 +26,7 @@
 #include "platform/system/log.h"
 #include "platform/system/sdl_system.h"
 #include "scene/game_scene.h"
-#include "house_ads_overlay.h"
+#include "scene/house_ad_card.h"
 #include "scene/pointer_router.h"
 #include "script_feeder.h"
 
@@ -57,11 +58,6 @@ bool write_screenshot(SDL_Renderer* renderer, const std::string& path) {
         return false;
     }
     return stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4) != 0;
-}
-
-// The house ad's card: the promoted app's picture and a line about it.
-qs::HouseAds::Card promo_card(const std::string& asset_dir) {
-    return {asset_dir + "/ui/promo.png", "Skins for Blockvale: dress up your miner, free on the store"};
 }
 
 constexpr int mouse_pointer = -1;  // touches use their finger ids
@@ -106,7 +102,7 @@ int play_desktop_game(const DesktopOptions& options) {
         qs::SdlInput sdl_input(input, gestures);
         qs::SdlSystem system;
         qs::Random random(SDL_GetPerformanceCounter());
-        qs::HouseAds ads(store_path + ".ads-consent", promo_card(options.asset_dir), qs::HouseAds::Timing{});
+        qs::HouseAds ads(store_path + ".ads-consent", house_ad_card(options.asset_dir), qs::HouseAds::Timing{});
         qs::FolderResources resources(options.asset_dir);
         qs::CurlNet net;
         qs::SdlShare share;

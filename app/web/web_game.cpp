@@ -1,8 +1,9 @@
 // The web build: the scene on the browser's backends (WebGL, touch and devicemotion, localStorage,
-// OpenAL on Web Audio), the assets preloaded into the page's file system under /assets. The page
+// OpenAL on Web Audio, fetch, the share sheet) and the house-ad SDK with its overlay drawn by the
+// WebGL renderer, the assets preloaded into the page's file system under /assets. The page
 // (index.html) asks for the first tap, since sound and motion both need one, and then calls
 // qs_start; the browser's animation frames drive the game from there. qs_state_json is the page's
-// read-only view of the game for its tests.
+// read-only view of the game for its tests, qs_press their way to press a control by name.
 #include <emscripten/emscripten.h>
 
 #include <exception>
@@ -12,17 +13,22 @@
 #include <nlohmann/json.hpp>
 
 #include "core/game_manager.h"
-#include "platform/ads/scripted_ads.h"
+#include "platform/ads/house_ads.h"
+#include "platform/ads/house_ads_overlay.h"
+#include "platform/ads/local_storage_consent_keeper.h"
 #include "platform/audio/openal_audio.h"
 #include "platform/input/gesture_recogniser.h"
 #include "platform/input/web_input.h"
+#include "platform/net/web_net.h"
 #include "platform/prefs/local_storage_prefs.h"
 #include "platform/random/random.h"
 #include "platform/render/webgl_renderer.h"
 #include "platform/resources/folder_resources.h"
+#include "platform/share/web_share.h"
 #include "platform/system/log.h"
 #include "platform/system/web_system.h"
 #include "scene/game_scene.h"
+#include "scene/house_ad_card.h"
 #include "scene/pointer_router.h"
 
 namespace {
@@ -37,8 +43,10 @@ struct WebGame {
           resources(asset_dir),
           drawing(canvas, asset_dir),
           audio(qs::OpenAlAudio::open(asset_dir)),  // inside the tap, so the browser lets it sound
-          game(start_game_scene(qs::Services{&prefs, &input, &system, &random, &ads, &resources, audio.get()})),
-          pointers(game->scene, game->controls, gestures),
+          game(start_game_scene(
+              qs::Services{&prefs, &input, &system, &random, &ads, &resources, audio.get(), &net, &share})),
+          ads_overlay(ads, drawing, asset_dir),
+          pointers(game->scene, game->controls, gestures, [this](glm::vec2 at) { return ads_overlay.press(at); }),
           web_input(input, gestures, canvas, [this](qs::PointerPhase phase, int pointer, float x, float y, double time) {
               glm::vec2 at = drawing.to_reference(x, y);
               if (phase == qs::PointerPhase::Down) pointers.down(pointer, at, time);
@@ -51,8 +59,10 @@ struct WebGame {
         double frame_time = last_ > 0 ? std::min(0.1, now - last_) : 1.0 / 60.0;
         last_ = now;
         web_input.update(now);
+        ads.update(frame_time);
         game->scene.step(frame_time);
         drawing.draw(game->scene);
+        ads_overlay.draw();  // over everything: the ads are full-screen
     }
 
     qs::WebSystem system;  // first: the log goes to the console from here on
@@ -60,11 +70,14 @@ struct WebGame {
     qs::Input input;
     qs::GestureRecogniser gestures{input};
     qs::Random random;
-    qs::ScriptedAds ads;  // stands in until the house-ad SDK: it never starts, so no ad is shown
+    qs::HouseAds ads{std::make_unique<qs::LocalStorageConsentKeeper>(), house_ad_card(asset_dir), qs::HouseAds::Timing{}};
     qs::FolderResources resources;
+    qs::WebNet net;
+    qs::WebShare share;
     qs::WebGlRenderer drawing;
     std::unique_ptr<qs::Audio> audio;
     std::unique_ptr<GameScene> game;
+    HouseAdsOverlay ads_overlay;
     PointerRouter pointers;
     qs::WebInput web_input;
     double last_ = 0;
@@ -97,8 +110,8 @@ EMSCRIPTEN_KEEPALIVE bool qs_start() {
     return true;
 }
 
-// The game as JSON for the page's tests: the active tool, the swings of this run and every stored
-// value. Empty before the game starts. Valid until the next call.
+// The game as JSON for the page's tests: the active tool, the swings of this run, every stored
+// value and the house ads' overlay shown. Empty before the game starts. Valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* qs_state_json() {
     static std::string text;
     if (!running) return "";
@@ -108,8 +121,19 @@ EMSCRIPTEN_KEEPALIVE const char* qs_state_json() {
         else prefs[key] = std::get<std::string>(value);
     }
     const GameManager& manager = *running->game->game;
-    text = nlohmann::json{{"active_tool", enum_name(manager.ActiveTool)}, {"mines", manager.mines}, {"prefs", prefs}}.dump();
+    constexpr const char* overlays[] = {"none", "consent", "interstitial"};
+    text = nlohmann::json{{"active_tool", enum_name(manager.ActiveTool)},
+                          {"mines", manager.mines},
+                          {"prefs", prefs},
+                          {"ads_overlay", overlays[int(running->ads.overlay())]}}
+               .dump();
     return text.c_str();
+}
+
+// Presses the control of that name as its button would; false when there is none or the game has
+// not started.
+EMSCRIPTEN_KEEPALIVE bool qs_press(const char* control) {
+    return running && running->game->controls.press(control);
 }
 
 }  // extern "C"

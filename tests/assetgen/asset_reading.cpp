@@ -2,11 +2,14 @@
 #include "asset_reading.h"
 
 #include <stb/stb_image.h>
+#define STB_VORBIS_HEADER_ONLY
+#include <stb/stb_vorbis.h>
 
 #include <algorithm>
 #include <cmath>
 #include <complex>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <numbers>
@@ -66,6 +69,18 @@ Wav read_wav(const std::filesystem::path& path) {
         }
         at += 8 + size + (size & 1);
     }
+    return w;
+}
+
+Wav read_ogg(const std::filesystem::path& path) {
+    int channels = 0, rate = 0;
+    short* decoded = nullptr;
+    int count = stb_vorbis_decode_filename(path.c_str(), &channels, &rate, &decoded);
+    Wav w;
+    if (count < 0) return w;
+    w.format = 1, w.channels = channels, w.sample_rate = rate, w.bits = 16;
+    w.samples.assign(decoded, decoded + std::size_t(count) * std::size_t(channels));
+    std::free(decoded);
     return w;
 }
 

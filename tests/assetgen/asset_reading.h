@@ -1,4 +1,4 @@
-// Reading back what the generator wrote, as the game and a reviewer see it: WAV samples, picture sizes,
+// Reading back what the generator wrote, as the game and a reviewer see it: WAV and Ogg samples, picture sizes,
 // spectra, UTF-8 text. Shared by the asset tests and the sound report.
 #pragma once
 #include <filesystem>
@@ -14,6 +14,7 @@ struct Wav {
 };
 
 Wav read_wav(const std::filesystem::path& path); // an empty Wav if unreadable
+Wav read_ogg(const std::filesystem::path& path); // decoded Ogg Vorbis as 16-bit samples; empty if unreadable
 
 struct PictureSize {
     int width = 0, height = 0, channels = 0;

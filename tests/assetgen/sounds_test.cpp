@@ -87,6 +87,33 @@ TEST(Sounds, EveryClipHasFormatLengthLevelAndQuietEnds) {
     EXPECT_GT(checked, 200);
 }
 
+double rms_of(const Wav& w) {
+    double sum = 0;
+    for (int s : w.samples)
+        sum += double(s) * s;
+    return w.samples.empty() ? 0 : std::sqrt(sum / double(w.samples.size()));
+}
+
+// The web bundle's Ogg Vorbis copies sound like the WAV files: the same length, level and brightness
+// (the encoder's low-pass and noise shaping move the spectral centroid a little, never far).
+TEST(Sounds, EveryOggCopyKeepsTheClipsLengthLevelAndBrightness) {
+    std::vector<double> centroid_shifts;
+    for (const LengthRange& r : kRanges)
+        for (const fs::path& p : clips_in(r.folder)) {
+            SCOPED_TRACE(p.string());
+            Wav wav = read_wav(p);
+            Wav ogg = read_ogg(fs::path(p).replace_extension(".ogg"));
+            ASSERT_EQ(ogg.channels, 1);
+            EXPECT_EQ(ogg.sample_rate, wav.sample_rate);
+            EXPECT_EQ(ogg.samples.size(), wav.samples.size());
+            EXPECT_NEAR(20 * std::log10(rms_of(ogg) / rms_of(wav)), 0.0, 1.0); // dB: within a just noticeable step
+            double shift = std::abs(spectral_centroid(ogg) / spectral_centroid(wav) - 1);
+            EXPECT_LT(shift, 0.35);
+            centroid_shifts.push_back(shift);
+        }
+    EXPECT_LT(mean_of(centroid_shifts), 0.12);
+}
+
 // Looping, the last sample is followed by the first: that step must be no bigger than the steps the
 // clip takes anyway, or the loop clicks.
 TEST(Sounds, CrackleLoopPointIsSeamless) {

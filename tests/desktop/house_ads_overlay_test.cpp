@@ -7,7 +7,8 @@
 #include <array>
 #include <memory>
 
-#include "house_ads_overlay.h"
+#include "platform/ads/house_ads_overlay.h"
+#include "platform/render/sdl_renderer.h"
 #include "platform/scene/scene.h"
 #include "support/temp_dir.h"
 

@@ -1,7 +1,8 @@
 // Browser tests of the web build on Debian's chromium, headless, WebGL on SwiftShader. Each test
 // opens the page from web/ on a local server of its own, taps the first screen, plays with
 // synthetic devicemotion and touch events, and reads the game through the page's read-only hook
-// (window.quakestone.state()).
+// (window.quakestone.state()). The promotion's picture is served to the page's fetch by the test, as
+// the network would.
 const { test, before, after, beforeEach, afterEach } = require("node:test");
 const assert = require("node:assert/strict");
 const fs = require("node:fs");
@@ -16,7 +17,10 @@ const web_dir = process.env.QS_WEB_DIR || path.join(root, "web");
 const asset_dir = process.env.QS_ASSET_DIR || path.join(root, "build/assets");
 const gravity = 9.80665;
 
-let server, context, page, problems, profile;
+const promo_link = "https://promo.quakestone.example/skins.png";
+const consent_key = "quakestone-house-ads.consent";
+
+let server, context, page, problems, profile, logged, promo_requests;
 
 function chromium_path() {
     return execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
@@ -41,7 +45,17 @@ beforeEach(async () => {
     });
     page = context.pages()[0] || (await context.newPage());
     problems = [];
-    page.on("console", (message) => { if (message.type() === "error") problems.push(message.text()); });
+    logged = [];
+    promo_requests = 0;
+    await context.route(promo_link, (route) => {
+        ++promo_requests;
+        route.fulfill({ status: 200, contentType: "image/png", headers: { "Access-Control-Allow-Origin": "*" },
+                        body: fs.readFileSync(path.join(asset_dir, "ui/promo.png")) });
+    });
+    page.on("console", (message) => {
+        logged.push(message.text());
+        if (message.type() === "error") problems.push(message.text());
+    });
     page.on("pageerror", (error) => problems.push(String(error)));
 });
 
@@ -54,8 +68,10 @@ const url = () => `http://127.0.0.1:${server.address().port}/index.html`;
 const state = () => page.evaluate(() => window.quakestone.state());
 
 // Opens the page, taps the first screen and waits past the start-up cover, which holds mining off.
-async function open_and_tap() {
+// Unless told otherwise, the player has answered the ads' consent dialog before, so it stays away.
+async function open_and_tap({ consent_answered = true } = {}) {
     await page.goto(url());
+    if (consent_answered) await page.evaluate((key) => localStorage.setItem(key, "personalised"), consent_key);
     await page.waitForFunction(() => document.getElementById("tap-title").textContent === "Tap to play",
                                null, { timeout: 60000 });
     await page.tap("#tap");
@@ -161,3 +177,81 @@ test("a damaged stored value reads as the default and says so on the console", a
     assert.equal(problems.length, 1);
     assert.match(problems[0], /store: the saved value of stone_cobblestone is damaged/);
 });
+
+// Reference layout pixels (1080 x 1920) on the 360 x 640 page.
+const on_page = ([x, y]) => [x / 3, y / 3];
+
+test("the ads' consent dialog takes the tap and keeps the answer under its own key", async () => {
+    await open_and_tap({ consent_answered: false });
+    await page.waitForFunction(() => window.quakestone.state().ads_overlay === "consent", null, { timeout: 5000 });
+    // The WebGL renderer draws the dialog: its panel and its green "Yes" cover much of the page.
+    const palette = await palette_of(await page.screenshot(), 100000);
+    const pixels_near = ([r, g, b]) => palette.filter((c) => {
+        const [cr, cg, cb] = c.key.split(",").map(Number);
+        return Math.abs(cr - r) <= 1 && Math.abs(cg - g) <= 1 && Math.abs(cb - b) <= 1;
+    }).reduce((sum, c) => sum + c.count, 0);
+    assert.ok(pixels_near([33, 38, 51]) > 20000, "the dialog's panel");
+    assert.ok(pixels_near([61, 140, 77]) > 3000, "the Yes button");
+    await touch_swipe([300, 320], [60, 330]);  // the dialog takes this too: the ring stays
+    assert.equal((await state()).active_tool, "pickaxe");
+    const [x, y] = on_page([320, 1180]);  // "Yes"
+    await page.touchscreen.tap(x, y);
+    await page.waitForFunction(() => window.quakestone.state().ads_overlay === "none", null, { timeout: 5000 });
+    assert.equal(await page.evaluate((key) => localStorage.getItem(key), consent_key), "personalised");
+    assert.equal((await state()).prefs[consent_key], undefined);
+    assert.deepEqual(problems, []);
+});
+
+test("the settings panel's share entry opens the browser's share sheet with the game's texts", async () => {
+    await open_and_tap();
+    await page.evaluate(() => {
+        window.shared = [];
+        navigator.share = (data) => { window.shared.push(data); return Promise.resolve(); };
+    });
+    assert.ok(await page.evaluate(() => window.quakestone.press("settings_button")));
+    assert.ok(await page.evaluate(() => window.quakestone.press("share")));
+    assert.deepEqual(await page.evaluate(() => window.shared), [{
+        title: "Mining - Quakestone",
+        text: "Wow it feels like real Blockvale mining. \n Check it out Mining - Quakestone " +
+              "https://store.quakestone.example/app/example.quakestone",
+    }]);
+    assert.deepEqual(problems, []);
+});
+
+test("without a share sheet the text goes to the clipboard with a notice on the page", async () => {
+    await context.grantPermissions(["clipboard-read", "clipboard-write"]);
+    await open_and_tap();
+    await page.evaluate(() => { navigator.share = undefined; });
+    await page.evaluate(() => window.quakestone.press("settings_button") && window.quakestone.press("share"));
+    await page.waitForSelector("#notice", { timeout: 5000 });
+    assert.match(await page.textContent("#notice"), /the text is on the clipboard, paste it to share/);
+    assert.match(await page.evaluate(() => navigator.clipboard.readText()), /^Wow it feels like real Blockvale mining/);
+    assert.deepEqual(problems, []);
+});
+
+test("the promotion's picture arrives through fetch", async () => {
+    await open_and_tap();
+    await page.waitForTimeout(500);
+    assert.ok(promo_requests >= 1);
+    assert.deepEqual(logged.filter((line) => /promotion picture not shown/.test(line)), []);
+    assert.deepEqual(problems, []);
+});
+
+// The promotion's picture answered otherwise: each answer fails with its reason on the console.
+for (const [what, answer, reason] of [
+    ["an HTTP error", { status: 404, body: "gone" }, /download failed: HTTP 404/],
+    ["more than 2 MiB", { status: 200, contentType: "image/png", body: Buffer.alloc(3 * 1024 * 1024) },
+     /download larger than 2097152 bytes/],
+    ["no picture", { status: 200, contentType: "image/png", body: "not a picture at all" }, /promotion picture not shown: /],
+]) {
+    test(`a promotion picture answered with ${what} is a failure`, async () => {
+        await context.unroute(promo_link);
+        await context.route(promo_link, (route) =>
+            route.fulfill({ ...answer, headers: { "Access-Control-Allow-Origin": "*" } }));
+        await open_and_tap();
+        await page.waitForTimeout(500);
+        assert.ok(logged.some((line) => /promotion picture not shown: /.test(line) && reason.test(line)), JSON.stringify(logged));
+        // The browser's own line about an HTTP error is no fault of the game.
+        assert.deepEqual(problems.filter((line) => !/Failed to load resource/.test(line)), []);
+    });
+}

@@ -1,8 +1,6 @@
 #include "platform/ads/house_ads.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 
 #include "platform/system/log.h"
 
@@ -12,24 +10,26 @@ namespace {
 constexpr const char* personalised_answer = "personalised";
 constexpr const char* not_personalised_answer = "not personalised";
 
-// The kept answer, or none when there is no file or it holds something else.
-std::optional<bool> read_consent(const std::string& path) {
-    std::ifstream file(path);
-    std::string answer;
-    if (!file || !std::getline(file, answer)) return std::nullopt;
-    if (answer == personalised_answer) return true;
-    if (answer == not_personalised_answer) return false;
-    log_warning("house ads: the consent file " + path + " holds no answer; asking again");
+// The kept answer, or none when nothing is kept or it holds something else.
+std::optional<bool> read_consent(const ConsentKeeper& keeper) {
+    std::optional<std::string> answer = keeper.read();
+    if (!answer) return std::nullopt;
+    if (*answer == personalised_answer) return true;
+    if (*answer == not_personalised_answer) return false;
+    log_warning("house ads: the consent kept in " + keeper.where() + " holds no answer; asking again");
     return std::nullopt;
 }
 
 }  // namespace
 
 HouseAds::HouseAds(std::string consent_path, Card card, Timing timing)
-    : consent_path_(std::move(consent_path)),
+    : HouseAds(std::make_unique<FileConsentKeeper>(std::move(consent_path)), std::move(card), timing) {}
+
+HouseAds::HouseAds(std::unique_ptr<ConsentKeeper> consent_keeper, Card card, Timing timing)
+    : consent_keeper_(std::move(consent_keeper)),
       card_(std::move(card)),
       timing_(timing),
-      consent_(read_consent(consent_path_)),
+      consent_(read_consent(*consent_keeper_)),
       until_started_(timing.start_seconds) {}
 
 void HouseAds::update(double frame_time) {
@@ -47,7 +47,7 @@ void HouseAds::update(double frame_time) {
     }
 }
 
-void HouseAds::load_consent_dialog() { consent_ = read_consent(consent_path_); }
+void HouseAds::load_consent_dialog() { consent_ = read_consent(*consent_keeper_); }
 
 // A player who has answered once is not asked again.
 void HouseAds::show_consent_dialog() {
@@ -101,21 +101,11 @@ void HouseAds::answer_consent(bool personalised) {
     }
 }
 
-// Written beside and then moved over the old file, so an interrupted write never leaves half an
-// answer; a failure only means the player is asked again at the next start.
+// A failure only means the player is asked again at the next start.
 void HouseAds::remember_consent() const {
-    std::string temporary = consent_path_ + ".new";
-    {
-        std::ofstream file(temporary, std::ios::trunc);
-        file << (*consent_ ? personalised_answer : not_personalised_answer) << '\n';
-        if (!file.flush()) {
-            log_error("house ads: cannot keep the consent answer in " + consent_path_);
-            return;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, consent_path_, error);
-    if (error) log_error("house ads: cannot keep the consent answer in " + consent_path_ + ": " + error.message());
+    std::string failure = consent_keeper_->write(*consent_ ? personalised_answer : not_personalised_answer);
+    if (!failure.empty())
+        log_error("house ads: cannot keep the consent answer in " + consent_keeper_->where() + ": " + failure);
 }
 
 bool HouseAds::close_interstitial() {

@@ -1,18 +1,20 @@
-// Our own house-ad SDK, the desktop's advertising backend. Implements: starting by itself a little
-// after launch, a consent dialog whose answer it keeps in a small file of its own (never in the
-// game's store), loading an interstitial a little after it is asked for, and showing it full-screen
-// with the promoted app's card until the player closes it. Does not: fetch ads from a network,
+// Our own house-ad SDK, the advertising backend of the desktop and the web. Implements: starting by
+// itself a little after launch, a consent dialog whose answer it keeps apart from the game's store
+// (see consent_keeper.h), loading an interstitial a little after it is asked for, and showing it
+// full-screen with the promoted app's card until the player closes it. Does not: fetch ads from a network,
 // draw anything (the app draws `overlay()`), or follow a press on the card.
 //
 // Its clock is the game's: the app calls `update` once a frame with the frame time, and every
 // event is raised from there or from the player's answers, on the main thread.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/ads/ads.h"
+#include "platform/ads/consent_keeper.h"
 
 namespace qs {
 
@@ -31,6 +33,8 @@ public:
 
     // `consent_path`: the file that keeps the player's answer; read at once.
     HouseAds(std::string consent_path, Card card, Timing timing);
+    // The answer kept where `consent_keeper` keeps it; read at once.
+    HouseAds(std::unique_ptr<ConsentKeeper> consent_keeper, Card card, Timing timing);
 
     void update(double frame_time);
 
@@ -52,7 +56,7 @@ private:
     bool prepared(const std::string& ad_unit) const;
     void remember_consent() const;
 
-    std::string consent_path_;
+    std::unique_ptr<ConsentKeeper> consent_keeper_;
     Card card_;
     Timing timing_;
     std::optional<bool> consent_;   // personalised ads allowed; none until answered

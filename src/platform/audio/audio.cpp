@@ -3,12 +3,21 @@
 #include <exception>
 #include <filesystem>
 
+#include "platform/audio/clip_file.h"
 #include "platform/system/log.h"
 
 namespace qs {
 
+// The desktop's folder has WAV files, the web bundle's Ogg Vorbis ones; WAV when both are there.
 std::string Audio::file_path(std::string_view path) const {
-    return (std::filesystem::path(asset_dir_) / (std::string(path) + ".wav")).string();
+    std::filesystem::path stem = std::filesystem::path(asset_dir_) / std::string(path);
+    std::error_code ignored;
+    for (const char* extension : {".wav", ".ogg"}) {
+        std::filesystem::path file = stem;
+        file += extension;
+        if (std::filesystem::is_regular_file(file, ignored)) return file.string();
+    }
+    return stem.string() + ".wav";  // missing: named as the desktop would have it
 }
 
 bool Audio::has_clip_file(std::string_view path) const {
@@ -19,7 +28,7 @@ bool Audio::has_clip_file(std::string_view path) const {
 std::unique_ptr<AudioClip> Audio::load_clip(std::string_view path) {
     std::string file = file_path(path);
     try {
-        return make_clip(std::string(path), read_wav_file(file));
+        return make_clip(std::string(path), read_clip_file(file));
     } catch (const std::exception& error) {
         log_error("sound " + file + " skipped: " + error.what());
         return nullptr;

@@ -1,7 +1,7 @@
-// The audio kind: clips with a name and a length, decoded once from WAV files under the asset
-// folder, and sources that play one clip at a time with a pitch, a loop flag and a delayed start.
-// Time is the scene's game clock, handed in by `advance` every frame: a delayed start is due in game
-// seconds, never on the wall clock. Everything is called on the main thread.
+// The audio kind: clips with a name and a length, decoded once from WAV or Ogg Vorbis files under
+// the asset folder, and sources that play one clip at a time with a pitch, a loop flag and a
+// delayed start. Time is the scene's game clock, handed in by `advance` every frame: a delayed
+// start is due in game seconds, never on the wall clock. Everything is called on the main thread.
 #pragma once
 
 #include <memory>
@@ -17,7 +17,7 @@ public:
     AudioClip(std::string name, float length) : name_(std::move(name)), length_(length) {}
     virtual ~AudioClip() = default;
 
-    const std::string& name() const { return name_; }  // its path under the asset folder, without ".wav"
+    const std::string& name() const { return name_; }  // its path under the asset folder, without its extension
     float length() const { return length_; }           // seconds at pitch 1
 
 private:
@@ -48,7 +48,7 @@ public:
     virtual ~Audio() = default;
 
     bool has_clip_file(std::string_view path) const;
-    // None, with one log line saying why, when the file is missing or is not 16-bit PCM mono.
+    // None, with one log line saying why, when the file is missing, damaged or not mono (WAV: 16-bit PCM).
     std::unique_ptr<AudioClip> load_clip(std::string_view path);
     virtual std::unique_ptr<AudioSource> create_source() = 0;
     // The scene's clock in seconds, once at the start of every frame.

@@ -1,8 +1,8 @@
 #include "platform/audio/wav_file.h"
 
-#include <algorithm>
+#include "platform/audio/clip_file.h"
+
 #include <cstring>
-#include <fstream>
 #include <stdexcept>
 
 namespace qs {
@@ -14,13 +14,7 @@ uint16_t u16(const unsigned char* at) { return uint16_t(at[0] | at[1] << 8); }
 }  // namespace
 
 WavSamples read_wav_file(const std::string& path) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) throw std::runtime_error("cannot open the file");
-    // Read in one go: the game reads a few hundred clips at start.
-    std::vector<unsigned char> bytes(std::size_t(std::max<std::streamoff>(0, file.tellg())));
-    file.seekg(0);
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size())))
-        throw std::runtime_error("cannot read the file");
+    std::vector<unsigned char> bytes = read_file_bytes(path);
     if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) || std::memcmp(bytes.data() + 8, "WAVE", 4))
         throw std::runtime_error("not a RIFF WAVE file");
 

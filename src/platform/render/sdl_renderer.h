@@ -12,6 +12,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/render/box_drawing.h"
 #include "platform/render/font_atlas.h"
 #include "platform/render/text_layout.h"
 
@@ -29,7 +30,7 @@ class UiToggle;
 struct Picture;
 struct Sprite;
 
-class SdlRenderer {
+class SdlRenderer : public BoxDrawing {
 public:
     // Throws std::runtime_error when the font atlas cannot be loaded.
     SdlRenderer(SDL_Renderer* renderer, const std::string& asset_dir);
@@ -39,11 +40,9 @@ public:
 
     void draw(const Scene& scene);
 
-    // Drawing over a frame, for overlays the scene does not hold; boxes are in reference layout
-    // pixels, by centre and size. Steady calls allocate nothing.
-    void fill_box(glm::vec2 centre, glm::vec2 size, Color color);
-    void picture_box(const std::string& path, glm::vec2 centre, glm::vec2 size);
-    void text_box(const UiText& text, glm::vec2 centre, glm::vec2 size);
+    void fill_box(glm::vec2 centre, glm::vec2 size, Color color) override;
+    void picture_box(const std::string& path, glm::vec2 centre, glm::vec2 size) override;
+    void text_box(const UiText& text, glm::vec2 centre, glm::vec2 size) override;
 
     // A window pixel in reference layout pixels.
     glm::vec2 to_reference(float window_x, float window_y) const;

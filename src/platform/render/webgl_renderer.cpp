@@ -233,6 +233,25 @@ void WebGlRenderer::draw_world(const Scene& scene) {
     for (const WorldQuad& quad : world_quads_) submit(quad.texture, &world_vertices_[quad.first], 6);
 }
 
+// A box of the reference layout, its picture stretched over it.
+void WebGlRenderer::draw_box(unsigned picture, glm::vec2 centre, glm::vec2 size, Color color, glm::vec2 mirror) {
+    float x0 = offset_x_ + (centre.x - size.x / 2) * scale_, y0 = offset_y_ + (centre.y - size.y / 2) * scale_;
+    float x1 = x0 + size.x * scale_, y1 = y0 + size.y * scale_;
+    // A negative scale on an axis shows the picture mirrored along it.
+    float u0 = mirror.x < 0 ? 1 : 0, u1 = 1 - u0, v0 = mirror.y < 0 ? 1 : 0, v1 = 1 - v0;
+    batch_.clear();
+    push_quad(batch_, {{x0, y0, u0, v0, color}, {x1, y0, u1, v0, color}, {x1, y1, u1, v1, color}, {x0, y1, u0, v1, color}});
+    submit(picture, batch_.data(), batch_.size());
+}
+
+void WebGlRenderer::fill_box(glm::vec2 centre, glm::vec2 size, Color color) { draw_box(white_texture_, centre, size, color); }
+
+void WebGlRenderer::picture_box(const std::string& path, glm::vec2 centre, glm::vec2 size) {
+    if (unsigned picture = texture(path)) draw_box(picture, centre, size, Color{});
+}
+
+void WebGlRenderer::text_box(const UiText& text, glm::vec2 centre, glm::vec2 size) { draw_text(text, centre, size); }
+
 void WebGlRenderer::draw_interface(const Scene& scene) {
     // Images and texts in one pass, in the order they were added, so a label lies on its panel.
     scene.for_each<Behaviour>([&](const Behaviour& element) {
@@ -241,15 +260,7 @@ void WebGlRenderer::draw_interface(const Scene& scene) {
         Vec3 centre = object.transform().position();
         if (const auto* image = dynamic_cast<const UiImage*>(&element)) {
             unsigned picture = image->sprite ? texture(image->sprite->path) : white_texture_;
-            if (!picture) return;
-            float x0 = offset_x_ + (centre.x - size.x / 2) * scale_, y0 = offset_y_ + (centre.y - size.y / 2) * scale_;
-            float x1 = x0 + size.x * scale_, y1 = y0 + size.y * scale_;
-            glm::vec2 sign = mirror_signs(object.transform());
-            float u0 = sign.x < 0 ? 1 : 0, u1 = 1 - u0, v0 = sign.y < 0 ? 1 : 0, v1 = 1 - v0;
-            batch_.clear();
-            push_quad(batch_, {{x0, y0, u0, v0, image->color}, {x1, y0, u1, v0, image->color},
-                               {x1, y1, u1, v1, image->color}, {x0, y1, u0, v1, image->color}});
-            submit(picture, batch_.data(), batch_.size());
+            if (picture) draw_box(picture, glm::vec2(centre), size, image->color, mirror_signs(object.transform()));
         } else if (const auto* text = dynamic_cast<const UiText*>(&element)) {
             draw_text(*text, glm::vec2(centre), size);
         }

@@ -12,6 +12,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/render/box_drawing.h"
 #include "platform/render/font_atlas.h"
 #include "platform/render/text_layout.h"
 #include "platform/render/ui_text.h"
@@ -20,7 +21,7 @@ namespace qs {
 
 class Scene;
 
-class WebGlRenderer {
+class WebGlRenderer : public BoxDrawing {
 public:
     // `canvas` is the CSS selector of the page's canvas. Throws std::runtime_error when WebGL or the
     // font atlas cannot be had.
@@ -30,6 +31,10 @@ public:
     WebGlRenderer& operator=(const WebGlRenderer&) = delete;
 
     void draw(const Scene& scene);
+
+    void fill_box(glm::vec2 centre, glm::vec2 size, Color color) override;
+    void picture_box(const std::string& path, glm::vec2 centre, glm::vec2 size) override;
+    void text_box(const UiText& text, glm::vec2 centre, glm::vec2 size) override;
 
     // A canvas pixel in reference layout pixels.
     glm::vec2 to_reference(float canvas_x, float canvas_y) const;
@@ -64,6 +69,8 @@ private:
     void draw_text(const UiText& text, glm::vec2 centre, glm::vec2 size);
     const TextLayout& layout_of(const UiText& text, float width);
     void forget_unseen_texts();
+    // A picture in a box of the reference layout, mirrored on an axis whose `mirror` sign is negative.
+    void draw_box(unsigned texture, glm::vec2 centre, glm::vec2 size, Color color, glm::vec2 mirror = {1, 1});
     void push_quad(std::vector<Vertex>& out, const Vertex (&corners)[4]);
     void submit(unsigned texture, const Vertex* vertices, std::size_t count);
 

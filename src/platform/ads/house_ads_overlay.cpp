@@ -1,4 +1,4 @@
-#include "house_ads_overlay.h"
+#include "platform/ads/house_ads_overlay.h"
 
 #include <cmath>
 
@@ -36,7 +36,7 @@ qs::UiText text(std::string shown, float font_size, qs::Color color = {}) {
 
 }  // namespace
 
-HouseAdsOverlay::HouseAdsOverlay(qs::HouseAds& ads, qs::SdlRenderer& drawing, const std::string& asset_dir)
+HouseAdsOverlay::HouseAdsOverlay(qs::HouseAds& ads, qs::BoxDrawing& drawing, const std::string& asset_dir)
     : ads_(ads),
       drawing_(drawing),
       close_picture_(asset_dir + "/ui/close.png"),

@@ -1,0 +1,15 @@
+// Decodes an Ogg Vorbis clip, the web bundle's format for the game's sounds, with stb_vorbis.
+// Only mono clips are taken, as with WAV; a damaged, cut-off or empty stream is refused with a short
+// reason: what decodes must be as long as the stream's last page says.
+#pragma once
+
+#include <vector>
+
+#include "platform/audio/wav_file.h"
+
+namespace qs {
+
+// Throws std::runtime_error naming what is wrong with the bytes.
+WavSamples decode_ogg(const std::vector<unsigned char>& bytes);
+
+}  // namespace qs
