@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+
+#include <glm/geometric.hpp>
 
 #include "core/tool_type.h"
 #include "platform/render/sprite_renderer.h"
@@ -17,8 +20,8 @@ namespace {
 // Where the flames stand on the block, in world units from its centre as the camera sees it: low
 // on its face, since a flame is hottest at its foot and licks upwards over the block.
 constexpr std::array<qs::Vec3, 8> flame_slots{{
-    {-1.9f, -1.9f, 0}, {0.0f, -2.1f, 0}, {1.9f, -1.9f, 0}, {-1.0f, -1.2f, 0},
-    {1.0f, -1.2f, 0},  {-2.1f, -0.3f, 0}, {2.1f, -0.3f, 0}, {0.0f, -0.6f, 0},
+    {-1.9f, -1.1f, 0}, {0.0f, -1.3f, 0}, {1.9f, -1.1f, 0}, {-1.0f, -0.4f, 0},
+    {1.0f, -0.4f, 0},  {-2.1f, 0.5f, 0}, {2.1f, 0.5f, 0},  {0.0f, 0.2f, 0},
 }};
 
 _ToolType* tool_of(qs::Scene& scene, toolr which) {
@@ -27,10 +30,27 @@ _ToolType* tool_of(qs::Scene& scene, toolr which) {
     return nullptr;
 }
 
+// The space the bow's arrow numbers are laid out in: x to the camera's right and z away from it, set
+// so that an arrow starts just before the bow in front and flies off to the left across the view.
+// Those numbers put the bow 7 units nearer than their origin and an arrow 1 unit left of it.
+qs::SceneObject& arrow_space(qs::Scene& scene, const SceneValues& values) {
+    qs::SceneObject& space = scene.create("ArrowSpace");
+    // The front of the ring: its first point, where the game manager puts the camera's tool.
+    const float radius = 8 * 1.1871428f;
+    const float angle = 22.5f * 0.017453292f;
+    const qs::Vec3 pivot = values.carousel_pivot;
+    const qs::Vec3 front(pivot.x + std::sin(angle) * radius, 0, pivot.y + std::cos(angle) * radius);
+    const qs::Vec3 forward = glm::normalize(qs::Vec3(pivot.x, 0, pivot.y) - front);
+    space.transform().set_rotation(qs::look_rotation(forward));
+    space.transform().set_position(front);
+    space.transform().set_position(space.transform().transform_point(-values.arrow_origin_from_bow));
+    return space;
+}
+
 // The template every shot clones: active, so its clones are, yet drawing nothing until a shot
 // gives the clone its sprite.
 qs::SceneObject& arrow_template(qs::Scene& scene, const SceneValues& values) {
-    qs::SceneObject& arrow = scene.create("Arrow");
+    qs::SceneObject& arrow = scene.create("Arrow", &arrow_space(scene, values));
     arrow.transform().set_local_scale(qs::Vec3(values.tool_picture_scale));
     scene.add<qs::SpriteRenderer>(arrow);
     return arrow;

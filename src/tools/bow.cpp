@@ -103,16 +103,23 @@ void bow::ShootArrow() {
     MoveArrow(*arrow, destination);
 }
 
+// The arrow's numbers are in the space of the template's parent, which the scene lays out around
+// the bow in front; a template at the root takes them as world positions.
 bool bow::SpawnArrow(qs::Vec3& destinationPoint, qs::SceneObject*& arrow) {
     if (bowState == BowState::Idle || !Arrow) {
         destinationPoint = qs::Vec3(0, 0, 0);
         arrow = nullptr;
         return true;
     }
-    destinationPoint = qs::Vec3(-8, bowState == BowState::Low ? -0.12f : 0, object().transform().position().z);
-    arrow = &scene().clone(*Arrow, arrowSpawnPoint(), qs::Quat(1, 0, 0, 0));
+    qs::SceneObject* space = Arrow->parent();
+    qs::Vec3 own = object().transform().position();
+    if (space) own = space->transform().inverse_transform_point(own);
+    destinationPoint = qs::Vec3(-8, bowState == BowState::Low ? -0.12f : 0, own.z);
+    qs::Vec3 start = space ? space->transform().transform_point(arrowSpawnPoint()) : arrowSpawnPoint();
+    qs::Quat turn = space ? space->transform().rotation() : qs::Quat(1, 0, 0, 0);
+    arrow = &scene().clone(*Arrow, start, turn, space);
     float roll = ModifierManager::I()->ActiveTexturePack() == TexturePack::Initial ? 44.2f : 135;
-    arrow->transform().set_euler_angles(qs::Vec3(0, 0, roll));
+    arrow->transform().set_local_euler_angles(qs::Vec3(0, 0, roll));
     if (auto* picture = arrow->get<qs::SpriteRenderer>()) picture->sprite = ArrowSprite;
     return false;
 }
@@ -120,6 +127,7 @@ bool bow::SpawnArrow(qs::Vec3& destinationPoint, qs::SceneObject*& arrow) {
 void bow::MoveArrow(qs::SceneObject& arrow, qs::Vec3 destinationPoint) {
     qs::TweenSpec flight = qs::move_to(arrow.transform(), destinationPoint, arrowSpeed());
     flight.ease = qs::Ease::ExpoOut;
+    flight.local = true;  // in the space of its parent, as the destination is
     scene().tweens().start(std::move(flight));
     arrow_shot.raise(bowState, arrowSpeed());
     scene().destroy(arrow, arrow_life);
