@@ -221,7 +221,8 @@ void build_hints_and_won_texts(InterfaceBuilder& ui, Lang& lang) {
 }
 
 void build_decorations(InterfaceBuilder& ui) {
-    qs::UiImage& cloud = ui.panel("cloud", nullptr, {-120, 330, 0}, 180, 56, qs::Color{1, 1, 1, 0.25f});
+    qs::UiImage& cloud = ui.panel("cloud", nullptr, {-120, 330, 0}, 180, 90, qs::Color{1, 1, 1, 0.6f});
+    cloud.sprite = ui.picture("cloud");
     auto& flight = ui.scene.add<plane>(cloud.object());
     flight.speed = 60;
     flight.vzdialenost = 1200;

@@ -37,6 +37,14 @@ TEST(MiningCadence, TheFourthSwingCollectsCobblestoneAndTheCounterStartsAgain) {
     EXPECT_EQ(state["texts"]["ModifierCount"], "1");
 }
 
+TEST(MiningCadence, AShakingPlayerSwingsOnEveryJerkTheCadenceAllows) {
+    Scenario game;
+    auto events = game.run(std::string("accel 0 0 -1\n") + past_cover + "shake 12 12\nshake 6 2");
+    // Twelve frames apart every jerk swings, the breaking ones' longer sounds included; two apart
+    // only every fourth does, seven frames being the least between swings.
+    EXPECT_EQ(only(events, "swing").size(), 12u + 2u);
+}
+
 TEST(MiningCadence, TheBowNeverSwingsOnAShake) {
     Scenario game;
     GameManager::I()->ActiveTool = toolr::bow;
