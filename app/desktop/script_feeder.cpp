@@ -45,6 +45,8 @@ void ScriptFeeder::run(const std::string& line) {
                                        : words[0] == "up"    ? qs::SwipeDirection::Up
                                                              : qs::SwipeDirection::Down;
         targets_.input->push_swipe_end({direction});
+    } else if (command.name == "longtap" && words.size() == 1 && (words[0] == "start" || words[0] == "end")) {
+        words[0] == "start" ? targets_.input->push_long_tap_start({}) : targets_.input->push_long_tap_end({});
     } else if (command.name == "press" && words.size() == 1) {
         if (!targets_.controls->press(words[0])) qs::log_warning("script: no control named " + words[0]);
     } else {

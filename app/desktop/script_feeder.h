@@ -1,5 +1,5 @@
 // Feeds a runner script to the desktop game as it plays, for screenshots and bug reports: `frames`
-// and `wait` hold the script back while the game plays on; `accel`, `swipe`, `press` and `dt` act
+// and `wait` hold the script back while the game plays on; `accel`, `swipe`, `longtap`, `press` and `dt` act
 // on the game as the runner's do. A line it cannot run is logged and skipped.
 #pragma once
 

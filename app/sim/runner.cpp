@@ -1,5 +1,6 @@
 #include "runner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <exception>
@@ -13,8 +14,11 @@
 #include "platform/prefs/sqlite_prefs.h"
 #include "platform/render/ui_text.h"
 #include "platform/system/log.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/text/decimal.h"
 #include "script.h"
+#include "tools/bow.h"
+#include "tools/flint_steel.h"
 
 namespace {
 
@@ -70,6 +74,8 @@ Runner::Runner(std::ostream& out, RunnerOptions options)
 
 Runner::~Runner() {
     GameManager::Shaked.remove(this);
+    bow::arrow_shot.remove(this);
+    bow::hit_landed.remove(this);
     game_.reset();
 }
 
@@ -86,13 +92,24 @@ void Runner::start_scene() {
     game_ = start_game_scene(qs::Services{&prefs_, &input_, &system_, &random_, &ads_, &resources_, &audio_, &net_, &share_});
     // Added after the scene's own handlers, so a swing is reported once the game has reacted to it.
     GameManager::Shaked.remove(this);
-    GameManager::Shaked.add(this, [this](qs::Behaviour&, const qs::EventArgs&) {
-        GameManager& game = *game_->game;
-        emit("swing", {{"tool", enum_name(game.ActiveTool)},
-                       {"mineTimer", printable(game.mineTimer)},
-                       {"delay", printable(game.DelayBetweenMines())}});
-    });
+    GameManager::Shaked.add(this, [this](qs::Behaviour&, const qs::EventArgs&) { report_swing(enum_name(game_->game->ActiveTool)); });
     report_rotations();
+    report_bow();
+}
+
+void Runner::report_swing(std::string_view tool) {
+    GameManager& game = *game_->game;
+    emit("swing", {{"tool", tool}, {"mineTimer", printable(game.mineTimer)}, {"delay", printable(game.DelayBetweenMines())}});
+}
+
+// The bow swings by its arrows, not by shakes: each shot with its draw, and the swing its hit adds.
+void Runner::report_bow() {
+    bow::arrow_shot.remove(this);
+    bow::arrow_shot.add(this, [this](BowState state, float flight) {
+        emit("arrow", {{"bowState", enum_name(state)}, {"flight", printable(flight)}});
+    });
+    bow::hit_landed.remove(this);
+    bow::hit_landed.add(this, [this] { report_swing("bow"); });
 }
 
 // The carousel's turns, added after the scene's own handlers so the finish reports the tool that
@@ -220,6 +237,9 @@ void Runner::run_command(const ScriptCommand& command) {
         auto found = words.size() == 1 ? directions.find(words[0]) : directions.end();
         if (found == directions.end()) return error("swipe takes left, right, up or down");
         input_.push_swipe_end({found->second});
+    } else if (name == "longtap") {
+        if (words.size() != 1 || (words[0] != "start" && words[0] != "end")) return error("longtap takes start or end");
+        words[0] == "start" ? input_.push_long_tap_start({}) : input_.push_long_tap_end({});
     } else if (name == "restart") {
         start_scene();
     } else if (name == "dump") {
@@ -274,6 +294,18 @@ Runner::Fields Runner::state() const {
     for (const qs::SceneObject* object : game_->named_objects) active[object->name()] = object->active_in_hierarchy();
     Fields texts = Fields::object();
     for (const auto& [label, text] : game_->labels) texts[label] = text->text;
+    // What burns and flies: crackle sources under the container, flame slots showing a frame, and
+    // arrows in the scene.
+    Fields fires = {{"sounds", 0}, {"flames", 0}};
+    if (auto flint = game_->scene.find_first<flintSteel>()) {
+        if (flint->FireSoundsContainer) fires["sounds"] = flint->FireSoundsContainer->children().size();
+        fires["flames"] = std::count_if(flint->fireSR.begin(), flint->fireSR.end(),
+                                        [](const qs::SpriteRenderer* slot) { return slot && slot->sprite; });
+    }
+    int arrows = 0;
+    game_->scene.for_each<qs::SpriteRenderer>([&arrows](const qs::SpriteRenderer& picture) {
+        if (picture.sprite && picture.object().name() == "Arrow") ++arrows;
+    });
     return {{"active_tool", enum_name(game.ActiveTool)},
             {"ActieveBlock", enum_name(modifiers.ActieveBlock)},
             {"ActieveHead", enum_name(modifiers.ActieveHead)},
@@ -288,5 +320,7 @@ Runner::Fields Runner::state() const {
             {"peakLevel", printable(game.peakLevel)},
             {"prefs", prefs},
             {"active", active},
-            {"texts", texts}};
+            {"texts", texts},
+            {"fires", fires},
+            {"arrows", arrows}};
 }

@@ -42,6 +42,8 @@ private:
 
     void start_scene();
     void report_rotations();
+    void report_swing(std::string_view tool);
+    void report_bow();
     void run_command(const struct ScriptCommand& command);
     void run_frames(long count);
     void shake(long count, long every);

@@ -5,6 +5,7 @@
 #include "audio/audio_manager.h"
 #include "core/tool_type.h"
 #include "scene/game_scene.h"
+#include "tools/bow.h"
 #include "tools/dig.h"
 #include "tools/hit.h"
 #include "tools/kill.h"
@@ -27,6 +28,15 @@ Clips load_variants(GameScene& game, qs::Audio& audio, const std::string& stem) 
     }
 }
 
+// A clip without variants; none, and silence, when the folder lacks it.
+qs::AudioClip* load_one(GameScene& game, qs::Audio& audio, const std::string& path) {
+    if (!audio.has_clip_file(path)) return nullptr;
+    auto clip = audio.load_clip(path);
+    if (!clip) return nullptr;
+    game.sound_clips.push_back(std::move(clip));
+    return game.sound_clips.back().get();
+}
+
 qs::AudioClip* load_single(GameScene& game, qs::Audio& audio, const std::string& stem) {
     Clips clips = load_variants(game, audio, stem);
     return clips.empty() ? nullptr : clips.front();
@@ -46,6 +56,9 @@ void fill_tables(GameScene& game, qs::Audio& audio, AudioManager& manager) {
         record.Digs = load_variants(game, audio, "sounds/dig/" + name);
         record.Pops = load_variants(game, audio, "sounds/pop/" + name);
     }
+    // Flint and steel lights each fire with the first of its pops: the seamless crackle, which loops.
+    Clips& fire = manager.___BlockAudio__.flintsteel.Pops;
+    if (qs::AudioClip* crackle = load_one(game, audio, "sounds/fire_crackle")) fire.insert(fire.begin(), crackle);
     AudioManager::PlaceAudios& place = manager.___PlaceAudio__;
     place.Dirt = load_single(game, audio, "sounds/place/Dirt");
     place.Gravel = load_single(game, audio, "sounds/place/Gravel");
@@ -73,6 +86,7 @@ void build_audio(GameScene& game) {
             channel = game.audio_sources.back().get();
         }
         fill_tables(game, *audio, manager);
+        if (auto archer = scene.find_first<bow>()) archer->ShootSound = load_one(game, *audio, "sounds/bow_shot");
     }
     for (_ToolType* tool : scene.find_all<_ToolType>()) {
         if (tool->iTool == toolr::sword) {

@@ -11,6 +11,7 @@
 #include "scene/modifier_scene.h"
 #include "scene/presentation_scene.h"
 #include "scene/settings_scene.h"
+#include "scene/special_tools_scene.h"
 #include "scene/sprite_catalogues.h"
 #include "scene/unlock_scene.h"
 
@@ -73,6 +74,7 @@ std::unique_ptr<GameScene> start_game_scene(qs::Services services, const SceneVa
     build_unlock(*game);
     build_modifier_picker(*game);
     build_ads(*game);
+    build_special_tools(*game, values);
     build_audio(*game);
     build_settings_menu(*game);
     game->scene.load();

@@ -19,4 +19,8 @@ struct SceneValues {
     // The block being mined hangs this far above the ring's centre, so the tool in front swings up
     // at its lower half instead of hiding it.
     float target_height = 1.8f;
+    // Where the bow in front stands in the space of its arrows' numbers (their spawn points lie
+    // around x = 1, z = -7): the first arrow leaves just before it and to its left, so it is seen
+    // leaving the bow, and flies at the bow's depth to x = -8, out of the view on the left.
+    qs::Vec3 arrow_origin_from_bow{1.6f, 0.4f, -7.6f};
 };

@@ -187,3 +187,52 @@ TEST_F(SceneLifecycle, LookupsByTypeAndTagSeeOnlyLiveActiveObjects) {
 }
 
 }  // namespace
+
+namespace {
+
+// A clone copies the template with its children and the behaviours that copy themselves, and
+// gives them on_create and on_enable at once and on_start before their first update.
+struct Counted : qs::Behaviour {
+    int value = 0;
+    std::vector<std::string>* seen = nullptr;
+    std::shared_ptr<Behaviour> copy() const override { return std::make_shared<Counted>(*this); }
+    void on_create() override { seen->push_back("create " + std::to_string(value)); }
+    void on_enable() override { seen->push_back("enable " + std::to_string(value)); }
+    void on_start() override { seen->push_back("start " + std::to_string(value)); }
+};
+struct Uncopied : qs::Behaviour {};
+
+TEST(SceneClone, CopiesTheTreeAndCopyableBehavioursWithFreshMoments) {
+    qs::Scene scene{qs::Services{}};
+    std::vector<std::string> seen;
+    qs::SceneObject& original = scene.create("Arrow");
+    original.set_tag("shot");
+    original.transform().set_local_scale(qs::Vec3(2));
+    scene.add<Counted>(original).seen = &seen;
+    scene.add<Uncopied>(original);
+    scene.add<Counted>(scene.create("Tip", &original), Counted{}).seen = &seen;
+    scene.load();
+    scene.step(0.1);
+    seen.clear();
+    original.get<Counted>()->value = 7;
+
+    qs::SceneObject& copy = scene.clone(original, qs::Vec3(1, 2, 3), qs::Quat(1, 0, 0, 0));
+    EXPECT_EQ(copy.name(), "Arrow");
+    EXPECT_EQ(copy.tag(), "shot");
+    EXPECT_EQ(copy.transform().position(), qs::Vec3(1, 2, 3));
+    EXPECT_EQ(copy.transform().local_scale(), qs::Vec3(2));
+    ASSERT_NE(copy.find_child("Tip"), nullptr);
+    EXPECT_EQ(copy.get<Uncopied>(), nullptr);
+    EXPECT_EQ(seen, (std::vector<std::string>{"create 7", "enable 7", "create 0", "enable 0"}));
+    scene.step(0.1);
+    EXPECT_EQ(seen.size(), 6u);
+    EXPECT_EQ(seen[4], "start 7");
+
+    scene.destroy(copy, 0.5);
+    scene.step(0.1);
+    EXPECT_EQ(scene.count<Counted>(), 4);  // the copy goes with its delay, its child with it
+    scene.step(0.5);
+    EXPECT_EQ(scene.count<Counted>(), 2);
+}
+
+}  // namespace

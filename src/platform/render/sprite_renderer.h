@@ -2,6 +2,8 @@
 // it; the headless runner only keeps the pointer.
 #pragma once
 
+#include <memory>
+
 #include "platform/render/sprite.h"
 #include "platform/scene/behaviour.h"
 
@@ -10,6 +12,8 @@ namespace qs {
 class SpriteRenderer : public Behaviour {
 public:
     const Sprite* sprite = nullptr;
+
+    std::shared_ptr<Behaviour> copy() const override { return std::make_shared<SpriteRenderer>(*this); }
 };
 
 }  // namespace qs

@@ -5,10 +5,13 @@
 //   on_update   every frame while enabled on an active object
 //   on_disable  each time it stops being enabled or its object stops being active
 //   on_destroy  once, when its object is destroyed or the scene ends (only if it was created)
+//   copy        what a clone of its object gets (Scene::clone): a behaviour that can be copied
+//               returns a new one with its own fields; the default, none, leaves it out of clones
 // Timed routines belong to the behaviour but live as long as its object is active: deactivating or
 // destroying the object stops them; disabling only the behaviour does not.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "platform/frame/routine.h"
@@ -31,6 +34,9 @@ public:
     void set_enabled(bool enabled);
     bool active_and_enabled() const;
     bool destroyed() const { return destroyed_; }
+
+    // A fresh behaviour with this one's fields, for a clone of its object; none when it cannot be copied.
+    virtual std::shared_ptr<Behaviour> copy() const { return nullptr; }
 
     void start_routine(std::string_view name, Routine routine);  // logs and drops it on an inactive object
     void stop_routine(std::string_view name);

@@ -37,16 +37,52 @@ SceneObject& Scene::create(std::string name, SceneObject* parent) {
 }
 
 void Scene::attach(SceneObject& object, std::shared_ptr<Behaviour> behaviour) {
+    Behaviour& added = *behaviour;
+    attach_quietly(object, std::move(behaviour));
+    if (loaded_) create_and_enable(added);
+}
+
+void Scene::attach_quietly(SceneObject& object, std::shared_ptr<Behaviour> behaviour) {
     behaviour->object_ = &object;
     behaviour->creation_index_ = next_creation_index_++;
     object.behaviours_.push_back(behaviour);
-    Behaviour& added = *behaviour;
     if (in_frame_) {
         added_.push_back(std::move(behaviour));
     } else {
         behaviours_.push_back(std::move(behaviour));
     }
-    if (loaded_) create_and_enable(added);
+}
+
+SceneObject& Scene::clone(const SceneObject& original, Vec3 position, Quat rotation, SceneObject* parent) {
+    std::vector<Behaviour*> copied;
+    SceneObject& copy = copy_tree(original, parent, copied);
+    copy.transform_.set_position(position);
+    copy.transform_.set_rotation(rotation);
+    if (loaded_)
+        for (Behaviour* behaviour : copied) create_and_enable(*behaviour);
+    return copy;
+}
+
+SceneObject& Scene::copy_tree(const SceneObject& original, SceneObject* parent, std::vector<Behaviour*>& copied) {
+    SceneObject& copy = create(original.name_, parent);
+    copy.tag_ = original.tag_;
+    copy.active_self_ = original.active_self_;
+    copy.hierarchy_active_ = original.active_self_ && (!parent || parent->hierarchy_active_);
+    copy.transform_.set_local_position(original.transform_.local_position());
+    copy.transform_.set_local_rotation(original.transform_.local_rotation());
+    copy.transform_.set_local_scale(original.transform_.local_scale());
+    for (const auto& behaviour : original.behaviours_) {
+        std::shared_ptr<Behaviour> fresh = behaviour->copy();
+        if (!fresh) continue;
+        // The copy keeps the original's fields and settings, never its place in the lifecycle.
+        fresh->enabled_ = behaviour->enabled_;
+        fresh->execution_order_ = behaviour->execution_order_;
+        fresh->created_ = fresh->enable_delivered_ = fresh->started_ = fresh->destroyed_ = false;
+        copied.push_back(fresh.get());
+        attach_quietly(copy, std::move(fresh));
+    }
+    for (const SceneObject* child : original.children_) copy_tree(*child, &copy, copied);
+    return copy;
 }
 
 void Scene::set_execution_order(Behaviour& behaviour, int order) {

@@ -12,6 +12,12 @@
 // Mid-frame changes: an object or behaviour added during a frame is created and enabled at once,
 // and starts and updates from the next frame on. A destroy requested during a frame is carried out
 // at its end (the object still takes part in that frame). Deactivation and enabling act at once.
+//
+// Clones (`clone`): a copy of an object with its name, tag, active flag, local scale and its
+// children, each with the behaviours that can copy themselves (Behaviour::copy), enabled as the
+// originals are. The whole copy is built first; then, if it is active, every copied behaviour gets
+// on_create and on_enable at once, in the order of the originals, and on_start before its first
+// update. Routines and tweens of the original are not copied.
 #pragma once
 
 #include <cstdint>
@@ -47,6 +53,8 @@ public:
         attach(object, std::move(behaviour));
         return added;
     }
+    // A copy of `original` at the world `position` and `rotation`, under `parent` (none: the root).
+    SceneObject& clone(const SceneObject& original, Vec3 position, Quat rotation, SceneObject* parent = nullptr);
     // Before `load` only: behaviours with a lower order act first in every moment.
     void set_execution_order(Behaviour& behaviour, int order);
 
@@ -108,6 +116,8 @@ public:
 
 private:
     void attach(SceneObject& object, std::shared_ptr<Behaviour> behaviour);
+    void attach_quietly(SceneObject& object, std::shared_ptr<Behaviour> behaviour);  // no moments yet
+    SceneObject& copy_tree(const SceneObject& original, SceneObject* parent, std::vector<Behaviour*>& copied);
     static bool findable(const Behaviour& behaviour);
     void create_and_enable(Behaviour& behaviour);
     void deactivate(Behaviour& behaviour);

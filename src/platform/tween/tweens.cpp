@@ -114,7 +114,9 @@ void Tweens::apply(Running& tween, float progress) {
     }
     // Between pseudo-random points, fading out towards the start position.
     float shakes = std::max(1.0f, spec.seconds * float(spec.vibrato));
-    float at = progress * shakes;
+    // A shake of the largest duration trembles for ever: its count of shakes is infinite, so the
+    // point reached is counted from the time shaken instead.
+    float at = std::isfinite(shakes) ? progress * shakes : tween.elapsed * float(spec.vibrato);
     uint32_t index = uint32_t(at);
     auto point = [&](uint32_t i) {
         Random pick(uint64_t(tween.seed) << 32 | i);

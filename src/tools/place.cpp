@@ -1,0 +1,40 @@
+#include "tools/place.h"
+
+#include "audio/audio_manager.h"
+#include "core/game_manager.h"
+#include "core/tool_type.h"
+#include "modifiers/modifier_manager.h"
+#include "platform/prefs/prefs.h"
+#include "platform/scene/scene_object.h"
+
+void Place::on_create() { toolType = object().get<_ToolType>(); }
+
+void Place::on_enable() {
+    GameManager::Shaked.add(this, [this](qs::Behaviour& sender, const qs::EventArgs& e) { On_Shake(sender, e); });
+    services().input->SwipeEnd.add(this, [this](const qs::Gesture& gesture) { On_SwipeEnd(gesture); });
+}
+
+void Place::UnsubscribeEvent() {
+    GameManager::Shaked.remove(this);
+    services().input->SwipeEnd.remove(this);
+}
+
+// The unit is spent by the game manager after every handler ran, so the count here is still the
+// one before this swing.
+void Place::On_Shake(qs::Behaviour&, const qs::EventArgs&) {
+    if (!toolType || GameManager::I()->ActiveTool != toolType->iTool) return;
+    ModifierManager& modifiers = *ModifierManager::I();
+    modifiers.MinesToPop(-1);
+    if (services().prefs->get_int(enum_name(modifiers.ActieveBlock), 0) >= 1) PlayPlace();
+}
+
+void Place::PlayPlace() {
+    AudioManager& audio = *AudioManager::I();
+    if (qs::AudioClip* clip = audio.GetPlaceSound(ModifierManager::I()->ActieveBlock))
+        audio.Play(clip, Chanel::Dig, false, 0);
+}
+
+void Place::On_SwipeEnd(const qs::Gesture&) {
+    if (!toolType || GameManager::I()->ActiveTool != toolType->iTool) return;
+    if (qs::SceneObject* hint = ModifierManager::I()->PlaceBuildText) hint->set_active(false);
+}
