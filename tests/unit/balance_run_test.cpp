@@ -9,20 +9,21 @@
 
 namespace {
 
-TEST(BalanceRun, PlaysWithoutStoreWritesAndReachesWhatTheGameOffersSoFar) {
+TEST(BalanceRun, APlayerWhoOnlyShakesChoosesAndTurnsReachesTheWin) {
     std::ifstream script(std::string(QS_SCENARIO_DIR) + "/balance_run.qs");
     for (std::string line; std::getline(script, line);) EXPECT_FALSE(line.starts_with("pref")) << line;
 
     Scenario game;
     auto events = game.run_file("balance_run.qs");
     EXPECT_TRUE(only(events, "error").empty());
-    // Shakes and turns only: the pickaxe mines only its starting block, four swings a unit; the axe's
-    // cobblestone is there, the axe is still locked.
+    std::vector<std::string> unlocked;
+    for (const auto& event : only(events, "unlock")) unlocked.push_back(event["tool"]);
+    EXPECT_EQ(unlocked, (std::vector<std::string>{"axe", "hoe", "flintSteel", "sword", "shovel", "place", "bow"}));
     auto state = only(events, "state").back();
-    EXPECT_EQ(state["prefs"]["stone_cobblestone"], 10);
-    EXPECT_EQ(state["active_tool"], "axe");
-    EXPECT_EQ(state["prefs"]["axeunlocked"], 0);
-    EXPECT_EQ(only(events, "swing").size(), 42u);
+    EXPECT_EQ(state["active_tool"], "bow");
+    EXPECT_EQ(state["prefs"]["Won"], 1);
+    EXPECT_EQ(state["active"]["WonText"], true);
+    EXPECT_EQ(state["active"]["WonButton"], true);
 }
 
 TEST(BalanceRun, TheReportCountsSwingsAndMinutesToEachUnlockAndUnit) {
