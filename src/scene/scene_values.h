@@ -23,4 +23,7 @@ struct SceneValues {
     // around x = 1, z = -7): the first arrow leaves just before it and to its left, so it is seen
     // leaving the bow, and flies at the bow's depth to x = -8, out of the view on the left.
     qs::Vec3 arrow_origin_from_bow{1.6f, 0.4f, -7.6f};
+    // The bow's flight numbers are laid out for a camera much further off than ours: shrunk to a
+    // quarter, an arrow crosses the view in its flight instead of leaving it in a frame.
+    float arrow_space_scale = 0.25f;
 };

@@ -42,6 +42,7 @@ qs::SceneObject& arrow_space(qs::Scene& scene, const SceneValues& values) {
     const qs::Vec3 front(pivot.x + std::sin(angle) * radius, 0, pivot.y + std::cos(angle) * radius);
     const qs::Vec3 forward = glm::normalize(qs::Vec3(pivot.x, 0, pivot.y) - front);
     space.transform().set_rotation(qs::look_rotation(forward));
+    space.transform().set_local_scale(qs::Vec3(values.arrow_space_scale));
     space.transform().set_position(front);
     space.transform().set_position(space.transform().transform_point(-values.arrow_origin_from_bow));
     return space;
@@ -51,7 +52,7 @@ qs::SceneObject& arrow_space(qs::Scene& scene, const SceneValues& values) {
 // gives the clone its sprite.
 qs::SceneObject& arrow_template(qs::Scene& scene, const SceneValues& values) {
     qs::SceneObject& arrow = scene.create("Arrow", &arrow_space(scene, values));
-    arrow.transform().set_local_scale(qs::Vec3(values.tool_picture_scale));
+    arrow.transform().set_local_scale(qs::Vec3(values.tool_picture_scale / values.arrow_space_scale));
     scene.add<qs::SpriteRenderer>(arrow);
     return arrow;
 }
