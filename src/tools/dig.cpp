@@ -10,14 +10,6 @@ bool mines_a_block_now(const _ToolType* tool) {
     return tool && GameManager::I()->ActiveTool == tool->iTool && ModifierManager::I()->ActieveHead == headr::nothing;
 }
 
-void Dig::on_create() { toolType = object().get<_ToolType>(); }
-
-void Dig::on_enable() {
-    GameManager::Shaked.add(this, [this](qs::Behaviour& sender, const qs::EventArgs& args) { On_Shake(sender, args); });
-}
-
-void Dig::UnsubscribeEvent() { GameManager::Shaked.remove(this); }
-
 // The counter does not include this swing yet: the game manager adds it after every handler ran.
 void Dig::On_Shake(qs::Behaviour&, const qs::EventArgs&) {
     if (!mines_a_block_now(toolType)) return;

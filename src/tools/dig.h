@@ -2,25 +2,14 @@
 // blow, a swing plays one of its dig sounds on the Dig channel. It counts nothing itself.
 #pragma once
 
-#include "platform/events/event.h"
-#include "platform/scene/behaviour.h"
+#include "tools/swing_handler.h"
 
 class _ToolType;
 
-class Dig : public qs::Behaviour {
+class Dig : public SwingHandler {
 public:
-    void On_Shake(qs::Behaviour& sender, const qs::EventArgs& eventArgs);
+    void On_Shake(qs::Behaviour& sender, const qs::EventArgs& eventArgs) override;
     void PlayDigSound();
-    void UnsubscribeEvent();
-
-protected:
-    void on_create() override;
-    void on_enable() override;
-    void on_disable() override { UnsubscribeEvent(); }
-    void on_destroy() override { UnsubscribeEvent(); }
-
-private:
-    _ToolType* toolType = nullptr;
 };
 
 // Whether a block-mining handler on `tool` acts on this swing: its tool is in front and no mob is.

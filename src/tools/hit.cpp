@@ -12,14 +12,6 @@ bool hits_a_mob_now(const _ToolType* tool) {
            ModifierManager::I()->ActieveHead != headr::nothing;
 }
 
-void Hit::on_create() { toolType = object().get<_ToolType>(); }
-
-void Hit::on_enable() {
-    GameManager::Shaked.add(this, [this](qs::Behaviour& sender, const qs::EventArgs& e) { On_Shake(sender, e); });
-}
-
-void Hit::UnsubscribeEvent() { GameManager::Shaked.remove(this); }
-
 // The counter does not include this swing yet: the game manager adds it after every handler ran.
 void Hit::On_Shake(qs::Behaviour&, const qs::EventArgs&) {
     if (!hits_a_mob_now(toolType)) return;

@@ -2,25 +2,14 @@
 // swing plays one of its hit sounds on the Dig channel. It counts nothing itself.
 #pragma once
 
-#include "platform/events/event.h"
-#include "platform/scene/behaviour.h"
+#include "tools/swing_handler.h"
 
 class _ToolType;
 
-class Hit : public qs::Behaviour {
+class Hit : public SwingHandler {
 public:
-    void On_Shake(qs::Behaviour& sender, const qs::EventArgs& e);
+    void On_Shake(qs::Behaviour& sender, const qs::EventArgs& e) override;
     static void PlayHitSound();
-    void UnsubscribeEvent();
-
-protected:
-    void on_create() override;
-    void on_enable() override;
-    void on_disable() override { UnsubscribeEvent(); }
-    void on_destroy() override { UnsubscribeEvent(); }
-
-private:
-    _ToolType* toolType = nullptr;
 };
 
 // Whether a mob handler on `tool` acts on this swing: it is the sword, in front, with a mob active.

@@ -7,14 +7,6 @@
 #include "platform/scene/scene_object.h"
 #include "tools/hit.h"
 
-void Kill::on_create() { toolType = object().get<_ToolType>(); }
-
-void Kill::on_enable() {
-    GameManager::Shaked.add(this, [this](qs::Behaviour& sender, const qs::EventArgs& e) { On_Shake(sender, e); });
-}
-
-void Kill::UnsubscribeEvent() { GameManager::Shaked.remove(this); }
-
 // The counter reaching the threshold means this swing kills: the sound and the collected unit fall
 // on the same swing.
 void Kill::On_Shake(qs::Behaviour&, const qs::EventArgs&) {

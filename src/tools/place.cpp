@@ -7,15 +7,13 @@
 #include "platform/prefs/prefs.h"
 #include "platform/scene/scene_object.h"
 
-void Place::on_create() { toolType = object().get<_ToolType>(); }
-
 void Place::on_enable() {
-    GameManager::Shaked.add(this, [this](qs::Behaviour& sender, const qs::EventArgs& e) { On_Shake(sender, e); });
+    SwingHandler::on_enable();
     services().input->SwipeEnd.add(this, [this](const qs::Gesture& gesture) { On_SwipeEnd(gesture); });
 }
 
 void Place::UnsubscribeEvent() {
-    GameManager::Shaked.remove(this);
+    SwingHandler::UnsubscribeEvent();
     services().input->SwipeEnd.remove(this);
 }
 

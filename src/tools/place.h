@@ -3,25 +3,16 @@
 // hides its hint.
 #pragma once
 
-#include "platform/events/event.h"
 #include "platform/input/input.h"
-#include "platform/scene/behaviour.h"
+#include "tools/swing_handler.h"
 
-class _ToolType;
-
-class Place : public qs::Behaviour {
+class Place : public SwingHandler {
 public:
-    void On_Shake(qs::Behaviour& sender, const qs::EventArgs& e);
+    void On_Shake(qs::Behaviour& sender, const qs::EventArgs& e) override;
     void On_SwipeEnd(const qs::Gesture& gesture);
     static void PlayPlace();
-    void UnsubscribeEvent();
+    void UnsubscribeEvent() override;
 
 protected:
-    void on_create() override;
     void on_enable() override;
-    void on_disable() override { UnsubscribeEvent(); }
-    void on_destroy() override { UnsubscribeEvent(); }
-
-private:
-    _ToolType* toolType = nullptr;
 };

@@ -7,14 +7,6 @@
 #include "platform/scene/scene_object.h"
 #include "tools/dig.h"
 
-void Pop::on_create() { toolType = object().get<_ToolType>(); }
-
-void Pop::on_enable() {
-    GameManager::Shaked.add(this, [this](qs::Behaviour& sender, const qs::EventArgs& args) { On_Shake(sender, args); });
-}
-
-void Pop::UnsubscribeEvent() { GameManager::Shaked.remove(this); }
-
 // The counter reaching the threshold means this swing breaks the block: the sound and the
 // collected unit fall on the same swing.
 void Pop::On_Shake(qs::Behaviour&, const qs::EventArgs&) {

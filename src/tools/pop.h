@@ -2,23 +2,12 @@
 // its pop sound on the Pop channel, or one of its dig sounds on Dig when it has no pop sound.
 #pragma once
 
-#include "platform/events/event.h"
-#include "platform/scene/behaviour.h"
+#include "tools/swing_handler.h"
 
 class _ToolType;
 
-class Pop : public qs::Behaviour {
+class Pop : public SwingHandler {
 public:
-    void On_Shake(qs::Behaviour& sender, const qs::EventArgs& eventArgs);
+    void On_Shake(qs::Behaviour& sender, const qs::EventArgs& eventArgs) override;
     static void PlayPopSound();
-    void UnsubscribeEvent();
-
-protected:
-    void on_create() override;
-    void on_enable() override;
-    void on_disable() override { UnsubscribeEvent(); }
-    void on_destroy() override { UnsubscribeEvent(); }
-
-private:
-    _ToolType* toolType = nullptr;
 };
