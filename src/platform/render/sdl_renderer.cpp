@@ -7,7 +7,6 @@
 #include <SDL.h>
 #include <stb_image.h>
 
-#include "platform/render/camera.h"
 #include "platform/render/picture.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/ui.h"
@@ -65,8 +64,6 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& asset_dir)
     atlas_texture_ = load_texture(renderer_, atlas_.image_path);
     if (!atlas_texture_) throw std::runtime_error("cannot load the font picture " + atlas_.image_path);
     SDL_SetTextureScaleMode(atlas_texture_, SDL_ScaleModeLinear);
-    world_quads_.reserve(64);
-    world_vertices_.reserve(256);
     glyph_vertices_.reserve(4096);
     glyph_indices_.reserve(6144);
 }
@@ -130,51 +127,16 @@ void SdlRenderer::draw(const Scene& scene) {
 }
 
 void SdlRenderer::draw_world(const Scene& scene) {
-    const Camera* camera = nullptr;
-    scene.for_each<Camera>([&](const Camera& found) {
-        if (!camera) camera = &found;
-    });
-    if (!camera) return;
-    const Transform& eye = camera->object().transform();
-    const Quat to_view = glm::inverse(eye.rotation());
-    const Vec3 eye_position = eye.position();
-    const float view_height = reference_height * scale_;
-    const float focal = (view_height / 2) / std::tan(glm::radians(field_of_view_degrees) / 2);
-    const float centre_x = offset_x_ + reference_width * scale_ / 2;
-    const float centre_y = offset_y_ + view_height / 2;
-
-    world_quads_.clear();
-    world_vertices_.clear();
-    scene.for_each<SpriteRenderer>([&](const SpriteRenderer& sprite) {
-        if (!sprite.sprite) return;
-        SDL_Texture* picture = texture(*sprite.sprite);
-        if (!picture) return;
-        const Transform& where = sprite.object().transform();
-        float half_w = float(sprite.sprite->width) / pixels_per_unit / 2;
-        float half_h = float(sprite.sprite->height) / pixels_per_unit / 2;
-        const Vec3 corners[4] = {{-half_w, half_h, 0}, {half_w, half_h, 0}, {half_w, -half_h, 0}, {-half_w, -half_h, 0}};
-        const float u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
-        std::size_t first = world_vertices_.size();
-        float depth = 0;
-        for (int i = 0; i < 4; ++i) {
-            Vec3 view = to_view * (where.transform_point(corners[i]) - eye_position);
-            if (view.z < 0.1f) {  // behind or at the eye: not drawn
-                world_vertices_.resize(first);
-                return;
-            }
-            depth += view.z / 4;
-            SDL_Vertex vertex;
-            vertex.position = {centre_x + view.x / view.z * focal, centre_y - view.y / view.z * focal};
-            vertex.color = {255, 255, 255, 255};
-            vertex.tex_coord = {u[i], v[i]};
-            world_vertices_.push_back(vertex);
-        }
-        world_quads_.push_back({picture, depth, nullptr});
-    });
-    for (std::size_t i = 0; i < world_quads_.size(); ++i) world_quads_[i].first = &world_vertices_[i * 4];
-    std::sort(world_quads_.begin(), world_quads_.end(), [](const WorldQuad& a, const WorldQuad& b) { return a.depth > b.depth; });
     static const int quad_indices[6] = {0, 1, 2, 0, 2, 3};
-    for (const WorldQuad& quad : world_quads_) SDL_RenderGeometry(renderer_, quad.texture, quad.first, 4, quad_indices, 6);
+    static const float u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
+    for (const ProjectedSprite& projected : world_.project(scene, scale_, offset_x_, offset_y_)) {
+        SDL_Texture* picture = texture(*projected.sprite);
+        if (!picture) continue;
+        SDL_Vertex quad[4];
+        for (std::size_t i = 0; i < 4; ++i)
+            quad[i] = {{projected.corners[i].x, projected.corners[i].y}, {255, 255, 255, 255}, {u[i], v[i]}};
+        SDL_RenderGeometry(renderer_, picture, quad, 4, quad_indices, 6);
+    }
 }
 
 void SdlRenderer::draw_interface(const Scene& scene) {

@@ -15,6 +15,7 @@
 #include "platform/render/box_drawing.h"
 #include "platform/render/font_atlas.h"
 #include "platform/render/text_layout.h"
+#include "platform/render/world_view.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -49,15 +50,8 @@ public:
     // A line of text over everything near the bottom of the window, for notices of the backends.
     void draw_notice(const std::string& text);
 
-    static constexpr float pixels_per_unit = 100;  // world size of a sprite: its pixels over this
-    static constexpr float field_of_view_degrees = 60;
 
 private:
-    struct WorldQuad {
-        SDL_Texture* texture;
-        float depth;
-        SDL_Vertex* first;  // four vertices in `world_vertices_`
-    };
     struct CachedText {
         std::string text;
         float font_size = 0, width = 0;
@@ -91,8 +85,7 @@ private:
     std::unordered_map<const Picture*, Downloaded> downloaded_;
     std::unique_ptr<UiText> notice_;
     std::unordered_map<const UiText*, CachedText> texts_;
-    std::vector<WorldQuad> world_quads_;
-    std::vector<SDL_Vertex> world_vertices_;
+    WorldView world_;
     std::vector<SDL_Vertex> glyph_vertices_;
     std::vector<int> glyph_indices_;
     long frame_ = 0;

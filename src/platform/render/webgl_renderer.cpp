@@ -11,7 +11,6 @@
 #include <emscripten/html5.h>
 #include <stb_image.h>
 
-#include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/ui.h"
 #include "platform/scene/scene.h"
@@ -131,8 +130,6 @@ WebGlRenderer::WebGlRenderer(const char* canvas, const std::string& asset_dir)
     if (!atlas_texture_) throw std::runtime_error("cannot load the font picture " + atlas_.image_path);
     const unsigned char white[4] = {255, 255, 255, 255};
     white_texture_ = make_texture(white, 1, 1, GL_NEAREST);
-    world_quads_.reserve(64);
-    world_vertices_.reserve(384);
     batch_.reserve(6144);
 }
 
@@ -194,43 +191,16 @@ void WebGlRenderer::draw(const Scene& scene) {
 }
 
 void WebGlRenderer::draw_world(const Scene& scene) {
-    const Camera* camera = nullptr;
-    scene.for_each<Camera>([&](const Camera& found) {
-        if (!camera) camera = &found;
-    });
-    if (!camera) return;
-    const Transform& eye = camera->object().transform();
-    const Quat to_view = glm::inverse(eye.rotation());
-    const Vec3 eye_position = eye.position();
-    const float view_height = reference_height * scale_;
-    const float focal = (view_height / 2) / std::tan(glm::radians(field_of_view_degrees) / 2);
-    const float centre_x = offset_x_ + reference_width * scale_ / 2;
-    const float centre_y = offset_y_ + view_height / 2;
-
-    world_quads_.clear();
-    world_vertices_.clear();
-    scene.for_each<SpriteRenderer>([&](const SpriteRenderer& sprite) {
-        if (!sprite.sprite) return;
-        unsigned picture = texture(sprite.sprite->path);
-        if (!picture) return;
-        const Transform& where = sprite.object().transform();
-        float half_w = float(sprite.sprite->width) / pixels_per_unit / 2;
-        float half_h = float(sprite.sprite->height) / pixels_per_unit / 2;
-        const Vec3 corners[4] = {{-half_w, half_h, 0}, {half_w, half_h, 0}, {half_w, -half_h, 0}, {-half_w, -half_h, 0}};
-        const float u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
-        Vertex projected[4];
-        float depth = 0;
-        for (int i = 0; i < 4; ++i) {
-            Vec3 view = to_view * (where.transform_point(corners[i]) - eye_position);
-            if (view.z < 0.1f) return;  // behind or at the eye: not drawn
-            depth += view.z / 4;
-            projected[i] = {centre_x + view.x / view.z * focal, centre_y - view.y / view.z * focal, u[i], v[i], Color{}};
-        }
-        world_quads_.push_back({picture, depth, world_vertices_.size()});
-        push_quad(world_vertices_, projected);
-    });
-    std::sort(world_quads_.begin(), world_quads_.end(), [](const WorldQuad& a, const WorldQuad& b) { return a.depth > b.depth; });
-    for (const WorldQuad& quad : world_quads_) submit(quad.texture, &world_vertices_[quad.first], 6);
+    static const float u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
+    for (const ProjectedSprite& projected : world_.project(scene, scale_, offset_x_, offset_y_)) {
+        unsigned picture = texture(projected.sprite->path);
+        if (!picture) continue;
+        Vertex quad[4];
+        for (std::size_t i = 0; i < 4; ++i) quad[i] = {projected.corners[i].x, projected.corners[i].y, u[i], v[i], Color{}};
+        batch_.clear();
+        push_quad(batch_, quad);
+        submit(picture, batch_.data(), batch_.size());
+    }
 }
 
 // A box of the reference layout, its picture stretched over it.

@@ -15,6 +15,7 @@
 #include "platform/render/box_drawing.h"
 #include "platform/render/font_atlas.h"
 #include "platform/render/text_layout.h"
+#include "platform/render/world_view.h"
 #include "platform/render/ui_text.h"
 
 namespace qs {
@@ -39,19 +40,12 @@ public:
     // A canvas pixel in reference layout pixels.
     glm::vec2 to_reference(float canvas_x, float canvas_y) const;
 
-    static constexpr float pixels_per_unit = 100;  // world size of a sprite: its pixels over this
-    static constexpr float field_of_view_degrees = 60;
 
 private:
     struct Vertex {
         float x, y;  // canvas pixels
         float u, v;
         Color color;
-    };
-    struct WorldQuad {
-        unsigned texture;
-        float depth;
-        std::size_t first;  // six vertices in `world_vertices_`
     };
     struct CachedText {
         std::string text;
@@ -83,8 +77,7 @@ private:
     unsigned atlas_texture_ = 0, white_texture_ = 0;
     std::unordered_map<std::string, unsigned> textures_;  // 0: could not be read, logged once
     std::unordered_map<const UiText*, CachedText> texts_;
-    std::vector<WorldQuad> world_quads_;
-    std::vector<Vertex> world_vertices_;
+    WorldView world_;
     std::vector<Vertex> batch_;
     long frame_ = 0;
     int canvas_width_ = 1, canvas_height_ = 1;
