@@ -9,6 +9,9 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 store=$(mktemp -d)
 trap 'rm -rf "$store"' EXIT
+# The player has answered the house ad's consent dialog, which would otherwise dim the whole screen
+# from 1.5 s on: the game's own screen is what is measured.
+echo personalised > "$store/progress.db.ads-consent"
 
 median() { sort -g | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 
