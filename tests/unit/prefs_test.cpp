@@ -124,6 +124,47 @@ TEST(SqlitePrefs, ASavedValueOfAKindTheGameNeverWritesReadsAsTheDefaultAndStaysI
     EXPECT_EQ(qs::SqlitePrefs(path).get_int("stone_iron"), 5);
 }
 
+// A database of another shape in the store's place: moved aside byte for byte, the store's own
+// settings never written into it first.
+TEST(SqlitePrefs, ADatabaseWhosePrefsTheStoreCannotUseIsMovedAsideUntouched) {
+    for (const char* shape : {"CREATE TABLE prefs (name TEXT, amount INTEGER); INSERT INTO prefs VALUES ('dirt', 2)",
+                              "CREATE TABLE t (key TEXT, value); CREATE VIEW prefs AS SELECT * FROM t"}) {
+        TempDir dir;
+        std::string path = dir.file("progress.db");
+        sqlite3* db = nullptr;
+        sqlite3_open(path.c_str(), &db);
+        sqlite3_exec(db, shape, nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        std::ifstream before_file(path, std::ios::binary);
+        std::string before((std::istreambuf_iterator<char>(before_file)), std::istreambuf_iterator<char>());
+
+        LogCapture log;
+        qs::SqlitePrefs(path).set_int("Tutorial", 1);
+        std::ifstream moved(path + ".damaged-1", std::ios::binary);
+        std::string kept((std::istreambuf_iterator<char>(moved)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(kept, before) << shape;
+        EXPECT_EQ(qs::SqlitePrefs(path).get_int("Tutorial"), 1) << shape;
+    }
+}
+
+TEST(SqlitePrefs, ASavedRowWithoutAKeyIsIgnoredAndTheRestReads) {
+    TempDir dir;
+    std::string path = dir.file("progress.db");
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE prefs (key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES (NULL, 3), ('dirt', 2)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+
+    LogCapture log;
+    qs::SqlitePrefs prefs(path);
+    EXPECT_EQ(prefs.get_int("dirt"), 2);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("has no key"), std::string::npos) << log.lines[0];
+    prefs.set_int("dirt", 3);
+    EXPECT_EQ(qs::SqlitePrefs(path).get_int("dirt"), 3);
+}
+
 TEST(SqlitePrefs, AStoreThatCannotBeMadeIsAClearError) {
     TempDir dir;
     std::ofstream(dir.file("file")) << "x";

@@ -1,0 +1,39 @@
+// Decoding downloaded pictures: PNG and JPEG only; every other format is refused before decoding.
+#include <gtest/gtest.h>
+
+#include <stb_image_write.h>
+#include <string>
+#include <vector>
+
+#include "platform/net/picture_decoder.h"
+
+namespace {
+
+std::vector<unsigned char> bytes_of(const std::string& text) { return {text.begin(), text.end()}; }
+
+TEST(PictureDecoder, AJpegDecodes) {
+    std::vector<unsigned char> jpeg;
+    std::vector<unsigned char> pixels(6 * 4 * 3, 120);
+    stbi_write_jpg_to_func([](void* out, void* data, int size) {
+        auto* bytes = static_cast<unsigned char*>(data);
+        static_cast<std::vector<unsigned char>*>(out)->insert(static_cast<std::vector<unsigned char>*>(out)->end(), bytes, bytes + size);
+    }, &jpeg, 6, 4, 3, pixels.data(), 90);
+    qs::DecodedPicture decoded = qs::decode_picture(jpeg, 256);
+    ASSERT_NE(decoded.picture, nullptr) << decoded.error;
+    EXPECT_EQ(decoded.picture->width, 6);
+    EXPECT_EQ(decoded.picture->height, 4);
+    EXPECT_EQ(decoded.picture->rgba.size(), 6u * 4u * 4u);
+}
+
+TEST(PictureDecoder, FormatsOtherThanPngAndJpegAreRefused) {
+    // A 16-bit PNM of 2 x 2 pixels (stb_image 2.27 overruns its buffer on this one), a BMP and a GIF.
+    for (const std::string& file : {std::string("P6\n2 2\n525\n") + std::string(24, '\x01'),
+                                    std::string("BM") + std::string(60, '\0'),
+                                    std::string("GIF89a\x01\x00\x01\x00\x80\x00\x00", 13)}) {
+        qs::DecodedPicture decoded = qs::decode_picture(bytes_of(file), 256);
+        EXPECT_EQ(decoded.picture, nullptr);
+        EXPECT_EQ(decoded.error, "not a picture: neither PNG nor JPEG");
+    }
+}
+
+}  // namespace
