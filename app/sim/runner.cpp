@@ -265,6 +265,11 @@ Runner::Fields Runner::state() const {
     for (const qs::SceneObject* object : game_->named_objects) active[object->name()] = object->active_in_hierarchy();
     Fields texts = Fields::object();
     for (const auto& [label, text] : game_->labels) texts[label] = text->text;
+    qs::Scene& scene = game_->scene;
+    Fields held = {{"objects", scene.object_count()},
+                   {"behaviours", scene.behaviour_count()},
+                   {"routines", scene.routines().size()},
+                   {"tweens", scene.tweens().size()}};
     return {{"active_tool", enum_name(game.ActiveTool)},
             {"ActieveBlock", enum_name(modifiers.ActieveBlock)},
             {"ActieveHead", enum_name(modifiers.ActieveHead)},
@@ -279,5 +284,6 @@ Runner::Fields Runner::state() const {
             {"peakLevel", printable(game.peakLevel)},
             {"prefs", prefs},
             {"active", active},
-            {"texts", texts}};
+            {"texts", texts},
+            {"scene", held}};
 }

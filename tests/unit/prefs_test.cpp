@@ -147,12 +147,16 @@ TEST(SqlitePrefs, ADatabaseWhosePrefsTheStoreCannotUseIsMovedAsideUntouched) {
     }
 }
 
-TEST(SqlitePrefs, ASavedRowWithoutAKeyIsIgnoredAndTheRestReads) {
+// Rows written by something else: one without a key, and one whose key only starts like another's
+// (a NUL byte inside), which must not take that key's place.
+TEST(SqlitePrefs, ASavedRowWithoutAKeyIsIgnoredAndKeysAreReadWhole) {
     TempDir dir;
     std::string path = dir.file("progress.db");
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);
-    sqlite3_exec(db, "CREATE TABLE prefs (key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES (NULL, 3), ('dirt', 2)",
+    sqlite3_exec(db,
+                 "CREATE TABLE prefs (key TEXT PRIMARY KEY, value);"
+                 "INSERT INTO prefs VALUES (NULL, 3), ('dirt', 2), ('dirt' || char(0) || 'x', 5)",
                  nullptr, nullptr, nullptr);
     sqlite3_close(db);
 
@@ -161,6 +165,7 @@ TEST(SqlitePrefs, ASavedRowWithoutAKeyIsIgnoredAndTheRestReads) {
     EXPECT_EQ(prefs.get_int("dirt"), 2);
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("has no key"), std::string::npos) << log.lines[0];
+    EXPECT_EQ(prefs.get_int(std::string("dirt\0x", 6)), 5);
     prefs.set_int("dirt", 3);
     EXPECT_EQ(qs::SqlitePrefs(path).get_int("dirt"), 3);
 }

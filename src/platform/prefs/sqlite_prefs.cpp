@@ -120,7 +120,8 @@ void SqlitePrefs::load_rows() {
             log_warning("store: a saved row has no key; it is left in the file and ignored");
             continue;
         }
-        std::string key(key_text);
+        // Whole, by length: a key with a NUL byte inside must not read as the key before the NUL.
+        std::string key(key_text, std::size_t(sqlite3_column_bytes(rows, 0)));
         switch (sqlite3_column_type(rows, 1)) {
         case SQLITE_INTEGER: {
             sqlite3_int64 value = sqlite3_column_int64(rows, 1);
@@ -131,7 +132,8 @@ void SqlitePrefs::load_rows() {
             break;
         }
         case SQLITE_TEXT:
-            cache_.set_string(key, reinterpret_cast<const char*>(sqlite3_column_text(rows, 1)));
+            cache_.set_string(key, std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(rows, 1)),
+                                                    std::size_t(sqlite3_column_bytes(rows, 1))));
             continue;
         default: break;
         }
