@@ -1,4 +1,5 @@
-// Decoding downloaded pictures: PNG and JPEG only; every other format is refused before decoding.
+// Decoding downloaded pictures: PNG and JPEG only; every other format, and a JPEG whose Huffman
+// table would overrun stb_image's arrays, is refused before decoding.
 #include <gtest/gtest.h>
 
 #include <stb_image_write.h>
@@ -34,6 +35,14 @@ TEST(PictureDecoder, FormatsOtherThanPngAndJpegAreRefused) {
         EXPECT_EQ(decoded.picture, nullptr);
         EXPECT_EQ(decoded.error, "not a picture: neither PNG nor JPEG");
     }
+}
+
+TEST(PictureDecoder, AJpegTableOfMoreThan256CodesIsRefused) {
+    // Start of image, then one table of class 0 whose sixteen counts say 255 codes of every length.
+    std::string file = std::string("\xff\xd8\xff\xc4\x00\x13\x00", 7) + std::string(16, '\xff') + "\xff\xd9";
+    qs::DecodedPicture decoded = qs::decode_picture(bytes_of(file), 256);
+    EXPECT_EQ(decoded.picture, nullptr);
+    EXPECT_EQ(decoded.error, "not a picture: a JPEG table holds more than 256 codes");
 }
 
 }  // namespace

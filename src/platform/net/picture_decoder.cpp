@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <climits>
-#include <iterator>
 #include <stb_image.h>
+
+#include "platform/net/jpeg_tables.h"
 
 namespace qs {
 namespace {
@@ -11,13 +12,12 @@ namespace {
 // Promotion pictures come as PNG or JPEG. The other formats stb_image knows are refused before it
 // looks at them: its readers of those are where a damaged file does harm (stb_image 2.27 overruns a
 // buffer on a 16-bit PNM).
-bool png_or_jpeg(const std::vector<unsigned char>& bytes) {
-    static constexpr unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    static constexpr unsigned char jpeg[] = {0xff, 0xd8, 0xff};
-    auto starts_with = [&bytes](const auto& signature) {
-        return bytes.size() >= sizeof signature && std::equal(std::begin(signature), std::end(signature), bytes.begin());
-    };
-    return starts_with(png) || starts_with(jpeg);
+constexpr unsigned char png_signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+constexpr unsigned char jpeg_signature[] = {0xff, 0xd8, 0xff};
+
+template <std::size_t size>
+bool starts_with(const std::vector<unsigned char>& bytes, const unsigned char (&signature)[size]) {
+    return bytes.size() >= size && std::equal(signature, signature + size, bytes.begin());
 }
 
 }  // namespace
@@ -25,7 +25,9 @@ bool png_or_jpeg(const std::vector<unsigned char>& bytes) {
 DecodedPicture decode_picture(const std::vector<unsigned char>& bytes, int max_side) {
     if (bytes.empty()) return {nullptr, "empty download"};
     if (bytes.size() > std::size_t(INT_MAX)) return {nullptr, "download too large to decode"};
-    if (!png_or_jpeg(bytes)) return {nullptr, "not a picture: neither PNG nor JPEG"};
+    const bool jpeg = starts_with(bytes, jpeg_signature);
+    if (!jpeg && !starts_with(bytes, png_signature)) return {nullptr, "not a picture: neither PNG nor JPEG"};
+    if (jpeg && !jpeg_huffman_tables_fit(bytes)) return {nullptr, "not a picture: a JPEG table holds more than 256 codes"};
     const auto* data = bytes.data();
     const int length = int(bytes.size());
     int width = 0, height = 0, channels = 0;
