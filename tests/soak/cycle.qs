@@ -1,5 +1,5 @@
 # One cycle of the soak (tests/soak/soak_main.cpp plays it over and over under the sanitizers): about
-# six minutes of game time. It begins on a fresh start and ends by resetting the store, so every
+# four and a half minutes of game time. It begins on a fresh start and ends by resetting the store, so every
 # cycle plays the same game. Plain runner script: new tools, arrows and fires join by adding their
 # lines to a part below (or a part of their own).
 seed 7
@@ -449,10 +449,13 @@ frames 10
 press click_mine
 frames 10
 press click_mining_toggle
+dump
 wait 1
 
 # The settings menu and everything in it.
 press settings_button
+frames 10
+dump
 wait 1
 slider sensitivity 0.2
 frames 30
@@ -1095,6 +1098,7 @@ accel 0 -0.6 -1
 frames 1
 accel 0 0 -1
 frames 19
+dump
 wait 16
 ad loaded
 restart
@@ -1181,17 +1185,20 @@ frames 1
 accel 0 0 -1
 frames 19
 
-# Idle, the phone lying flat: eight minutes at a quarter of a second a frame.
+# Idle, the phone lying flat: two minutes at a quarter of a second a frame.
 dt 0.25
-wait 480
+wait 120
 dt 0.016666666666666666
 
-# A press on exit, then the store reset from the settings menu.
+# A press on exit, then the store reset from the settings menu, which is shut again: whether the
+# next press opens it is kept for the whole program, restarts included.
 press exit
 press settings_button
 wait 1
 press reset
 wait 0.5
 press reset_confirm
+wait 0.5
+press settings_button
 wait 1
 dump

@@ -1,8 +1,8 @@
 // The soak: one cycle of scripted play (a runner script, tests/soak/cycle.qs) played over and over in
 // the sanitizer build until the game time asked for has passed, on an SQLite store. It fails on any
 // error event or error log line, on a scene that holds more after a restart than the same restart of
-// the first cycle did, on a cycle whose peak is above the first cycle's, and on a live heap that
-// grows from one cycle's end to the next beyond a small allowance. AddressSanitizer, its leak check
+// the first cycle did, on a cycle whose peak is above the first cycle's, and on a live heap at a
+// cycle's end that grows beyond a small allowance once the first cycle has filled the caches. AddressSanitizer, its leak check
 // at exit and UndefinedBehaviorSanitizer watch all of it.
 //   quakestone-soak CYCLE_FILE [--minutes M] [--assets DIR]
 #include <sanitizer/allocator_interface.h>
@@ -58,8 +58,10 @@ public:
     Soak(const std::vector<std::string>& cycle, RunnerOptions options) : cycle_(cycle), runner_(out_, options) {}
 
     void play(double minutes) {
-        const std::size_t heap_allowance = 1 << 20;  // what caches and reserves may still settle into
-        std::size_t first_heap = 0;
+        // The first cycle fills the caches and reserves that last (the store's, the buffers'); from the
+        // second on the live heap at a cycle's end must stay where it was, give or take a little.
+        const std::size_t heap_allowance = 16 * 1024;
+        std::size_t settled_heap = 0;
         for (int number = 1; game_seconds_ < minutes * 60; ++number) {
             peak_ = {};
             restart_ = 0;
@@ -71,10 +73,10 @@ public:
                 fail("cycle " + std::to_string(number) + " peaked at " + peak_.text() + ", the first at " +
                      first_peak_.text());
             std::size_t heap = __sanitizer_get_current_allocated_bytes();
-            if (number == 1) first_heap = heap;
-            if (heap > first_heap + heap_allowance)
-                fail("the live heap grew from " + std::to_string(first_heap) + " to " + std::to_string(heap) +
-                     " bytes by the end of cycle " + std::to_string(number));
+            if (number == 2) settled_heap = heap;
+            if (number > 2 && heap > settled_heap + heap_allowance)
+                fail("the live heap grew from " + std::to_string(settled_heap) + " bytes after cycle 2 to " +
+                     std::to_string(heap) + " after cycle " + std::to_string(number));
             std::printf("soak: cycle %d done at %.1f game minutes, %ld frames; peak %s; live heap %zu KiB\n", number,
                         (game_seconds_ + runner_.scene().time()) / 60, frames_ + runner_.scene().frame_count(),
                         peak_.text().c_str(), heap / 1024);
@@ -82,9 +84,9 @@ public:
         }
         game_seconds_ += runner_.scene().time();
         frames_ += runner_.scene().frame_count();
-        std::printf("soak: clean: %.1f game minutes in %d cycles, %ld frames, %ld restarts; first cycle's live "
-                    "heap %zu KiB, last %zu KiB\n",
-                    game_seconds_ / 60, cycles_, frames_, restarts_, first_heap / 1024,
+        std::printf("soak: clean: %.1f game minutes in %d cycles, %ld frames, %ld restarts; peak %s; live heap "
+                    "after cycle 2 %zu KiB, at the end %zu KiB\n",
+                    game_seconds_ / 60, cycles_, frames_, restarts_, first_peak_.text().c_str(), settled_heap / 1024,
                     __sanitizer_get_current_allocated_bytes() / 1024);
     }
 
