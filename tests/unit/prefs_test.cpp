@@ -170,6 +170,25 @@ TEST(SqlitePrefs, ASavedRowWithoutAKeyIsIgnoredAndKeysAreReadWhole) {
     EXPECT_EQ(qs::SqlitePrefs(path).get_int("dirt"), 3);
 }
 
+// A header that announces a newer write format makes SQLite open the file for reading only: every
+// write would be lost, so it is moved aside like a damaged one.
+TEST(SqlitePrefs, AFileThatOpensOnlyForReadingIsMovedAsideAndWritesAreKept) {
+    TempDir dir;
+    std::string path = dir.file("progress.db");
+    { qs::SqlitePrefs(path).set_int("stone_coal", 4); }
+    {
+        std::fstream header(path, std::ios::in | std::ios::out | std::ios::binary);
+        header.seekp(18);
+        header.put(char(3));  // the write version
+    }
+    LogCapture log;
+    qs::SqlitePrefs(path).set_int("stone_coal", 5);
+    EXPECT_TRUE(std::filesystem::exists(path + ".damaged-1"));
+    ASSERT_FALSE(log.lines.empty());
+    EXPECT_NE(log.lines[0].find("opens for reading only"), std::string::npos) << log.lines[0];
+    EXPECT_EQ(qs::SqlitePrefs(path).get_int("stone_coal"), 5);
+}
+
 TEST(SqlitePrefs, AStoreThatCannotBeMadeIsAClearError) {
     TempDir dir;
     std::ofstream(dir.file("file")) << "x";

@@ -38,7 +38,10 @@ bool segment_fits(Reader reader) {
 bool jpeg_huffman_tables_fit(const std::vector<unsigned char>& jpeg) {
     std::size_t at = 2;  // past the start of the image
     while (at + 1 < jpeg.size()) {
-        if (jpeg[at] != 0xff) return true;  // no marker where one must be: the decoder stops here
+        if (jpeg[at] != 0xff) {  // padding between segments: the decoder scans on for the next marker
+            ++at;
+            continue;
+        }
         const unsigned char marker = jpeg[at + 1];
         if (marker == 0xff) {  // a fill byte
             ++at;

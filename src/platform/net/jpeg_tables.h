@@ -6,8 +6,10 @@
 
 namespace qs {
 
-// False when a Huffman table the decoder would build holds more than 256 codes. Reads the markers
-// as the decoder does, up to the end of the image; anything else wrong is left to the decoder.
+// False when a Huffman table the decoder could build holds more than 256 codes. Walks the markers as
+// the decoder does (scanning past padding and coded data to the next marker), to the end of the
+// image; it may look at more segments than the decoder reaches, never fewer. Anything else wrong is
+// left to the decoder.
 bool jpeg_huffman_tables_fit(const std::vector<unsigned char>& jpeg);
 
 }  // namespace qs

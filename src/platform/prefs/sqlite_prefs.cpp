@@ -92,6 +92,10 @@ std::string SqlitePrefs::try_open() {
         failure = db_ ? sqlite3_errmsg(db_) : "out of memory";
     } else if (std::string verdict = quick_check(db_); verdict != "ok") {
         failure = verdict;
+    } else if (sqlite3_db_readonly(db_, "main") == 1) {
+        // A file SQLite opens only for reading (a newer write format in its header, or no write
+        // permission) would lose every write; it is no store for us.
+        failure = "it opens for reading only";
     } else if (std::string misfit = existing_table_fits(db_); !misfit.empty()) {
         failure = misfit;
     } else if (char* error = nullptr; sqlite3_exec(db_, schema, nullptr, nullptr, &error) != SQLITE_OK) {
