@@ -8,6 +8,7 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libglm-dev libstb-dev fonts-dejavu-core
   libsdl2-dev libopenal-dev libcurl4-openssl-dev
   xvfb xauth
+  clang libclang-rt-14-dev jq
 )
 
 missing=()
