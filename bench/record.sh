@@ -53,13 +53,12 @@ for figure_of in "first:time to first frame (s):1.2" "peak:peak memory (KiB):1.1
   row "desktop $name" "$game" "${factor}x floor ($floor); ${ratio}x" "$(within "$ratio" "$factor")"
 done
 
-# The web bundle, gzip-compressed, when the web build is there.
+# The web bundle, every file of it gzip-compressed, when the web build is there.
 if [ -d "$web_dir" ]; then
   bytes=0
   while IFS= read -r -d '' file; do
     bytes=$((bytes + $(gzip -9 -c "$file" | wc -c)))
-  done < <(find "$web_dir" -path '*/node_modules' -prune -o -type f \
-    \( -name '*.js' -o -name '*.wasm' -o -name '*.html' -o -name '*.data' -o -name '*.css' \) -print0)
+  done < <(find "$web_dir" -maxdepth 1 -type f -print0)
   mib=$(awk -v b="$bytes" 'BEGIN { printf "%.2f", b / 1048576 }')
   row "web bundle, gzip (MiB)" "$mib" "under 2" "$(within "$mib" 2)"
 else
