@@ -94,6 +94,15 @@ Image close_button() {
     });
 }
 
+// A small cloud drifting across the sky, twice as wide as high.
+Image cloud() {
+    PartGrid g(32, 16);
+    Extent e{32, 16};
+    for (auto [x, y, rx, ry] : {std::array<float, 4>{9, 10, 7, 4.5f}, {16, 7.5f, 7.5f, 6}, {23, 9.5f, 7, 5}})
+        shapes::ellipse({x, y}, rx, ry, 0, e, paint(g, white));
+    return shaded(g);
+}
+
 // A hand with the index finger up, its tip at (tip_x, tip_y) of a 32 grid.
 void hand(PartGrid& g, Extent e, float tip_x, float tip_y) {
     shapes::stroke({tip_x + 2, tip_y + 17}, {tip_x + 2, tip_y + 24}, 9, 9, e, paint(g, sleeve));
@@ -213,6 +222,7 @@ std::vector<UiPicture> paint_ui(const FontFile& title_font) {
     out.push_back({"hint_shake", hint_shake(), 8});
     out.push_back({"hint_pick", hint_pick(), 8});
     out.push_back({"close", close_button(), 8});
+    out.push_back({"cloud", cloud(), 8});
     out.push_back({"cover", cover(title_font), 12});
     out.push_back({"promo", promo(), 8});
     out.push_back({"icon", app_icon(), 32});

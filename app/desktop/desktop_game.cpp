@@ -26,6 +26,7 @@
 #include "platform/system/sdl_system.h"
 #include "scene/game_scene.h"
 #include "house_ads_overlay.h"
+#include "scene/pointer_router.h"
 #include "script_feeder.h"
 
 namespace {
@@ -62,58 +63,6 @@ bool write_screenshot(SDL_Renderer* renderer, const std::string& path) {
 qs::HouseAds::Card promo_card(const std::string& asset_dir) {
     return {asset_dir + "/ui/promo.png", "Skins for Blockvale: dress up your miner, free on the store"};
 }
-
-// The pointer that went down on a button, or while an ad's overlay is shown, belongs to it until
-// it is lifted: no gesture is made of it.
-class PointerRouter {
-public:
-    PointerRouter(qs::SdlRenderer& renderer, qs::SdlInput& input, GameScene& game, HouseAdsOverlay& ads)
-        : renderer_(renderer), input_(input), game_(game), ads_(ads) {}
-
-    void down(int pointer, float x, float y, double time) {
-        glm::vec2 at = renderer_.to_reference(x, y);
-        if (ads_.press(at)) {
-            captured_ = pointer;
-            return;
-        }
-        if (qs::UiSlider* slider = renderer_.slider_at(game_.scene, at)) {
-            captured_ = pointer;
-            dragged_ = slider;
-            game_.controls.slide(slider->control, qs::SdlRenderer::slider_value_at(*slider, at));
-            return;
-        }
-        if (qs::UiButton* button = renderer_.button_at(game_.scene, at)) {
-            captured_ = pointer;
-            game_.controls.press(button->control);
-            return;
-        }
-        input_.pointer_down(pointer, at, time);
-    }
-    void move(int pointer, float x, float y, double time) {
-        glm::vec2 at = renderer_.to_reference(x, y);
-        if (pointer != captured_) {
-            input_.pointer_move(pointer, at, time);
-        } else if (dragged_) {
-            game_.controls.slide(dragged_->control, qs::SdlRenderer::slider_value_at(*dragged_, at));
-        }
-    }
-    void up(int pointer, float x, float y, double time) {
-        if (pointer == captured_) {
-            captured_.reset();
-            dragged_ = nullptr;
-            return;
-        }
-        input_.pointer_up(pointer, renderer_.to_reference(x, y), time);
-    }
-
-private:
-    qs::SdlRenderer& renderer_;
-    qs::SdlInput& input_;
-    GameScene& game_;
-    HouseAdsOverlay& ads_;
-    std::optional<int> captured_;
-    qs::UiSlider* dragged_ = nullptr;  // the slider the captured pointer moves, if it went down on one
-};
 
 constexpr int mouse_pointer = -1;  // touches use their finger ids
 
@@ -169,7 +118,7 @@ int play_desktop_game(const DesktopOptions& options) {
             start_game_scene(qs::Services{&prefs, &input, &system, &random, &ads, &resources, audio.get(), &net, &share});
         GameManager::Shaked.add(&sdl_input, [&](qs::Behaviour&, const qs::EventArgs&) { sdl_input.rumble(); });
         HouseAdsOverlay ads_overlay(ads, drawing, options.asset_dir);
-        PointerRouter pointers(drawing, sdl_input, *game, ads_overlay);
+        PointerRouter pointers(game->scene, game->controls, gestures, [&](glm::vec2 at) { return ads_overlay.press(at); });
 
         std::optional<ScriptFeeder> script;
         bool script_holds_motion = false;
@@ -185,12 +134,12 @@ int play_desktop_game(const DesktopOptions& options) {
                 SDL_GetRendererOutputSize(renderer.get(), &width, &height);
                 switch (event.type) {
                 case SDL_QUIT: system.quit(); break;
-                case SDL_MOUSEBUTTONDOWN: pointers.down(mouse_pointer, float(event.button.x), float(event.button.y), now); break;
-                case SDL_MOUSEMOTION: pointers.move(mouse_pointer, float(event.motion.x), float(event.motion.y), now); break;
-                case SDL_MOUSEBUTTONUP: pointers.up(mouse_pointer, float(event.button.x), float(event.button.y), now); break;
-                case SDL_FINGERDOWN: pointers.down(int(event.tfinger.fingerId), event.tfinger.x * float(width), event.tfinger.y * float(height), now); break;
-                case SDL_FINGERMOTION: pointers.move(int(event.tfinger.fingerId), event.tfinger.x * float(width), event.tfinger.y * float(height), now); break;
-                case SDL_FINGERUP: pointers.up(int(event.tfinger.fingerId), event.tfinger.x * float(width), event.tfinger.y * float(height), now); break;
+                case SDL_MOUSEBUTTONDOWN: pointers.down(mouse_pointer, drawing.to_reference(float(event.button.x), float(event.button.y)), now); break;
+                case SDL_MOUSEMOTION: pointers.move(mouse_pointer, drawing.to_reference(float(event.motion.x), float(event.motion.y)), now); break;
+                case SDL_MOUSEBUTTONUP: pointers.up(mouse_pointer, drawing.to_reference(float(event.button.x), float(event.button.y)), now); break;
+                case SDL_FINGERDOWN: pointers.down(int(event.tfinger.fingerId), drawing.to_reference(event.tfinger.x * float(width), event.tfinger.y * float(height)), now); break;
+                case SDL_FINGERMOTION: pointers.move(int(event.tfinger.fingerId), drawing.to_reference(event.tfinger.x * float(width), event.tfinger.y * float(height)), now); break;
+                case SDL_FINGERUP: pointers.up(int(event.tfinger.fingerId), drawing.to_reference(event.tfinger.x * float(width), event.tfinger.y * float(height)), now); break;
                 default: sdl_input.handle(event); break;
                 }
             }

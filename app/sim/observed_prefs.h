@@ -22,6 +22,9 @@ public:
         return inner_.get_string(key, fallback);
     }
     void set_string(std::string_view key, std::string_view value) override { inner_.set_string(key, value); }
+    void read_string(std::string_view key, std::string_view fallback, std::string& into) const override {
+        inner_.read_string(key, fallback, into);
+    }
     bool has_key(std::string_view key) const override { return inner_.has_key(key); }
     void delete_all() override { inner_.delete_all(); }
 

@@ -13,6 +13,7 @@
 #include "platform/prefs/sqlite_prefs.h"
 #include "platform/render/ui_text.h"
 #include "platform/system/log.h"
+#include "platform/text/decimal.h"
 #include "script.h"
 
 namespace {
@@ -34,13 +35,7 @@ std::optional<toolr> unlocked_tool(std::string_view key) {
 }
 
 // A float as the shortest decimal that reads back as the same float, so 0.2f prints as 0.2.
-double printable(float value) {
-    char text[32];
-    auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    double shown = 0;
-    std::from_chars(text, end, shown);
-    return shown;
-}
+double printable(float value) { return std::strtod(qs::shortest_decimal(value).c_str(), nullptr); }
 
 std::string joined(const std::vector<std::string>& words, std::size_t from) {
     std::string text;
@@ -156,6 +151,18 @@ void Runner::run_frames(long count) {
     for (long i = 0; i < count; ++i) game_->scene.step(frame_time_);
 }
 
+// A player shaking: `count` one-frame jerks along y away from the reading of the moment, each
+// `every` frames after the one before.
+void Runner::shake(long count, long every) {
+    const qs::Vec3 rest = input_.acceleration();
+    for (long i = 0; i < count; ++i) {
+        input_.set_acceleration(rest + qs::Vec3(0, -0.6f, 0));
+        run_frames(1);
+        input_.set_acceleration(rest);
+        run_frames(every - 1);
+    }
+}
+
 void Runner::run_command(const ScriptCommand& command) {
     const std::string& name = command.name;
     const auto& words = command.words;
@@ -170,6 +177,8 @@ void Runner::run_command(const ScriptCommand& command) {
         double frames = std::ceil(numbers[0] / frame_time_ - 1e-9);
         if (frames > 1e8) return error("wait is longer than 1e8 frames");
         run_frames(long(frames));
+    } else if (name == "shake") {
+        shake(long(numbers[0]), long(numbers[1]));
     } else if (name == "seed") {
         random_.reseed(uint64_t(numbers[0]));
     } else if (name == "press") {

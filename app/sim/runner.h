@@ -44,6 +44,7 @@ private:
     void report_rotations();
     void run_command(const struct ScriptCommand& command);
     void run_frames(long count);
+    void shake(long count, long every);
     void drive_ads(const std::vector<std::string>& words);
     void report_sound(const qs::AudioSource& source, double delay);
     void move_slider(const std::vector<std::string>& words);

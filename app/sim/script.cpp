@@ -19,7 +19,7 @@ struct NumericShape {
 const std::map<std::string, NumericShape, std::less<>> numeric_commands = {
     {"dt", {1, false, Range::AboveZero}}, {"accel", {3, false, Range::Any}},
     {"frames", {1, true, Range::FromZero}}, {"wait", {1, false, Range::FromZero}},
-    {"seed", {1, true, Range::FromZero}},
+    {"seed", {1, true, Range::FromZero}}, {"shake", {2, true, Range::AboveZero}},
 };
 
 std::vector<std::string> split_words(std::string_view line) {

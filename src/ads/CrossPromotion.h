@@ -24,6 +24,11 @@ public:
     qs::Routine PromoImageDownload();
 
 private:
+    // The steps between the routine's waits, kept out of the coroutine's own body.
+    bool start_download();
+    void show_downloaded_picture();
+    void write_promotion_line();
+
     std::shared_ptr<qs::PictureDownload> www;
     std::unique_ptr<qs::Sprite> shown;  // the downloaded picture the images show
 };

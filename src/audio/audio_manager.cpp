@@ -1,6 +1,7 @@
 #include "audio/audio_manager.h"
 
-#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -8,16 +9,12 @@
 #include "modifiers/modifier_manager.h"
 #include "platform/random/random.h"
 #include "platform/system/log.h"
+#include "platform/text/decimal.h"
 
 namespace {
 
 // What a lookup hands back for "an empty array", as opposed to none.
 const AudioManager::Clips no_clips;
-
-std::string decimal(float value) {
-    char text[32];
-    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
-}
 
 }  // namespace
 
@@ -69,7 +66,7 @@ float AudioManager::divider_for_delay() {
     float divider = ModifierManager::I()->ModifierDivider();
     if (divider > 0) return divider;
     if (!divider_reported_) {
-        qs::log_warning("ModifierDivider " + decimal(divider) + " is not positive: the delay between mines uses 1");
+        qs::log_warning("ModifierDivider " + qs::shortest_decimal(divider) + " is not positive: the delay between mines uses 1");
         divider_reported_ = true;
     }
     return 1;

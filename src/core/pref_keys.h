@@ -2,6 +2,7 @@
 // appending a suffix with nothing in between (pickaxeMinesToPop, hoeunlocked).
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -24,7 +25,11 @@ inline std::string_view count(headr head) { return enum_name(head); }
 
 // The tool's saved modifier, a string key.
 inline std::string_view saved_modifier(toolr tool) { return enum_name(tool); }
-inline std::string threshold(toolr tool) { return std::string(enum_name(tool)) + "MinesToPop"; }
+// The tool's saved threshold, an integer key: its name followed by "MinesToPop".
+inline constexpr std::array<std::string_view, 9> thresholds{
+    "nothingMinesToPop", "pickaxeMinesToPop", "hoeMinesToPop", "flintSteelMinesToPop", "swordMinesToPop",
+    "shovelMinesToPop", "bowMinesToPop", "axeMinesToPop", "placeMinesToPop"};
+inline std::string_view threshold(toolr tool) { return is_declared(tool) ? thresholds[std::size_t(tool)] : ""; }
 inline std::string unlocked(toolr tool) { return std::string(enum_name(tool)) + "unlocked"; }
 
 }  // namespace PrefKeys

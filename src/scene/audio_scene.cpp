@@ -6,6 +6,8 @@
 #include "core/tool_type.h"
 #include "scene/game_scene.h"
 #include "tools/dig.h"
+#include "tools/hit.h"
+#include "tools/kill.h"
 #include "tools/pop.h"
 
 namespace {
@@ -73,6 +75,10 @@ void build_audio(GameScene& game) {
         fill_tables(game, *audio, manager);
     }
     for (_ToolType* tool : scene.find_all<_ToolType>()) {
+        if (tool->iTool == toolr::sword) {
+            scene.add<Hit>(tool->object());
+            scene.add<Kill>(tool->object());
+        }
         if (!digs_blocks(tool->iTool)) continue;
         scene.add<Dig>(tool->object());
         scene.add<Pop>(tool->object());

@@ -8,6 +8,7 @@
 #include "scene/ads_scene.h"
 #include "scene/audio_scene.h"
 #include "scene/carousel_scene.h"
+#include "scene/modifier_scene.h"
 #include "scene/presentation_scene.h"
 #include "scene/settings_scene.h"
 #include "scene/sprite_catalogues.h"
@@ -70,6 +71,7 @@ std::unique_ptr<GameScene> start_game_scene(qs::Services services, const SceneVa
     fill_sprite_catalogues(*game);
     build_presentation(*game, values);
     build_unlock(*game);
+    build_modifier_picker(*game);
     build_ads(*game);
     build_audio(*game);
     build_settings_menu(*game);

@@ -207,7 +207,8 @@ void build_promotions(InterfaceBuilder& ui, Menu& menu) {
 void build_hints_and_won_texts(InterfaceBuilder& ui, Lang& lang) {
     GameManager& manager = *ui.game.game;
     qs::SceneObject& tutorial = *manager.Tutorial;
-    tutorial.transform().set_position({540, 1580, 0});
+    // Above the block, clear of the count under it and of the picker panel when that is open.
+    tutorial.transform().set_position({540, 260, 0});
     lang.Swipe_to_change_tools = &ui.label("Swipe_to_change_tools", &tutorial, {0, -90, 0}, 1000, 70, "Swipe to change tools", 44);
     lang.Make_sure_your_volume = &ui.label("Make_sure_your_volume", &tutorial, {0, 0, 0}, 1000, 70, "Make sure your volume is up", 44);
     lang.Shake_your_phone = &ui.label("Shake_your_phone", &tutorial, {0, 90, 0}, 1000, 70, "Shake your phone", 44);
@@ -220,7 +221,8 @@ void build_hints_and_won_texts(InterfaceBuilder& ui, Lang& lang) {
 }
 
 void build_decorations(InterfaceBuilder& ui) {
-    qs::UiImage& cloud = ui.panel("cloud", nullptr, {-120, 330, 0}, 180, 56, qs::Color{1, 1, 1, 0.25f});
+    qs::UiImage& cloud = ui.panel("cloud", nullptr, {-120, 330, 0}, 180, 90, qs::Color{1, 1, 1, 0.6f});
+    cloud.sprite = ui.picture("cloud");
     auto& flight = ui.scene.add<plane>(cloud.object());
     flight.speed = 60;
     flight.vzdialenost = 1200;

@@ -1,11 +1,11 @@
 #include "ui/show_slider_value.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "core/game_manager.h"
 #include "platform/render/ui_text.h"
 #include "platform/scene/scene_object.h"
+#include "platform/text/decimal.h"
 
 namespace {
 
@@ -19,9 +19,7 @@ double round_to_hundredths(double value) { return std::nearbyint(value * 100) / 
 std::string ShowSliderValue::label_text(float value) {
     double rounded = round_to_hundredths(double(value));
     if (rounded == 0) rounded = 0;  // no "-0"
-    char text[32];
-    auto end = std::to_chars(text, text + sizeof text, rounded).ptr;  // shortest form that reads back
-    return std::string(text, end);
+    return qs::shortest_decimal(rounded);
 }
 
 void ShowSliderValue::on_create() {

@@ -18,7 +18,8 @@ TEST(CarouselTurn, SwipesAndTurnsAllocateNothing) {
     game.frames(10);
     turn(game, qs::SwipeDirection::Right);
     turn(game, qs::SwipeDirection::Left);
-    // A first lap: the first check of each tool adds its unlock answer to the store.
+    // A first lap: the first check of each tool adds its unlock answer to the store, and each tool's
+    // first save its modifier and threshold keys.
     for (int i = 0; i < 8; ++i) turn(game, qs::SwipeDirection::Right);
 
     uint64_t before = heap_allocations();

@@ -36,6 +36,7 @@ std::vector<PictureCase> expected_pictures() {
     out.push_back({"ui/cover.png", 1080, 1920});
     out.push_back({"ui/promo.png", 512, 256});
     out.push_back({"ui/icon.png", 512, 512});
+    out.push_back({"ui/cloud.png", 256, 128});
     for (int stage = 1; stage <= 5; ++stage)
         out.push_back({"fx/crack_" + std::to_string(stage) + ".png", 128, 128});
     return out;

@@ -19,6 +19,7 @@ double frames_of(const ParsedLine& parsed, double& frame_time) {
     if (command.name == "dt") frame_time = command.numbers[0];
     if (command.name == "frames") return command.numbers[0];
     if (command.name == "wait") return command.numbers[0] / frame_time;
+    if (command.name == "shake") return command.numbers[0] * command.numbers[1];
     return 0;
 }
 

@@ -17,5 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();
     if (command.name == "dt" && !(command.numbers[0] > 0)) std::abort();
     if (command.name == "accel" && command.numbers.size() != 3) std::abort();
+    if (command.name == "shake" && (command.numbers.size() != 2 || !(command.numbers[0] > 0) || !(command.numbers[1] > 0)))
+        std::abort();
     return 0;
 }

@@ -13,3 +13,10 @@ inline std::string jerks(int count, int gap = 7) {
         script += "accel 0 -0.5 -1\nframes 1\naccel 0 0 -1\nframes " + std::to_string(gap - 1) + "\n";
     return script;
 }
+
+// `count` swipes in `direction`, each followed by time enough for the turn to finish.
+inline std::string swipes(const char* direction, int count) {
+    std::string script;
+    for (int i = 0; i < count; ++i) script += std::string("swipe ") + direction + "\nwait 0.5\n";
+    return script;
+}

@@ -16,10 +16,10 @@ TEST(BalanceRun, PlaysWithoutStoreWritesAndReachesWhatTheGameOffersSoFar) {
     Scenario game;
     auto events = game.run_file("balance_run.qs");
     EXPECT_TRUE(only(events, "error").empty());
-    // Without the picker the pickaxe mines only its starting block: the axe's cobblestone is there,
-    // the axe is still locked.
+    // Shakes and turns only: the pickaxe mines only its starting block, four swings a unit; the axe's
+    // cobblestone is there, the axe is still locked.
     auto state = only(events, "state").back();
-    EXPECT_EQ(state["prefs"]["stone_cobblestone"], 7);
+    EXPECT_EQ(state["prefs"]["stone_cobblestone"], 10);
     EXPECT_EQ(state["active_tool"], "axe");
     EXPECT_EQ(state["prefs"]["axeunlocked"], 0);
     EXPECT_EQ(only(events, "swing").size(), 42u);

@@ -31,20 +31,20 @@ struct Digging : ::testing::Test {
 
 TEST_F(Digging, DigsSoundOnDigOrFreeWhenBusyThenThePopOnPopAndEachClipSetsTheDelay) {
     start();
-    auto events = game->run(jerks(6));  // the starting threshold: five digs, then the break
+    auto events = game->run(jerks(4));  // the starting block's threshold: three digs, then the break
     auto sounds = only(events, "sound");
     auto swings = only(events, "swing");
-    ASSERT_EQ(sounds.size(), 6u);
-    ASSERT_EQ(swings.size(), 6u);
+    ASSERT_EQ(sounds.size(), 4u);
+    ASSERT_EQ(swings.size(), 4u);
     EXPECT_EQ(sounds[0]["channel"], "Dig");
     EXPECT_GE(sounds[0]["pitch"].get<double>(), 0.9);
     EXPECT_LE(sounds[0]["pitch"].get<double>(), 1.1);
     EXPECT_EQ(sounds[1]["channel"], "Free");  // seven frames on, the first dig still plays
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(sounds[i]["clip"].get<std::string>().rfind("sounds/dig/", 0), 0u);
-    EXPECT_EQ(sounds[5]["clip"], "sounds/pop/stone_cobblestone_1");
-    EXPECT_EQ(sounds[5]["channel"], "Pop");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(sounds[i]["clip"].get<std::string>().rfind("sounds/dig/", 0), 0u);
+    EXPECT_EQ(sounds[3]["clip"], "sounds/pop/stone_cobblestone_1");
+    EXPECT_EQ(sounds[3]["channel"], "Pop");
     EXPECT_EQ(only(events, "collect").size(), 1u);
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 4; ++i) {
         // The sound is started in the very frame whose reading is the jerk.
         EXPECT_EQ(sounds[i]["frame"], swings[i]["frame"]);
         EXPECT_NEAR(swings[i]["delay"].get<double>(), sounds[i]["length"].get<double>() / 3, 1e-6);
@@ -53,10 +53,10 @@ TEST_F(Digging, DigsSoundOnDigOrFreeWhenBusyThenThePopOnPopAndEachClipSetsTheDel
 
 TEST_F(Digging, ABlockWithoutPopSoundsBreaksWithADigSoundOnDig) {
     start(false);
-    auto sounds = only(game->run(jerks(6, 30)), "sound");  // far enough apart for Dig to be free
-    ASSERT_EQ(sounds.size(), 6u);
-    EXPECT_EQ(sounds[5]["clip"].get<std::string>().rfind("sounds/dig/", 0), 0u);
-    EXPECT_EQ(sounds[5]["channel"], "Dig");
+    auto sounds = only(game->run(jerks(4, 30)), "sound");  // far enough apart for Dig to be free
+    ASSERT_EQ(sounds.size(), 4u);
+    EXPECT_EQ(sounds[3]["clip"].get<std::string>().rfind("sounds/dig/", 0), 0u);
+    EXPECT_EQ(sounds[3]["channel"], "Dig");
 }
 
 TEST_F(Digging, WithAMobActiveThePickaxeMakesNoSound) {

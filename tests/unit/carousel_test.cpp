@@ -14,6 +14,7 @@
 #include "support/log_capture.h"
 #include "support/headless_game.h"
 #include "support/scenario.h"
+#include "support/scripts.h"
 
 namespace {
 
@@ -40,12 +41,6 @@ std::vector<std::string> finished_actives(const std::vector<nlohmann::json>& eve
     std::vector<std::string> actives;
     for (const auto& finish : only(events, "rotate_finish")) actives.push_back(finish["active"]);
     return actives;
-}
-
-std::string swipes(const char* direction, int count) {
-    std::string script;
-    for (int i = 0; i < count; ++i) script += std::string("swipe ") + direction + "\nwait 0.5\n";
-    return script;
 }
 
 TEST(CarouselPlacement, TheToolsStandOnTheRingInTheirSceneOrderFacingThePivot) {
@@ -257,11 +252,11 @@ TEST(ToolReport, EachToolFillsInItsDefaultWhenNothingIsActive) {
         {"shovel", blockr::grass_dirt, headr::nothing},   {"place", blockr::stone_cobblestone, headr::nothing},
         {"bow", blockr::nothing, headr::skeleton},        {"pickaxe", blockr::stone_cobblestone, headr::nothing},
     };
+    // Every turn starts by clearing both active values (the modifier model saves them), and no tool
+    // but the pickaxe has been saved before it comes round, so each one fills in its default.
     Scenario game;
     ModifierManager& modifiers = *ModifierManager::I();
     for (const Expected& expected : after_each_swipe) {
-        modifiers.ActieveBlock = blockr::nothing;
-        modifiers.ActieveHead = headr::nothing;
         auto state = game.run(swipes("right", 1) + "dump").back();
         EXPECT_EQ(state["active_tool"], expected.tool);
         EXPECT_EQ(modifiers.ActieveBlock, expected.block) << expected.tool;
@@ -270,14 +265,15 @@ TEST(ToolReport, EachToolFillsInItsDefaultWhenNothingIsActive) {
     }
 }
 
-TEST(ToolReport, AnActiveChoiceIsKeptAndTheSwordLeavesNothingWithoutADefault) {
+// The report fills in only what is missing: the sword's saved choice, loaded after the report,
+// wins over its default, and the block stays cleared.
+TEST(ToolReport, AChosenMobIsKeptAndTheSwordLeavesNothingWithoutADefault) {
     Scenario game;
     ModifierManager& modifiers = *ModifierManager::I();
-    modifiers.ActieveHead = headr::creper;
-    game.run(swipes("right", 4));
+    game.run("pref string sword creper\n" + swipes("right", 4));
     EXPECT_EQ(GameManager::I()->ActiveTool, toolr::sword);
     EXPECT_EQ(modifiers.ActieveHead, headr::creper);
-    EXPECT_EQ(modifiers.ActieveBlock, blockr::stone_cobblestone);
+    EXPECT_EQ(modifiers.ActieveBlock, blockr::nothing);
 
     GameManager::I()->scene().find("sword")->get<_ToolType>()->DefaultHead = headr::nothing;
     modifiers.ActieveHead = headr::nothing;

@@ -23,10 +23,11 @@ TEST(MiningCadence, SwingsAreAtLeastSevenFramesApartAndShakesBetweenOnlyCount) {
     EXPECT_EQ(game.dump()["mines"], 15);
 }
 
-TEST(MiningCadence, TheSixthSwingCollectsCobblestoneAndTheCounterStartsAgain) {
+// The starting block's threshold is 3 from before the first frame on.
+TEST(MiningCadence, TheFourthSwingCollectsCobblestoneAndTheCounterStartsAgain) {
     Scenario game;
-    auto events = game.run(jerks(6));
-    EXPECT_EQ(only(events, "swing").size(), 6u);
+    auto events = game.run(jerks(4));
+    EXPECT_EQ(only(events, "swing").size(), 4u);
     auto collects = only(events, "collect");
     ASSERT_EQ(collects.size(), 1u);
     EXPECT_EQ(collects[0]["key"], "stone_cobblestone");
@@ -34,6 +35,14 @@ TEST(MiningCadence, TheSixthSwingCollectsCobblestoneAndTheCounterStartsAgain) {
     auto state = game.dump();
     EXPECT_EQ(state["numberOfMines"], 0);
     EXPECT_EQ(state["texts"]["ModifierCount"], "1");
+}
+
+TEST(MiningCadence, AShakingPlayerSwingsOnEveryJerkTheCadenceAllows) {
+    Scenario game;
+    auto events = game.run(std::string("accel 0 0 -1\n") + past_cover + "shake 12 12\nshake 6 2");
+    // Twelve frames apart every jerk swings, the breaking ones' longer sounds included; two apart
+    // only every fourth does, seven frames being the least between swings.
+    EXPECT_EQ(only(events, "swing").size(), 12u + 2u);
 }
 
 TEST(MiningCadence, TheBowNeverSwingsOnAShake) {

@@ -23,7 +23,8 @@ TEST(ScriptLines, NumbersAreCheckedPerCommand) {
                    Case{"frames 3.5", false}, Case{"frames -1", false}, Case{"frames", false},
                    Case{"frames 1 2", false}, Case{"wait 1.5", true}, Case{"wait inf", false},
                    Case{"accel 0 -1 0", true}, Case{"accel 0 nan 0", true}, Case{"accel 0 0", false},
-                   Case{"accel 0 x 0", false}, Case{"seed 42", true}, Case{"seed 1e12", false}})
+                   Case{"accel 0 x 0", false}, Case{"seed 42", true}, Case{"seed 1e12", false},
+                   Case{"shake 10 8", true}, Case{"shake 10", false}, Case{"shake 10 0", false}})
         EXPECT_EQ(parse_script_line(c.line).error.empty(), c.understood) << c.line;
 }
 

@@ -1,6 +1,7 @@
 // The scene's moments, their order, and what happens to objects made or destroyed mid-frame.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,40 @@ TEST_F(SceneLifecycle, InactiveObjectsAreCreatedOnFirstActivationAndDisabledWith
     EXPECT_EQ(journal, (std::vector<std::string>{"child.disable"}));
     EXPECT_FALSE(child.active_in_hierarchy());
     EXPECT_TRUE(child.active_self());
+}
+
+TEST_F(SceneLifecycle, ReparentingKeepsTheWorldPlaceAndFollowsTheNewParentsActivity) {
+    qs::SceneObject& shown = scene.create("shown");
+    shown.transform().set_position(qs::Vec3(100, 200, 0));
+    qs::SceneObject& hidden = scene.create("hidden");
+    hidden.transform().set_position(qs::Vec3(-50, 10, 0));
+    hidden.set_active(false);
+    qs::SceneObject& child = scene.create("child", &shown);
+    child.transform().set_position(qs::Vec3(7, 8, 0));
+    scene.add<Recorder>(child, "child");
+    scene.load();
+    journal.clear();
+
+    child.set_parent(&hidden);
+    EXPECT_EQ(journal, (std::vector<std::string>{"child.disable"}));
+    EXPECT_EQ(child.parent(), &hidden);
+    EXPECT_TRUE(shown.children().empty());
+    EXPECT_EQ(child.transform().position(), qs::Vec3(7, 8, 0));
+    EXPECT_EQ(&child.root(), &hidden);
+
+    child.set_parent(nullptr);
+    EXPECT_EQ(journal.back(), "child.enable");
+    EXPECT_EQ(child.transform().position(), qs::Vec3(7, 8, 0));
+    EXPECT_EQ(&child.root(), &child);
+}
+
+TEST_F(SceneLifecycle, AnObjectCannotGoUnderItsOwnDescendant) {
+    qs::SceneObject& parent = scene.create("parent");
+    qs::SceneObject& child = scene.create("child", &parent);
+    EXPECT_THROW(parent.set_parent(&child), std::invalid_argument);
+    EXPECT_THROW(parent.set_parent(&parent), std::invalid_argument);
+    EXPECT_EQ(child.parent(), &parent);
+    EXPECT_EQ(parent.parent(), nullptr);
 }
 
 class ChildWatcher : public qs::Behaviour {

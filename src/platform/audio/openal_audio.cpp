@@ -5,7 +5,9 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#if __has_include(<AL/alext.h>)  // OpenAL Soft's extensions; the browser's OpenAL has none
 #include <AL/alext.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -126,7 +128,9 @@ std::unique_ptr<Audio> OpenAlAudio::open(std::string asset_dir) {
     auto device = std::make_unique<Device>();
     device->device = alcOpenDevice(nullptr);
     const ALCint attributes[] = {ALC_FREQUENCY, output_rate, ALC_REFRESH, mixing_updates, 0};
+    const ALCint rate_only[] = {ALC_FREQUENCY, output_rate, 0};  // the browser's OpenAL refuses ALC_REFRESH
     if (device->device) device->context = alcCreateContext(device->device, attributes);
+    if (device->device && !device->context) device->context = alcCreateContext(device->device, rate_only);
     if (!device->context || !alcMakeContextCurrent(device->context)) {
         if (device->context) alcDestroyContext(device->context);
         if (device->device) alcCloseDevice(device->device);
@@ -157,11 +161,15 @@ void OpenAlAudio::advance(double now) {
 }
 
 double OpenAlAudio::output_latency() const {
+#ifdef ALC_DEVICE_LATENCY_SOFT
     if (!alcIsExtensionPresent(device_->device, "ALC_SOFT_device_clock")) return 0;
     auto get = reinterpret_cast<LPALCGETINTEGER64VSOFT>(alcGetProcAddress(device_->device, "alcGetInteger64vSOFT"));
     ALCint64SOFT latency = 0;
     if (get) get(device_->device, ALC_DEVICE_LATENCY_SOFT, 1, &latency);
     return double(latency) / 1e9;
+#else
+    return 0;
+#endif
 }
 
 int OpenAlAudio::mixing_rate() const {

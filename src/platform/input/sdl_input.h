@@ -6,8 +6,6 @@
 // the pointer events that are not theirs.
 #pragma once
 
-#include <glm/vec2.hpp>
-
 #include "platform/input/gesture_recogniser.h"
 #include "platform/input/input.h"
 
@@ -26,10 +24,6 @@ public:
 
     // Keyboard, game pad and sensor events.
     void handle(const SDL_Event& event);
-    // Pointer events, already in reference layout pixels.
-    void pointer_down(int pointer, glm::vec2 at, double time) { gestures_.pointer_down(pointer, at.x, at.y, time); }
-    void pointer_move(int pointer, glm::vec2 at, double time) { gestures_.pointer_move(pointer, at.x, at.y, time); }
-    void pointer_up(int pointer, glm::vec2 at, double time) { gestures_.pointer_up(pointer, at.x, at.y, time); }
 
     // Once a frame, before the scene's step: the long taps' clock and, unless something else holds
     // the reading (a script), the accelerometer reading of this frame.

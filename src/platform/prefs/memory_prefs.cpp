@@ -19,16 +19,27 @@ void MemoryPrefs::set_int(std::string_view key, int value) {
 }
 
 std::string MemoryPrefs::get_string(std::string_view key, std::string_view fallback) const {
+    std::string value;
+    read_string(key, fallback, value);
+    return value;
+}
+
+void MemoryPrefs::read_string(std::string_view key, std::string_view fallback, std::string& into) const {
     auto found = values_.find(key);
-    if (found == values_.end()) return std::string(fallback);
-    const std::string* value = std::get_if<std::string>(&found->second);
-    return value ? *value : std::string(fallback);
+    const std::string* value = found == values_.end() ? nullptr : std::get_if<std::string>(&found->second);
+    if (value) {
+        into.assign(*value);
+    } else {
+        into.assign(fallback);
+    }
 }
 
 void MemoryPrefs::set_string(std::string_view key, std::string_view value) {
     auto found = values_.find(key);
     if (found == values_.end()) {
         values_.emplace(std::string(key), std::string(value));
+    } else if (auto* text = std::get_if<std::string>(&found->second)) {
+        text->assign(value);  // in place: no allocation while it fits
     } else {
         found->second = std::string(value);
     }

@@ -19,6 +19,7 @@ public:
     void set_int(std::string_view key, int value) override;
     std::string get_string(std::string_view key, std::string_view fallback = {}) const override;
     void set_string(std::string_view key, std::string_view value) override;
+    void read_string(std::string_view key, std::string_view fallback, std::string& into) const override;
     bool has_key(std::string_view key) const override;
     void delete_all() override { values_.clear(); }
 

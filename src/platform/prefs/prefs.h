@@ -15,6 +15,11 @@ public:
     virtual void set_int(std::string_view key, int value) = 0;
     virtual std::string get_string(std::string_view key, std::string_view fallback = {}) const = 0;
     virtual void set_string(std::string_view key, std::string_view value) = 0;
+    // get_string into a string the caller keeps, so a store that can copy in place reads a long text
+    // without allocating once `into` is large enough.
+    virtual void read_string(std::string_view key, std::string_view fallback, std::string& into) const {
+        into = get_string(key, fallback);
+    }
     virtual bool has_key(std::string_view key) const = 0;
     virtual void delete_all() = 0;
 };

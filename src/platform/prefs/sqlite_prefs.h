@@ -30,6 +30,9 @@ public:
         return cache_.get_string(key, fallback);
     }
     void set_string(std::string_view key, std::string_view value) override;
+    void read_string(std::string_view key, std::string_view fallback, std::string& into) const override {
+        cache_.read_string(key, fallback, into);
+    }
     bool has_key(std::string_view key) const override { return cache_.has_key(key); }
     void delete_all() override;
 

@@ -47,14 +47,15 @@ SDL_Texture* load_texture(SDL_Renderer* renderer, const std::string& path) {
     return texture;
 }
 
-bool inside(glm::vec2 point, glm::vec2 centre, glm::vec2 size) {
-    return std::abs(point.x - centre.x) <= size.x / 2 && std::abs(point.y - centre.y) <= size.y / 2;
-}
-
 // Whether a scene object is an interface element: it has a rect.
 glm::vec2 element_size(const SceneObject& object) {
     const UiRect* rect = object.get<UiRect>();
     return rect ? glm::vec2(rect->width, rect->height) : glm::vec2(0);
+}
+
+SDL_RendererFlip mirroring(const Transform& transform) {
+    glm::vec2 sign = mirror_signs(transform);
+    return SDL_RendererFlip((sign.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sign.y < 0 ? SDL_FLIP_VERTICAL : 0));
 }
 
 }  // namespace
@@ -193,7 +194,7 @@ void SdlRenderer::draw_interface(const Scene& scene) {
                 if (tint.a < 255) SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);  // a fading picture
                 SDL_SetTextureColorMod(picture, tint.r, tint.g, tint.b);
                 SDL_SetTextureAlphaMod(picture, tint.a);
-                SDL_RenderCopyF(renderer_, picture, nullptr, &box);
+                SDL_RenderCopyExF(renderer_, picture, nullptr, &box, 0, nullptr, mirroring(object.transform()));
                 SDL_SetTextureBlendMode(picture, own);
             } else if (!image->sprite) {
                 SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -309,32 +310,6 @@ void SdlRenderer::draw_text(const UiText& text, glm::vec2 centre, glm::vec2 size
 
 void SdlRenderer::forget_unseen_texts() {
     std::erase_if(texts_, [&](const auto& entry) { return entry.second.seen_in_frame + 600 < frame_; });
-}
-
-UiButton* SdlRenderer::button_at(const Scene& scene, glm::vec2 point) const {
-    UiButton* topmost = nullptr;
-    scene.for_each<UiButton>([&](UiButton& button) {
-        if (inside(point, glm::vec2(button.object().transform().position()), element_size(button.object())))
-            topmost = &button;
-    });
-    return topmost;
-}
-
-UiSlider* SdlRenderer::slider_at(const Scene& scene, glm::vec2 point) const {
-    UiSlider* topmost = nullptr;
-    scene.for_each<UiSlider>([&](UiSlider& slider) {
-        if (inside(point, glm::vec2(slider.object().transform().position()), element_size(slider.object())))
-            topmost = &slider;
-    });
-    return topmost;
-}
-
-float SdlRenderer::slider_value_at(const UiSlider& slider, glm::vec2 point) {
-    glm::vec2 size = element_size(slider.object());
-    float travel = size.x - size.y;
-    float left = slider.object().transform().position().x - travel / 2;
-    float progress = travel > 0 ? std::clamp((point.x - left) / travel, 0.0f, 1.0f) : 0;
-    return slider.min_value + (slider.max_value - slider.min_value) * progress;
 }
 
 }  // namespace qs

@@ -23,7 +23,6 @@ struct SDL_Color;
 namespace qs {
 
 class Scene;
-class UiButton;
 class UiSlider;
 class UiText;
 class UiToggle;
@@ -48,12 +47,6 @@ public:
 
     // A window pixel in reference layout pixels.
     glm::vec2 to_reference(float window_x, float window_y) const;
-    // The topmost active button under a point of the reference layout, or none.
-    UiButton* button_at(const Scene& scene, glm::vec2 point) const;
-    // The topmost active slider under a point of the reference layout, or none; and the value a
-    // slider takes with its knob at that point.
-    UiSlider* slider_at(const Scene& scene, glm::vec2 point) const;
-    static float slider_value_at(const UiSlider& slider, glm::vec2 point);
     // A line of text over everything near the bottom of the window, for notices of the backends.
     void draw_notice(const std::string& text);
 

@@ -7,9 +7,13 @@
 
 #include <string>
 
+#include <glm/common.hpp>
+#include <glm/vec2.hpp>
+
 #include "platform/render/sprite.h"
 #include "platform/render/ui_text.h"
 #include "platform/scene/behaviour.h"
+#include "platform/scene/transform.h"
 
 namespace qs {
 
@@ -27,6 +31,14 @@ public:
     const Sprite* sprite = nullptr;  // none: a plain rectangle in `color`
     Color color;
 };
+
+// The signs of an element's scale along x and y up its hierarchy: a negative one mirrors its
+// picture along that axis (the picker's arrow flips so).
+inline glm::vec2 mirror_signs(const Transform& transform) {
+    glm::vec2 sign(1);
+    for (const Transform* at = &transform; at; at = at->parent()) sign *= glm::sign(glm::vec2(at->local_scale()));
+    return sign;
+}
 
 // A pressable element: a tap inside its rect presses the scene control of that name.
 class UiButton : public Behaviour {

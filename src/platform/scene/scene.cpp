@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 #include "platform/audio/audio.h"
@@ -166,6 +167,25 @@ void Scene::set_enabled(Behaviour& behaviour, bool enabled) {
 void Scene::set_active(SceneObject& object, bool active) {
     if (object.active_self_ == active) return;
     object.active_self_ = active;
+    settle_activation(object);
+}
+
+void Scene::set_parent(SceneObject& object, SceneObject* parent) {
+    for (const SceneObject* at = parent; at; at = at->parent_)
+        if (at == &object) throw std::invalid_argument(object.name_ + " cannot be moved under itself");
+    if (object.parent_ == parent) return;
+    Vec3 position = object.transform_.position();
+    Quat rotation = object.transform_.rotation();
+    if (object.parent_) std::erase(object.parent_->children_, &object);
+    object.parent_ = parent;
+    if (parent) parent->children_.push_back(&object);
+    object.transform_.set_parent(parent ? &parent->transform_ : nullptr);
+    object.transform_.set_position(position);
+    object.transform_.set_rotation(rotation);
+    settle_activation(object);
+}
+
+void Scene::settle_activation(SceneObject& object) {
     // Every object's state is settled first, so no behaviour sees a half-changed hierarchy. The
     // list is shared by nested calls (a behaviour's on_enable may activate more): each uses and then
     // drops its own tail.
@@ -266,6 +286,13 @@ SceneObject* Scene::find(std::string_view name) const {
 // --- SceneObject and Behaviour, whose changes all go through the scene ---
 
 void SceneObject::set_active(bool active) { scene_->set_active(*this, active); }
+void SceneObject::set_parent(SceneObject* parent) { scene_->set_parent(*this, parent); }
+
+SceneObject& SceneObject::root() {
+    SceneObject* top = this;
+    while (top->parent_) top = top->parent_;
+    return *top;
+}
 
 SceneObject* SceneObject::find_child(std::string_view name) const {
     for (SceneObject* child : children_)

@@ -56,6 +56,10 @@ public:
 
     void destroy(SceneObject& object, double delay = 0);
     void set_active(SceneObject& object, bool active);
+    // Moves `object` under `parent` (none: to the root), keeping its world position and rotation;
+    // its behaviours are enabled or disabled when that changes whether it is active in the hierarchy.
+    // Throws std::invalid_argument when `parent` is the object itself or one of its descendants.
+    void set_parent(SceneObject& object, SceneObject* parent);
     void set_enabled(Behaviour& behaviour, bool enabled);
 
     // What the scene holds, for the checks that nothing is left behind.
@@ -111,6 +115,7 @@ private:
     static bool findable(const Behaviour& behaviour);
     void create_and_enable(Behaviour& behaviour);
     void deactivate(Behaviour& behaviour);
+    void settle_activation(SceneObject& object);  // after its own or a parent's activity changed
     void mark_activation(SceneObject& object, std::vector<SceneObject*>& changed);
     void start_pending();
     void mark_destroyed(SceneObject& object);

@@ -31,6 +31,8 @@ public:
     bool destroyed() const { return destroyed_; }
 
     SceneObject* parent() const { return parent_; }
+    void set_parent(SceneObject* parent);  // keeps the world position and rotation (Scene::set_parent)
+    SceneObject& root();                   // the topmost ancestor; the object itself when it has no parent
     const std::vector<SceneObject*>& children() const { return children_; }
     SceneObject* child(std::size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
     SceneObject* find_child(std::string_view name) const;  // a direct child by name

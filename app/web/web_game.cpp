@@ -1,0 +1,117 @@
+// The web build: the scene on the browser's backends (WebGL, touch and devicemotion, localStorage,
+// OpenAL on Web Audio), the assets preloaded into the page's file system under /assets. The page
+// (index.html) asks for the first tap, since sound and motion both need one, and then calls
+// qs_start; the browser's animation frames drive the game from there. qs_state_json is the page's
+// read-only view of the game for its tests.
+#include <emscripten/emscripten.h>
+
+#include <exception>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/game_manager.h"
+#include "platform/ads/scripted_ads.h"
+#include "platform/audio/openal_audio.h"
+#include "platform/input/gesture_recogniser.h"
+#include "platform/input/web_input.h"
+#include "platform/prefs/local_storage_prefs.h"
+#include "platform/random/random.h"
+#include "platform/render/webgl_renderer.h"
+#include "platform/resources/folder_resources.h"
+#include "platform/system/log.h"
+#include "platform/system/web_system.h"
+#include "scene/game_scene.h"
+#include "scene/pointer_router.h"
+
+namespace {
+
+constexpr const char* asset_dir = "/assets";
+constexpr const char* canvas = "#game";
+
+// Everything the game runs on, made at the first tap and kept while the page is open.
+struct WebGame {
+    WebGame()
+        : random(std::uint64_t(emscripten_get_now() * 1000)),
+          resources(asset_dir),
+          drawing(canvas, asset_dir),
+          audio(qs::OpenAlAudio::open(asset_dir)),  // inside the tap, so the browser lets it sound
+          game(start_game_scene(qs::Services{&prefs, &input, &system, &random, &ads, &resources, audio.get()})),
+          pointers(game->scene, game->controls, gestures),
+          web_input(input, gestures, canvas, [this](qs::PointerPhase phase, int pointer, float x, float y, double time) {
+              glm::vec2 at = drawing.to_reference(x, y);
+              if (phase == qs::PointerPhase::Down) pointers.down(pointer, at, time);
+              else if (phase == qs::PointerPhase::Move) pointers.move(pointer, at, time);
+              else pointers.up(pointer, at, time);
+          }) {}
+
+    void frame() {
+        double now = qs::WebInput::now();
+        double frame_time = last_ > 0 ? std::min(0.1, now - last_) : 1.0 / 60.0;
+        last_ = now;
+        web_input.update(now);
+        game->scene.step(frame_time);
+        drawing.draw(game->scene);
+    }
+
+    qs::WebSystem system;  // first: the log goes to the console from here on
+    qs::LocalStoragePrefs prefs;
+    qs::Input input;
+    qs::GestureRecogniser gestures{input};
+    qs::Random random;
+    qs::ScriptedAds ads;  // stands in until the house-ad SDK: it never starts, so no ad is shown
+    qs::FolderResources resources;
+    qs::WebGlRenderer drawing;
+    std::unique_ptr<qs::Audio> audio;
+    std::unique_ptr<GameScene> game;
+    PointerRouter pointers;
+    qs::WebInput web_input;
+    double last_ = 0;
+};
+
+WebGame* running = nullptr;
+
+void run_frame() {
+    try {
+        running->frame();
+    } catch (const std::exception& failure) {
+        qs::log_error(std::string("frame: ") + failure.what());
+    }
+}
+
+}  // namespace
+
+extern "C" {
+
+// Starts the game; false (with the reason on the console) when it cannot. A second call does nothing.
+EMSCRIPTEN_KEEPALIVE bool qs_start() {
+    if (running) return true;
+    try {
+        running = new WebGame();  // lives as long as the page
+    } catch (const std::exception& failure) {
+        qs::log_error(std::string("quakestone cannot start: ") + failure.what());
+        return false;
+    }
+    emscripten_set_main_loop(run_frame, 0, false);
+    return true;
+}
+
+// The game as JSON for the page's tests: the active tool, the swings of this run and every stored
+// value. Empty before the game starts. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* qs_state_json() {
+    static std::string text;
+    if (!running) return "";
+    nlohmann::json prefs = nlohmann::json::object();
+    for (const auto& [key, value] : running->prefs.cache().values()) {
+        if (const int* number = std::get_if<int>(&value)) prefs[key] = *number;
+        else prefs[key] = std::get<std::string>(value);
+    }
+    const GameManager& manager = *running->game->game;
+    text = nlohmann::json{{"active_tool", enum_name(manager.ActiveTool)}, {"mines", manager.mines}, {"prefs", prefs}}.dump();
+    return text.c_str();
+}
+
+}  // extern "C"
+
+int main() { return 0; }  // the page starts the game at its first tap

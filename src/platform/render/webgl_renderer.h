@@ -1,0 +1,87 @@
+// Draws a scene with WebGL on a page's canvas, as the desktop's renderer does: the sprites of the
+// world in perspective from the main camera (far ones first), then the interface elements scaled
+// from the reference layout to the canvas, letterboxed, texts from the font atlas. It draws what
+// the scene holds and changes nothing in it. The canvas is kept at its CSS size times the device's
+// pixel ratio. Pictures are decoded on first use and kept; text layouts are kept while their text
+// stays the same, so a steady frame allocates nothing.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/render/font_atlas.h"
+#include "platform/render/text_layout.h"
+#include "platform/render/ui_text.h"
+
+namespace qs {
+
+class Scene;
+
+class WebGlRenderer {
+public:
+    // `canvas` is the CSS selector of the page's canvas. Throws std::runtime_error when WebGL or the
+    // font atlas cannot be had.
+    WebGlRenderer(const char* canvas, const std::string& asset_dir);
+    ~WebGlRenderer();
+    WebGlRenderer(const WebGlRenderer&) = delete;
+    WebGlRenderer& operator=(const WebGlRenderer&) = delete;
+
+    void draw(const Scene& scene);
+
+    // A canvas pixel in reference layout pixels.
+    glm::vec2 to_reference(float canvas_x, float canvas_y) const;
+
+    static constexpr float pixels_per_unit = 100;  // world size of a sprite: its pixels over this
+    static constexpr float field_of_view_degrees = 60;
+
+private:
+    struct Vertex {
+        float x, y;  // canvas pixels
+        float u, v;
+        Color color;
+    };
+    struct WorldQuad {
+        unsigned texture;
+        float depth;
+        std::size_t first;  // six vertices in `world_vertices_`
+    };
+    struct CachedText {
+        std::string text;
+        float font_size = 0, width = 0;
+        TextAlign align = TextAlign::Center;
+        bool rich = false;
+        TextLayout layout;
+        long seen_in_frame = 0;
+    };
+
+    unsigned texture(const std::string& path);
+    void update_viewport();
+    void draw_world(const Scene& scene);
+    void draw_interface(const Scene& scene);
+    void draw_text(const UiText& text, glm::vec2 centre, glm::vec2 size);
+    const TextLayout& layout_of(const UiText& text, float width);
+    void forget_unseen_texts();
+    void push_quad(std::vector<Vertex>& out, const Vertex (&corners)[4]);
+    void submit(unsigned texture, const Vertex* vertices, std::size_t count);
+
+    const char* canvas_;
+    std::string asset_dir_;
+    int context_ = 0;
+    unsigned program_ = 0, buffer_ = 0;
+    int screen_uniform_ = -1;
+    FontAtlas atlas_;
+    unsigned atlas_texture_ = 0, white_texture_ = 0;
+    std::unordered_map<std::string, unsigned> textures_;  // 0: could not be read, logged once
+    std::unordered_map<const UiText*, CachedText> texts_;
+    std::vector<WorldQuad> world_quads_;
+    std::vector<Vertex> world_vertices_;
+    std::vector<Vertex> batch_;
+    long frame_ = 0;
+    int canvas_width_ = 1, canvas_height_ = 1;
+    float scale_ = 1, offset_x_ = 0, offset_y_ = 0;  // reference layout to canvas pixels
+};
+
+}  // namespace qs

@@ -1,0 +1,33 @@
+#include "tools/hit.h"
+
+#include "audio/audio_manager.h"
+#include "core/game_manager.h"
+#include "core/tool_type.h"
+#include "modifiers/modifier_manager.h"
+#include "platform/scene/scene_object.h"
+
+bool hits_a_mob_now(const _ToolType* tool) {
+    toolr active = GameManager::I()->ActiveTool;
+    return tool && active == tool->iTool && active == toolr::sword &&
+           ModifierManager::I()->ActieveHead != headr::nothing;
+}
+
+void Hit::on_create() { toolType = object().get<_ToolType>(); }
+
+void Hit::on_enable() {
+    GameManager::Shaked.add(this, [this](qs::Behaviour& sender, const qs::EventArgs& e) { On_Shake(sender, e); });
+}
+
+void Hit::UnsubscribeEvent() { GameManager::Shaked.remove(this); }
+
+// The counter does not include this swing yet: the game manager adds it after every handler ran.
+void Hit::On_Shake(qs::Behaviour&, const qs::EventArgs&) {
+    if (!hits_a_mob_now(toolType)) return;
+    if (GameManager::I()->BlockData.NumberOfMines() < ModifierManager::I()->HitsToKill) PlayHitSound();
+}
+
+void Hit::PlayHitSound() {
+    AudioManager& audio = *AudioManager::I();
+    const AudioManager::Clips* hits = audio.GetHitSounds(ModifierManager::I()->ActieveHead);
+    if (hits && !hits->empty()) audio.Play(audio.random_element(*hits), Chanel::Dig, true, 0);
+}

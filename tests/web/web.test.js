@@ -1,0 +1,163 @@
+// Browser tests of the web build on Debian's chromium, headless, WebGL on SwiftShader. Each test
+// opens the page from web/ on a local server of its own, taps the first screen, plays with
+// synthetic devicemotion and touch events, and reads the game through the page's read-only hook
+// (window.quakestone.state()).
+const { test, before, after, beforeEach, afterEach } = require("node:test");
+const assert = require("node:assert/strict");
+const fs = require("node:fs");
+const os = require("node:os");
+const path = require("node:path");
+const { execFileSync } = require("node:child_process");
+const { chromium } = require("playwright-core");
+const { serve_folder } = require("./static_server");
+
+const root = path.resolve(__dirname, "../..");
+const web_dir = process.env.QS_WEB_DIR || path.join(root, "web");
+const asset_dir = process.env.QS_ASSET_DIR || path.join(root, "build/assets");
+const gravity = 9.80665;
+
+let server, context, page, problems, profile;
+
+function chromium_path() {
+    return execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
+}
+
+before(async () => {
+    server = await serve_folder(web_dir);
+});
+
+after(async () => {
+    await new Promise((done) => server.close(done));
+});
+
+beforeEach(async () => {
+    profile = fs.mkdtempSync(path.join(os.tmpdir(), "quakestone-chromium-"));
+    const args = ["--disable-gpu", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-first-run",
+                  "--disable-background-networking", "--disable-component-update", "--disable-sync"];
+    if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+    context = await chromium.launchPersistentContext(profile, {
+        executablePath: chromium_path(), headless: true, args,
+        viewport: { width: 360, height: 640 }, deviceScaleFactor: 1, hasTouch: true, isMobile: true,
+    });
+    page = context.pages()[0] || (await context.newPage());
+    problems = [];
+    page.on("console", (message) => { if (message.type() === "error") problems.push(message.text()); });
+    page.on("pageerror", (error) => problems.push(String(error)));
+});
+
+afterEach(async () => {
+    await context.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+});
+
+const url = () => `http://127.0.0.1:${server.address().port}/index.html`;
+const state = () => page.evaluate(() => window.quakestone.state());
+
+// Opens the page, taps the first screen and waits past the start-up cover, which holds mining off.
+async function open_and_tap() {
+    await page.goto(url());
+    await page.waitForFunction(() => document.getElementById("tap-title").textContent === "Tap to play",
+                               null, { timeout: 60000 });
+    await page.tap("#tap");
+    await page.waitForFunction(() => window.quakestone.state() !== null);
+    await page.waitForTimeout(1500);
+}
+
+// The phone lying flat, then one brisk jerk along its long side, in the browser's units and signs.
+async function jerk() {
+    const motion = (y) => page.evaluate(([y, z]) => window.dispatchEvent(new DeviceMotionEvent("devicemotion", {
+        accelerationIncludingGravity: { x: 0, y, z }, interval: 16 })), [y, gravity]);
+    await motion(0.5 * gravity);
+    await page.waitForTimeout(60);
+    await motion(0);
+    await page.waitForTimeout(240);
+}
+
+async function touch_swipe(from, to) {
+    const cdp = await context.newCDPSession(page);
+    const point = ([x, y]) => [{ x, y, id: 1 }];
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point(from) });
+    for (let step = 1; step <= 5; ++step) {
+        const at = [from[0] + (to[0] - from[0]) * step / 5, from[1] + (to[1] - from[1]) * step / 5];
+        await page.waitForTimeout(20);
+        await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: point(at) });
+    }
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+}
+
+async function mine_one_unit() {
+    for (let i = 0; i < 12 && !((await state()).prefs.stone_cobblestone >= 1); ++i) await jerk();
+    return (await state()).prefs.stone_cobblestone;
+}
+
+test("the page loads and starts at a tap without console errors", async () => {
+    await open_and_tap();
+    assert.equal((await state()).active_tool, "pickaxe");
+    assert.deepEqual(problems, []);
+});
+
+test("devicemotion jerks swing the pickaxe and collect a unit", async () => {
+    await open_and_tap();
+    assert.ok((await mine_one_unit()) >= 1, JSON.stringify(await state()));
+    assert.ok((await state()).mines >= 6);
+    assert.deepEqual(problems, []);
+});
+
+test("a touch swipe turns the ring to another tool", async () => {
+    await open_and_tap();
+    await touch_swipe([300, 320], [60, 330]);
+    await page.waitForFunction(() => window.quakestone.state().active_tool !== "pickaxe", null, { timeout: 5000 });
+    assert.deepEqual(problems, []);
+});
+
+test("progress survives a reload", async () => {
+    await open_and_tap();
+    const mined = await mine_one_unit();
+    assert.ok(mined >= 1);
+    await page.reload();
+    await open_and_tap();
+    assert.equal((await state()).prefs.stone_cobblestone, mined);
+    assert.deepEqual(problems, []);
+});
+
+// The most frequent opaque colours of a picture, as "r,g,b" keys, decoded by the page itself.
+async function palette_of(png_bytes, top) {
+    return page.evaluate(async ([data, top]) => {
+        const image = new Image();
+        image.src = "data:image/png;base64," + data;
+        await image.decode();
+        const canvas = new OffscreenCanvas(image.width, image.height);
+        const drawing = canvas.getContext("2d");
+        drawing.drawImage(image, 0, 0);
+        const pixels = drawing.getImageData(0, 0, image.width, image.height).data;
+        const counts = new Map();
+        for (let i = 0; i < pixels.length; i += 4) {
+            if (pixels[i + 3] < 255) continue;
+            const key = `${pixels[i]},${pixels[i + 1]},${pixels[i + 2]}`;
+            counts.set(key, (counts.get(key) || 0) + 1);
+        }
+        return [...counts.entries()].sort((a, b) => b[1] - a[1]).slice(0, top).map(([key, count]) => ({ key, count }));
+    }, [png_bytes.toString("base64"), top]);
+}
+
+test("a screenshot shows the pickaxe in front of the cobblestone block", async () => {
+    await open_and_tap();
+    const shot = await page.screenshot();
+    fs.writeFileSync(path.join(os.tmpdir(), "quakestone-web.png"), shot);
+    const seen = new Set((await palette_of(shot, 100000)).filter((c) => c.count >= 20).map((c) => c.key));
+    for (const sprite of ["Initial/Tools/pickaxe.png", "blocks/stone_cobblestone.png"]) {
+        const colours = await palette_of(fs.readFileSync(path.join(asset_dir, sprite)), 6);
+        const shown = colours.filter((c) => seen.has(c.key));
+        assert.ok(shown.length >= 3, `${sprite}: ${shown.length} of its main colours ${JSON.stringify(colours)} on screen`);
+    }
+    assert.deepEqual(problems, []);
+});
+
+test("a damaged stored value reads as the default and says so on the console", async () => {
+    await page.goto(url());
+    await page.evaluate(() => localStorage.setItem("quakestone.stone_cobblestone", "i:lots"));
+    await open_and_tap();
+    assert.equal((await state()).prefs.stone_cobblestone, undefined);
+    assert.equal(problems.length, 1);
+    assert.match(problems[0], /store: the saved value of stone_cobblestone is damaged/);
+});
