@@ -252,6 +252,19 @@ frames 1
 accel 0 0 -1
 frames 19
 
+# The picker: the panel opened, other blocks of the pickaxe's group chosen and mined, shut again.
+press modifier_button
+wait 0.5
+press entry/stone_coal
+shake 12 20
+press entry/stone_iron
+shake 12 20
+press entry/stone_gold
+shake 6 20
+press entry/stone_cobblestone
+press modifier_button
+wait 0.5
+
 # Round the ring with every tool still locked: a turn, a few swings at each.
 swipe right
 wait 0.6
