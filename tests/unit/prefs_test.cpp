@@ -189,6 +189,30 @@ TEST(SqlitePrefs, AFileThatOpensOnlyForReadingIsMovedAsideAndWritesAreKept) {
     EXPECT_EQ(qs::SqlitePrefs(path).get_int("stone_coal"), 5);
 }
 
+// Rows out of key order pass SQLite's quick check but not its full one; a write would add a second
+// row for its key. Such a file is moved aside, and the fresh store keeps what is written.
+TEST(SqlitePrefs, ATableWithRowsOutOfKeyOrderIsMovedAside) {
+    TempDir dir;
+    std::string path = dir.file("progress.db");
+    {
+        qs::SqlitePrefs prefs(path);
+        prefs.set_string("language", "ru");
+        prefs.set_int("stone_cobblestone", 12);
+    }
+    {
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::size_t key = bytes.rfind("language");
+        ASSERT_NE(key, std::string::npos);
+        file.seekp(std::streamoff(key));
+        file.write("stonuage", 8);  // now sorts after stone_cobblestone, where it does not stand
+    }
+    LogCapture log;
+    qs::SqlitePrefs(path).set_int("stone_cobblestone", 7);
+    EXPECT_TRUE(std::filesystem::exists(path + ".damaged-1"));
+    EXPECT_EQ(qs::SqlitePrefs(path).get_int("stone_cobblestone"), 7);
+}
+
 TEST(SqlitePrefs, AStoreThatCannotBeMadeIsAClearError) {
     TempDir dir;
     std::ofstream(dir.file("file")) << "x";

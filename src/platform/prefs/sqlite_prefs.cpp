@@ -36,10 +36,13 @@ std::string existing_table_fits(sqlite3* db) {
     return {};
 }
 
-std::string quick_check(sqlite3* db) {
+// The full check, not the quick one: a quick check passes a table whose rows are out of key order,
+// where a write adds a second row for a key and the next start may read the old one. The store is a
+// few dozen rows, so the full check costs next to nothing.
+std::string integrity_check(sqlite3* db) {
     sqlite3_stmt* check = nullptr;
     std::string verdict = "no answer";
-    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &check, nullptr) == SQLITE_OK &&
         sqlite3_step(check) == SQLITE_ROW) {
         verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
     } else {
@@ -90,7 +93,7 @@ std::string SqlitePrefs::try_open() {
     std::string failure;
     if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         failure = db_ ? sqlite3_errmsg(db_) : "out of memory";
-    } else if (std::string verdict = quick_check(db_); verdict != "ok") {
+    } else if (std::string verdict = integrity_check(db_); verdict != "ok") {
         failure = verdict;
     } else if (sqlite3_db_readonly(db_, "main") == 1) {
         // A file SQLite opens only for reading (a newer write format in its header, or no write
