@@ -1,5 +1,6 @@
-// Decoding downloaded pictures: PNG and JPEG only; every other format, and a JPEG whose Huffman
-// table would overrun stb_image's arrays, is refused before decoding.
+// Decoding downloaded pictures: PNG and JPEG only; every other format, a JPEG whose Huffman table
+// would overrun stb_image's arrays and a PNG whose chunk says it is longer than the download are
+// refused before decoding.
 #include <gtest/gtest.h>
 
 #include <stb_image_write.h>
@@ -43,6 +44,14 @@ TEST(PictureDecoder, AJpegTableOfMoreThan256CodesIsRefused) {
     qs::DecodedPicture decoded = qs::decode_picture(bytes_of(file), 256);
     EXPECT_EQ(decoded.picture, nullptr);
     EXPECT_EQ(decoded.error, "not a picture: a JPEG table holds more than 256 codes");
+}
+
+TEST(PictureDecoder, APngChunkLongerThanTheDownloadIsRefused) {
+    // The signature, then a header chunk that says it holds 2 GiB.
+    std::string file = std::string("\x89PNG\r\n\x1a\n\x80\x00\x00\x00IHDR", 16) + std::string(17, '\0');
+    qs::DecodedPicture decoded = qs::decode_picture(bytes_of(file), 256);
+    EXPECT_EQ(decoded.picture, nullptr);
+    EXPECT_EQ(decoded.error, "not a picture: a PNG chunk runs past the end of the download");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <stb_image.h>
 
 #include "platform/net/jpeg_tables.h"
+#include "platform/net/png_chunks.h"
 
 namespace qs {
 namespace {
@@ -27,6 +28,7 @@ DecodedPicture decode_picture(const std::vector<unsigned char>& bytes, int max_s
     if (bytes.size() > std::size_t(INT_MAX)) return {nullptr, "download too large to decode"};
     const bool jpeg = starts_with(bytes, jpeg_signature);
     if (!jpeg && !starts_with(bytes, png_signature)) return {nullptr, "not a picture: neither PNG nor JPEG"};
+    if (!jpeg && !png_chunks_fit(bytes)) return {nullptr, "not a picture: a PNG chunk runs past the end of the download"};
     if (jpeg && !jpeg_huffman_tables_fit(bytes)) return {nullptr, "not a picture: a JPEG table holds more than 256 codes"};
     const auto* data = bytes.data();
     const int length = int(bytes.size());
