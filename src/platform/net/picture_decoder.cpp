@@ -2,23 +2,20 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 #include <stb_image.h>
 
-#include "platform/net/jpeg_tables.h"
 #include "platform/net/png_chunks.h"
 
 namespace qs {
 namespace {
 
-// Promotion pictures come as PNG or JPEG. The other formats stb_image knows are refused before it
-// looks at them: its readers of those are where a damaged file does harm (stb_image 2.27 overruns a
-// buffer on a 16-bit PNM).
-constexpr unsigned char png_signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-constexpr unsigned char jpeg_signature[] = {0xff, 0xd8, 0xff};
-
-template <std::size_t size>
-bool starts_with(const std::vector<unsigned char>& bytes, const unsigned char (&signature)[size]) {
-    return bytes.size() >= size && std::equal(signature, signature + size, bytes.begin());
+// The promotion picture is a PNG. Every other format stb_image knows is refused before it looks at
+// the bytes: stb_image 2.27 overruns a buffer on a 16-bit PNM, and its JPEG decoder writes past its
+// Huffman tables and reads far outside them on damaged data, which no check ahead of it can rule out.
+bool is_png(const std::vector<unsigned char>& bytes) {
+    static constexpr unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    return bytes.size() >= sizeof signature && std::equal(std::begin(signature), std::end(signature), bytes.begin());
 }
 
 }  // namespace
@@ -26,10 +23,8 @@ bool starts_with(const std::vector<unsigned char>& bytes, const unsigned char (&
 DecodedPicture decode_picture(const std::vector<unsigned char>& bytes, int max_side) {
     if (bytes.empty()) return {nullptr, "empty download"};
     if (bytes.size() > std::size_t(INT_MAX)) return {nullptr, "download too large to decode"};
-    const bool jpeg = starts_with(bytes, jpeg_signature);
-    if (!jpeg && !starts_with(bytes, png_signature)) return {nullptr, "not a picture: neither PNG nor JPEG"};
-    if (!jpeg && !png_chunks_fit(bytes)) return {nullptr, "not a picture: a PNG chunk runs past the end of the download"};
-    if (jpeg && !jpeg_huffman_tables_fit(bytes)) return {nullptr, "not a picture: a JPEG table holds more than 256 codes"};
+    if (!is_png(bytes)) return {nullptr, "not a picture: not a PNG"};
+    if (!png_chunks_fit(bytes)) return {nullptr, "not a picture: a PNG chunk runs past the end of the download"};
     const auto* data = bytes.data();
     const int length = int(bytes.size());
     int width = 0, height = 0, channels = 0;
