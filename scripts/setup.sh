@@ -10,6 +10,7 @@ packages=(
   libsdl2-dev libopenal-dev libcurl4-openssl-dev
   xvfb xauth
   emscripten chromium nodejs python3 openssl
+  clang libclang-rt-14-dev jq
 )
 
 missing=()

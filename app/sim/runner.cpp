@@ -89,6 +89,7 @@ Runner::LogCapture::~LogCapture() { qs::set_log_sink({}); }
 
 void Runner::start_scene() {
     game_.reset();
+    net_.requested.clear();  // its list of asked links is read by no one here; a long run keeps no history
     game_ = start_game_scene(qs::Services{&prefs_, &input_, &system_, &random_, &ads_, &resources_, &audio_, &net_, &share_});
     // Added after the scene's own handlers, so a swing is reported once the game has reacted to it.
     GameManager::Shaked.remove(this);
@@ -306,6 +307,11 @@ Runner::Fields Runner::state() const {
     game_->scene.for_each<qs::SpriteRenderer>([&arrows](const qs::SpriteRenderer& picture) {
         if (picture.sprite && picture.object().name() == "Arrow") ++arrows;
     });
+    qs::Scene& scene = game_->scene;
+    Fields held = {{"objects", scene.object_count()},
+                   {"behaviours", scene.behaviour_count()},
+                   {"routines", scene.routines().size()},
+                   {"tweens", scene.tweens().size()}};
     return {{"active_tool", enum_name(game.ActiveTool)},
             {"ActieveBlock", enum_name(modifiers.ActieveBlock)},
             {"ActieveHead", enum_name(modifiers.ActieveHead)},
@@ -322,5 +328,6 @@ Runner::Fields Runner::state() const {
             {"active", active},
             {"texts", texts},
             {"fires", fires},
-            {"arrows", arrows}};
+            {"arrows", arrows},
+            {"scene", held}};
 }

@@ -58,9 +58,9 @@ void ADD::on_enable() {
 void ADD::on_disable() { UnsubscribeEvent(); }
 void ADD::on_destroy() { UnsubscribeEvent(); }
 
-void ADD::UnsubscribeEvent() {
-    if (counts_swipes()) services().input->SwipeEnd.remove(this);
-}
+// Removed whatever the store says now: it may have been reset since the handler was added, and a
+// handler left on the input hub would outlive this behaviour. Removing one never added does nothing.
+void ADD::UnsubscribeEvent() { services().input->SwipeEnd.remove(this); }
 
 void ADD::On_SwipeEnd(const qs::Gesture&) { ++numberOfSwipesForAd; }
 

@@ -16,8 +16,7 @@
 #include "scene/game_scene.h"
 
 struct HeadlessGame {
-    explicit HeadlessGame(const SceneValues& values = {})
-        : game(start_game_scene(qs::Services{&prefs, &input, &system, &random, &ads, &resources, &audio, &net, &share}, values)) {}
+    explicit HeadlessGame(const SceneValues& values = {}) : game(start_game_scene(services(), values)) {}
 
     qs::MemoryPrefs prefs;
     qs::Input input;
@@ -29,6 +28,14 @@ struct HeadlessGame {
     qs::CannedNet net;
     qs::RecordedShare share;
     std::unique_ptr<GameScene> game;
+
+    qs::Services services() { return {&prefs, &input, &system, &random, &ads, &resources, &audio, &net, &share}; }
+
+    // Ends the scene and starts it again on the same store and backends.
+    void restart() {
+        game.reset();
+        game = start_game_scene(services());
+    }
 
     void frames(int count, double frame_time = 1.0 / 60.0) {
         for (int i = 0; i < count; ++i) game->scene.step(frame_time);

@@ -4,6 +4,7 @@
 #include "ads/ADD.h"
 #include "ads/AdInterstitial.h"
 #include "scene/build_settings.h"
+#include "support/headless_game.h"
 #include "support/scenario.h"
 #include "support/scripts.h"
 
@@ -106,6 +107,17 @@ TEST(AdSwipes, OnlyWinnersWhoNeverClickedAnAdHaveTheirSwipesCounted) {
         const ADD* add = game.runner().scene().find_first<ADD>().get();
         EXPECT_EQ(add->swipes_counted(), c.counted) << c.won << " " << c.clicked;
     }
+}
+
+// The store reset while a winner plays: the swipe counter's handler still goes with the scene.
+TEST(AdSwipes, AStoreResetDuringPlayLeavesNoSwipeHandlerBehind) {
+    HeadlessGame game;
+    game.prefs.set_int("Won", 1);
+    game.restart();
+    game.frames(2);
+    game.prefs.delete_all();
+    game.game.reset();
+    EXPECT_TRUE(game.input.SwipeEnd.empty());
 }
 
 }  // namespace

@@ -124,6 +124,95 @@ TEST(SqlitePrefs, ASavedValueOfAKindTheGameNeverWritesReadsAsTheDefaultAndStaysI
     EXPECT_EQ(qs::SqlitePrefs(path).get_int("stone_iron"), 5);
 }
 
+// A database of another shape in the store's place: moved aside byte for byte, the store's own
+// settings never written into it first.
+TEST(SqlitePrefs, ADatabaseWhosePrefsTheStoreCannotUseIsMovedAsideUntouched) {
+    for (const char* shape : {"CREATE TABLE prefs (name TEXT, amount INTEGER); INSERT INTO prefs VALUES ('dirt', 2)",
+                              "CREATE TABLE t (key TEXT, value); CREATE VIEW prefs AS SELECT * FROM t"}) {
+        TempDir dir;
+        std::string path = dir.file("progress.db");
+        sqlite3* db = nullptr;
+        sqlite3_open(path.c_str(), &db);
+        sqlite3_exec(db, shape, nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        std::ifstream before_file(path, std::ios::binary);
+        std::string before((std::istreambuf_iterator<char>(before_file)), std::istreambuf_iterator<char>());
+
+        LogCapture log;
+        qs::SqlitePrefs(path).set_int("Tutorial", 1);
+        std::ifstream moved(path + ".damaged-1", std::ios::binary);
+        std::string kept((std::istreambuf_iterator<char>(moved)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(kept, before) << shape;
+        EXPECT_EQ(qs::SqlitePrefs(path).get_int("Tutorial"), 1) << shape;
+    }
+}
+
+// Rows written by something else: one without a key, and one whose key only starts like another's
+// (a NUL byte inside), which must not take that key's place.
+TEST(SqlitePrefs, ASavedRowWithoutAKeyIsIgnoredAndKeysAreReadWhole) {
+    TempDir dir;
+    std::string path = dir.file("progress.db");
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db,
+                 "CREATE TABLE prefs (key TEXT PRIMARY KEY, value);"
+                 "INSERT INTO prefs VALUES (NULL, 3), ('dirt', 2), ('dirt' || char(0) || 'x', 5)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+
+    LogCapture log;
+    qs::SqlitePrefs prefs(path);
+    EXPECT_EQ(prefs.get_int("dirt"), 2);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("has no key"), std::string::npos) << log.lines[0];
+    EXPECT_EQ(prefs.get_int(std::string("dirt\0x", 6)), 5);
+    prefs.set_int("dirt", 3);
+    EXPECT_EQ(qs::SqlitePrefs(path).get_int("dirt"), 3);
+}
+
+// A header that announces a newer write format makes SQLite open the file for reading only: every
+// write would be lost, so it is moved aside like a damaged one.
+TEST(SqlitePrefs, AFileThatOpensOnlyForReadingIsMovedAsideAndWritesAreKept) {
+    TempDir dir;
+    std::string path = dir.file("progress.db");
+    { qs::SqlitePrefs(path).set_int("stone_coal", 4); }
+    {
+        std::fstream header(path, std::ios::in | std::ios::out | std::ios::binary);
+        header.seekp(18);
+        header.put(char(3));  // the write version
+    }
+    LogCapture log;
+    qs::SqlitePrefs(path).set_int("stone_coal", 5);
+    EXPECT_TRUE(std::filesystem::exists(path + ".damaged-1"));
+    ASSERT_FALSE(log.lines.empty());
+    EXPECT_NE(log.lines[0].find("opens for reading only"), std::string::npos) << log.lines[0];
+    EXPECT_EQ(qs::SqlitePrefs(path).get_int("stone_coal"), 5);
+}
+
+// Rows out of key order pass SQLite's quick check but not its full one; a write would add a second
+// row for its key. Such a file is moved aside, and the fresh store keeps what is written.
+TEST(SqlitePrefs, ATableWithRowsOutOfKeyOrderIsMovedAside) {
+    TempDir dir;
+    std::string path = dir.file("progress.db");
+    {
+        qs::SqlitePrefs prefs(path);
+        prefs.set_string("language", "ru");
+        prefs.set_int("stone_cobblestone", 12);
+    }
+    {
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::size_t key = bytes.rfind("language");
+        ASSERT_NE(key, std::string::npos);
+        file.seekp(std::streamoff(key));
+        file.write("stonuage", 8);  // now sorts after stone_cobblestone, where it does not stand
+    }
+    LogCapture log;
+    qs::SqlitePrefs(path).set_int("stone_cobblestone", 7);
+    EXPECT_TRUE(std::filesystem::exists(path + ".damaged-1"));
+    EXPECT_EQ(qs::SqlitePrefs(path).get_int("stone_cobblestone"), 7);
+}
+
 TEST(SqlitePrefs, AStoreThatCannotBeMadeIsAClearError) {
     TempDir dir;
     std::ofstream(dir.file("file")) << "x";

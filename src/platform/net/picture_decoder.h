@@ -1,5 +1,5 @@
-// Turns downloaded bytes into a picture, only when they are a picture stb_image reads and it is no
-// wider or taller than the limit; its size is checked before any pixel is decoded.
+// Turns downloaded bytes into a picture, only when they are a PNG picture stb_image reads and it is
+// no wider or taller than the limit; its chunks and size are checked before any pixel is decoded.
 #pragma once
 
 #include <memory>

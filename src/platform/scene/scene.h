@@ -70,6 +70,10 @@ public:
     void set_parent(SceneObject& object, SceneObject* parent);
     void set_enabled(Behaviour& behaviour, bool enabled);
 
+    // What the scene holds, for the checks that nothing is left behind.
+    std::size_t object_count() const { return objects_.size(); }
+    std::size_t behaviour_count() const { return behaviours_.size() + added_.size(); }
+
     double time() const { return time_; }
     double frame_time() const { return frame_time_; }
     long frame_count() const { return frame_; }

@@ -8,8 +8,7 @@ bool RecordedShare::reach(std::string_view class_name) {
 }
 
 void RecordedShare::share(std::string_view headline, std::string_view subject, std::string_view text) {
-    calls.push_back({std::string(headline), std::string(subject), std::string(text)});
-    if (on_share) on_share(calls.back());
+    if (on_share) on_share({std::string(headline), std::string(subject), std::string(text)});
 }
 
 }  // namespace qs

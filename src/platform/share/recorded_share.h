@@ -17,8 +17,7 @@ public:
     };
 
     std::string available_class;  // empty: any non-empty class name is reachable
-    std::function<void(const Call&)> on_share;
-    std::vector<Call> calls;
+    std::function<void(const Call&)> on_share;  // every call, as it is made; nothing is kept
 
     bool reach(std::string_view class_name) override;
     void share(std::string_view headline, std::string_view subject, std::string_view text) override;

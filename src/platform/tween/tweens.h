@@ -46,6 +46,7 @@ public:
     bool running(std::string_view name) const;
     void forget(const Transform& target);
     void clear() { running_.clear(); }
+    std::size_t size() const { return running_.size(); }
     void update(float frame_time);
 
 private:

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The benchmark record: runs every benchmark of the build in build/ and writes a table of each figure
+# beside the floor or target it is held against and the figure last recorded in bench/RECORD.md, so
+# a change that makes one worse shows. Measurements only: nothing here fails on a figure.
+#   bash bench/record.sh [OUT]     (OUT defaults to bench/RECORD.md; the test command writes
+#                                   build/bench_record.md and leaves the committed record alone)
+# The web bundle is measured when the web build's output folder exists (WEB_DIR, default web/).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=${1:-bench/RECORD.md}
+record=bench/RECORD.md
+web_dir=${WEB_DIR:-web}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The figure last recorded under NAME, or a dash.
+previous() {
+  [ -f "$record" ] || { echo "-"; return; }
+  awk -F'|' -v name="$1" '{ gsub(/^ +| +$/, "", $2) } $2 == name { gsub(/^ +| +$/, "", $3); print $3; found = 1; exit }
+    END { if (!found) print "-" }' "$record"
+}
+
+rows=()
+# row NAME VALUE TARGET VERDICT
+row() { rows+=("| $1 | $2 | $3 | $4 | $(previous "$1") |"); }
+within() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v <= limit ? "within" : "OVER") }'; }
+
+# Google Benchmark: the idle frame, an accepted swing, a store write.
+build/bench/qs_bench --benchmark_format=json >"$work/bench.json" 2>/dev/null
+figure() { jq -r --arg name "$1" --arg field "$2" '.benchmarks[] | select(.name == $name) | .[$field]' "$work/bench.json"; }
+idle_us=$(awk -v ns="$(figure IdleFrame real_time)" 'BEGIN { printf "%.3f", ns / 1000 }')
+idle_allocs=$(figure IdleFrame allocs_per_frame)
+swing_us=$(awk -v ns="$(figure AcceptedSwing real_time)" 'BEGIN { printf "%.2f", ns / 1000 }')
+swing_allocs=$(awk -v a="$(figure AcceptedSwing allocs_per_swing)" 'BEGIN { printf "%.5f", a }')
+write_us=$(awk -v ns="$(figure StoreWrite/repeats:9_median real_time)" 'BEGIN { printf "%.1f", ns / 1000 }')
+row "idle frame (µs)" "$idle_us" "under 1" "$(within "$idle_us" 1)"
+row "heap allocations in a steady idle frame" "$idle_allocs" "0" "$(within "$idle_allocs" 0)"
+row "accepted swing, end to end (µs)" "$swing_us" "none set: watched" "-"
+row "heap allocations per accepted swing" "$swing_allocs" "0" "$(within "$swing_allocs" 0)"
+row "store write, median of 9 (µs)" "$write_us" "under 100" "$(within "$write_us" 100)"
+
+# The desktop game against its floor: first frame, peak memory, CPU per frame.
+bash bench/desktop_bench.sh build >"$work/desktop.txt"
+desktop() {  # desktop PROGRAM FIELD: a figure of bench/desktop_bench.sh's line for PROGRAM
+  awk -v program="$1" -v field="$2" '$1 == program {
+    if (field == "first") print $4; else if (field == "peak") print $7; else print $10 }' "$work/desktop.txt"
+}
+for figure_of in "first:time to first frame (s):1.2" "peak:peak memory (KiB):1.15" "cpu:CPU per frame (ms):1.25"; do
+  IFS=: read -r field name factor <<<"$figure_of"
+  game=$(desktop game "$field")
+  floor=$(desktop floor "$field")
+  ratio=$(awk -v g="$game" -v f="$floor" 'BEGIN { printf "%.2f", g / f }')
+  row "desktop $name" "$game" "${factor}x floor ($floor); ${ratio}x" "$(within "$ratio" "$factor")"
+done
+
+# The web bundle, every file of it gzip-compressed, when the web build is there.
+if [ -d "$web_dir" ]; then
+  bytes=0
+  while IFS= read -r -d '' file; do
+    bytes=$((bytes + $(gzip -9 -c "$file" | wc -c)))
+  done < <(find "$web_dir" -maxdepth 1 -type f -print0)
+  mib=$(awk -v b="$bytes" 'BEGIN { printf "%.2f", b / 1048576 }')
+  row "web bundle, gzip (MiB)" "$mib" "under 2" "$(within "$mib" 2)"
+else
+  row "web bundle, gzip (MiB)" "not built ($web_dir/ missing)" "under 2" "-"
+fi
+
+{
+  echo "# Benchmark record"
+  echo
+  echo "Written by \`bash bench/record.sh\` on $(date -u +%Y-%m-%d) at commit $(git rev-parse --short HEAD 2>/dev/null || echo none),"
+  echo "on $(nproc) cores of $(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo). Measurements, not"
+  echo "tests: a figure over its floor or target is a finding to look at, and the last column is the"
+  echo "figure recorded before, to see a change that makes one worse."
+  echo
+  echo "| figure | value | floor or target | verdict | last recorded |"
+  echo "|---|---|---|---|---|"
+  printf '%s\n' "${rows[@]}"
+} >"$work/record.md"
+mv "$work/record.md" "$out"
+cat "$out"
