@@ -1198,56 +1198,6 @@ frames 1
 accel 0 0 -1
 frames 19
 
-# The special tools, unlocked by writing what they need: flint and steel lights fires that the next
-# turn puts out, the bow draws and shoots arrows at every strength, the hand places blocks.
-pref int hoe_grass 15
-pref int wood_oak 12
-pref int stone_emereald 5
-pref int flintsteel 5
-pref int stone_coal 10
-pref int grass_dirt 12
-pref int grass_sand 5
-pref int creper 5
-swipe right
-wait 0.6
-swipe right
-wait 0.6
-swipe right
-wait 0.6
-shake 8 12
-swipe right
-wait 0.6
-swipe left
-wait 0.6
-shake 4 12
-swipe left
-wait 0.6
-swipe left
-wait 0.6
-swipe left
-wait 0.6
-swipe left
-wait 0.6
-longtap start
-wait 0.3
-longtap end
-wait 1.2
-longtap start
-wait 0.6
-longtap end
-wait 1.2
-longtap start
-wait 1.2
-longtap end
-wait 1.2
-swipe left
-wait 0.6
-shake 6 12
-swipe right
-wait 0.6
-swipe right
-wait 0.6
-
 # Idle, the phone lying flat: two minutes at a quarter of a second a frame.
 dt 0.25
 wait 120
