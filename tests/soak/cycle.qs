@@ -499,8 +499,8 @@ wait 1
 press promo
 wait 0.5
 
-# Every tool unlocked the way a player does: its needs collected, then a turn to it. The axe,
-# flint and steel and the bow show an interstitial, closed or dismissed; the bow wins.
+# Every tool unlocked the way a player does: its needs collected, then a turn to it, and used. The
+# axe, flint and steel and the bow show an interstitial, closed or dismissed; the bow wins.
 # axe
 pref int stone_cobblestone 7
 pref int stone_iron 12
@@ -643,6 +643,9 @@ accel 0 -0.6 -1
 frames 1
 accel 0 0 -1
 frames 19
+# flint and steel: strikes a second apart, fires lit up to their limit
+shake 10 60
+dump
 # sword
 pref int flintsteel 5
 pref int stone_coal 10
@@ -782,6 +785,9 @@ accel 0 -0.6 -1
 frames 1
 accel 0 0 -1
 frames 19
+# the placing hand: a block chosen, units spent on places
+press entry/grass_dirt
+shake 4 60
 # bow
 pref int grass_dirt 12
 pref int grass_sand 5
@@ -830,6 +836,30 @@ accel 0 -0.6 -1
 frames 1
 accel 0 0 -1
 frames 19
+# the bow: shots of short and long draws, at the block and at a mob, each hit landing later
+longtap start
+wait 0.2
+longtap end
+wait 1.2
+longtap start
+wait 1
+longtap end
+wait 1.2
+press entry/skeleton
+longtap start
+wait 0.6
+longtap end
+frames 10
+dump
+wait 1.2
+longtap start
+wait 1.5
+longtap end
+wait 0.3
+swipe left
+wait 1.2
+swipe right
+wait 0.6
 wait 2
 
 # Restarts on the unlocked store, in another language: every tool swings again.
