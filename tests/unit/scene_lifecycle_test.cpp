@@ -236,3 +236,21 @@ TEST(SceneClone, CopiesTheTreeAndCopyableBehavioursWithFreshMoments) {
 }
 
 }  // namespace
+
+namespace {
+
+class DataOnly : public Recorder {
+public:
+    DataOnly() : Recorder("data") { without_frames(); }
+};
+
+TEST_F(SceneLifecycle, DataOnlyBehavioursAreCreatedAndEnabledButGetNoFrames) {
+    scene.add<DataOnly>(scene.create("label"));
+    scene.load();
+    scene.step(0.1);
+    scene.step(0.1);
+    scene.end();
+    EXPECT_EQ(journal, (std::vector<std::string>{"data.create", "data.enable", "data.disable", "data.destroy"}));
+}
+
+}  // namespace

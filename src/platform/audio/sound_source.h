@@ -12,7 +12,7 @@ namespace qs {
 
 class SoundSource : public Behaviour {
 public:
-    explicit SoundSource(Audio* audio) : source_(audio ? audio->create_source() : nullptr) {}
+    explicit SoundSource(Audio* audio) : source_(audio ? audio->create_source() : nullptr) { without_frames(); }
 
     AudioSource* source() const { return source_.get(); }  // none without an audio backend
 

@@ -6,6 +6,9 @@
 
 namespace qs {
 
-class Camera : public Behaviour {};
+class Camera : public Behaviour {
+public:
+    Camera() { without_frames(); }
+};
 
 }  // namespace qs

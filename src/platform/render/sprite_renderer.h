@@ -11,6 +11,7 @@ namespace qs {
 
 class SpriteRenderer : public Behaviour {
 public:
+    SpriteRenderer() { without_frames(); }
     const Sprite* sprite = nullptr;
 
     std::shared_ptr<Behaviour> copy() const override { return std::make_shared<SpriteRenderer>(*this); }

@@ -22,12 +22,14 @@ inline constexpr float reference_height = 1920;
 
 class UiRect : public Behaviour {
 public:
+    UiRect() { without_frames(); }
     float width = 100;
     float height = 100;
 };
 
 class UiImage : public Behaviour {
 public:
+    UiImage() { without_frames(); }
     const Sprite* sprite = nullptr;  // none: a plain rectangle in `color`
     Color color;
 };
@@ -43,6 +45,7 @@ inline glm::vec2 mirror_signs(const Transform& transform) {
 // A pressable element: a tap inside its rect presses the scene control of that name.
 class UiButton : public Behaviour {
 public:
+    UiButton() { without_frames(); }
     std::string control;
 };
 
@@ -50,6 +53,7 @@ public:
 // Dragging it moves the scene slider of that name (Controls::slide), which sets `value`.
 class UiSlider : public Behaviour {
 public:
+    UiSlider() { without_frames(); }
     std::string control;
     float min_value = 0;
     float max_value = 1;
@@ -60,6 +64,7 @@ public:
 // control it presses sets `on`.
 class UiToggle : public Behaviour {
 public:
+    UiToggle() { without_frames(); }
     bool on = false;
 };
 

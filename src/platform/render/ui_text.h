@@ -17,6 +17,7 @@ enum class TextAlign { Left, Center, Right };
 
 class UiText : public Behaviour {
 public:
+    UiText() { without_frames(); }
     std::string text;
     float font_size = 48;
     Color color;

@@ -43,6 +43,10 @@ public:
     void stop_all_routines();
 
 protected:
+    // For behaviours that are only data for the backends (pictures, texts, rects): they get no
+    // on_start and no on_update, and the frame loop passes them by.
+    void without_frames() { frames_ = false; }
+
     virtual void on_create() {}
     virtual void on_enable() {}
     virtual void on_start() {}
@@ -61,6 +65,7 @@ private:
     bool enable_delivered_ = false;  // on_enable ran and on_disable has not yet
     bool started_ = false;
     bool destroyed_ = false;
+    bool frames_ = true;
 };
 
 }  // namespace qs

@@ -16,6 +16,7 @@ Scene::Scene(Services services)
     to_start_.reserve(64);
     starting_.reserve(64);
     activation_changes_.reserve(64);
+    updating_.reserve(256);
     current_ = this;
 }
 
@@ -91,6 +92,7 @@ void Scene::set_execution_order(Behaviour& behaviour, int order) {
         if (a->execution_order_ != b->execution_order_) return a->execution_order_ < b->execution_order_;
         return a->creation_index_ < b->creation_index_;
     });
+    updating_stale_ = true;
 }
 
 template <class Moment>
@@ -116,9 +118,18 @@ void Scene::create_and_enable(Behaviour& behaviour) {
     }
     if (behaviour.enabled_ && !behaviour.enable_delivered_ && behaviour.object_->active_in_hierarchy()) {
         behaviour.enable_delivered_ = true;
-        if (!behaviour.started_) to_start_.push_back(&behaviour);
+        if (!behaviour.started_ && behaviour.frames_) to_start_.push_back(&behaviour);
         guarded(behaviour, "on_enable", [&] { behaviour.on_enable(); });
     }
+}
+
+// The behaviours that have frames of their own, in execution order: the interface's pictures and
+// texts, a good part of the scene, have none, and the frame loop passes them by.
+void Scene::refresh_updating() {
+    updating_.clear();
+    for (const auto& behaviour : behaviours_)
+        if (behaviour->frames_) updating_.push_back(behaviour.get());
+    updating_stale_ = false;
 }
 
 void Scene::start_pending() {
@@ -158,7 +169,8 @@ void Scene::step(double frame_time) {
     if (services_.audio) services_.audio->advance(time_);
     if (services_.input) services_.input->deliver_pending();
     start_pending();
-    for (auto& behaviour : behaviours_) {
+    if (updating_stale_) refresh_updating();
+    for (Behaviour* behaviour : updating_) {
         if (!behaviour->started_ || !behaviour->active_and_enabled()) continue;
         guarded(*behaviour, "on_update", [&] { behaviour->on_update(); });
     }
@@ -174,6 +186,7 @@ void Scene::step(double frame_time) {
 void Scene::merge_added() {
     if (added_.empty()) return;
     for (auto& behaviour : added_) behaviours_.push_back(std::move(behaviour));
+    updating_stale_ = true;
     added_.clear();
     std::stable_sort(behaviours_.begin(), behaviours_.end(), [](const auto& a, const auto& b) {
         if (a->execution_order_ != b->execution_order_) return a->execution_order_ < b->execution_order_;
@@ -282,6 +295,7 @@ void Scene::carry_out_destroys() {
             if (behaviour->created_) guarded(*behaviour, "on_destroy", [&] { behaviour->on_destroy(); });
         }
         std::erase_if(*list, [](const auto& behaviour) { return behaviour->destroyed_; });
+        updating_stale_ = true;
     }
     for (auto& object : objects_) {
         if (!object->destroyed_) continue;
@@ -302,6 +316,7 @@ void Scene::end() {
     }
     tweens_.clear();
     to_start_.clear();
+    updating_.clear();
     behaviours_.clear();
     added_.clear();
     objects_.clear();

@@ -128,6 +128,7 @@ private:
     void settle_activation(SceneObject& object);  // after its own or a parent's activity changed
     void mark_activation(SceneObject& object, std::vector<SceneObject*>& changed);
     void start_pending();
+    void refresh_updating();
     void mark_destroyed(SceneObject& object);
     void carry_out_destroys();
     void merge_added();
@@ -152,6 +153,8 @@ private:
     std::vector<std::shared_ptr<Behaviour>> behaviours_;  // execution order
     std::vector<std::shared_ptr<Behaviour>> added_;       // added during the current frame
     std::vector<Behaviour*> to_start_;                    // enabled, not yet started
+    std::vector<Behaviour*> updating_;                    // those of behaviours_ with frames of their own
+    bool updating_stale_ = true;
     std::vector<Behaviour*> starting_;
     std::vector<SceneObject*> activation_changes_;
     Routines routines_;

@@ -8,6 +8,7 @@ namespace qs {
 
 class Animation : public Behaviour {
 public:
+    Animation() { without_frames(); }
     float height = 60;    // reference layout pixels, up the screen
     float seconds = 0.6f;
 
