@@ -29,10 +29,10 @@ protected:
 
 TEST_F(Tweening, MoveToStartsAtItsFirstUpdateAndEndsExactlyWithItsCallback) {
     int started = 0, completed = 0;
-    qs::TweenSpec spec = qs::move_to(object.transform(), qs::Vec3(10, 0, 0), 0.5f);
-    spec.on_start = [&] { ++started; };
-    spec.on_complete = [&] { ++completed; };
-    scene.tweens().start(std::move(spec));
+    qs::TweenSpec order = qs::move_to(object.transform(), qs::Vec3(10, 0, 0), 0.5f);
+    order.on_start = [&] { ++started; };
+    order.on_complete = [&] { ++completed; };
+    scene.tweens().start(std::move(order));
     EXPECT_EQ(started, 0);
     run_frames(1);
     EXPECT_EQ(started, 1);
@@ -45,9 +45,9 @@ TEST_F(Tweening, MoveToStartsAtItsFirstUpdateAndEndsExactlyWithItsCallback) {
 TEST_F(Tweening, RotationBySpeedTakesTheShorterWayAndItsLengthFromTheSpeed) {
     object.transform().set_euler_angles(qs::Vec3(0, 10, 0));
     int completed_at = -1;
-    qs::TweenSpec spec = qs::rotate_to_by_speed(object.transform(), qs::Vec3(0, -35, 0), 90);  // 45 degrees
-    spec.on_complete = [&] { completed_at = int(scene.frame_count()); };
-    scene.tweens().start(std::move(spec));
+    qs::TweenSpec order = qs::rotate_to_by_speed(object.transform(), qs::Vec3(0, -35, 0), 90);  // 45 degrees
+    order.on_complete = [&] { completed_at = int(scene.frame_count()); };
+    scene.tweens().start(std::move(order));
     run_frames(4);
     EXPECT_EQ(completed_at, -1);
     run_frames(1);

@@ -18,12 +18,12 @@ float shortest_turn(float from, float to) {
 }
 
 TweenSpec spec_of(TweenSpec::Kind kind, Transform& target, Vec3 value, float seconds) {
-    TweenSpec spec;
-    spec.kind = kind;
-    spec.target = &target;
-    spec.value = value;
-    spec.seconds = seconds;
-    return spec;
+    TweenSpec order;
+    order.kind = kind;
+    order.target = &target;
+    order.value = value;
+    order.seconds = seconds;
+    return order;
 }
 
 // A pseudo-random offset in [-1, 1] per axis from three random numbers.
@@ -40,72 +40,72 @@ TweenSpec move_by(Transform& target, Vec3 offset, float seconds) {
     return spec_of(TweenSpec::Kind::MoveBy, target, offset, seconds);
 }
 TweenSpec rotate_to_by_speed(Transform& target, Vec3 euler_degrees, float degrees_per_second) {
-    TweenSpec spec = spec_of(TweenSpec::Kind::RotateTo, target, euler_degrees, 0);
-    spec.speed = degrees_per_second;
-    return spec;
+    TweenSpec order = spec_of(TweenSpec::Kind::RotateTo, target, euler_degrees, 0);
+    order.speed = degrees_per_second;
+    return order;
 }
 TweenSpec shake_position(Transform& target, float seconds, Vec3 strength) {
     return spec_of(TweenSpec::Kind::ShakePosition, target, strength, seconds);
 }
 
-void Tweens::start(TweenSpec spec) {
-    running_.push_back(Running{std::move(spec)});
+void Tweens::start(TweenSpec order) {
+    running_.push_back(Running{std::move(order)});
     running_.back().seed = next_seed_++;
 }
 
 void Tweens::stop(std::string_view name) {
     for (Running& tween : running_)
-        if (tween.spec.name == name) tween.done = true;
+        if (tween.order.name == name) tween.done = true;
 }
 
 bool Tweens::running(std::string_view name) const {
     return std::any_of(running_.begin(), running_.end(),
-                       [&](const Running& tween) { return !tween.done && tween.spec.name == name; });
+                       [&](const Running& tween) { return !tween.done && tween.order.name == name; });
 }
 
 void Tweens::forget(const Transform& target) {
     for (Running& tween : running_)
-        if (tween.spec.target == &target) tween.done = true;
+        if (tween.order.target == &target) tween.done = true;
 }
 
 Vec3 Tweens::read(const Running& tween) const {
-    const Transform& target = *tween.spec.target;
-    if (tween.spec.kind == TweenSpec::Kind::RotateTo)
-        return tween.spec.local ? target.local_euler_angles() : target.euler_angles();
-    return tween.spec.local ? target.local_position() : target.position();
+    const Transform& target = *tween.order.target;
+    if (tween.order.kind == TweenSpec::Kind::RotateTo)
+        return tween.order.local ? target.local_euler_angles() : target.euler_angles();
+    return tween.order.local ? target.local_position() : target.position();
 }
 
 void Tweens::write(Running& tween, Vec3 value) {
-    Transform& target = *tween.spec.target;
-    if (tween.spec.kind == TweenSpec::Kind::RotateTo) {
-        tween.spec.local ? target.set_local_euler_angles(value) : target.set_euler_angles(value);
+    Transform& target = *tween.order.target;
+    if (tween.order.kind == TweenSpec::Kind::RotateTo) {
+        tween.order.local ? target.set_local_euler_angles(value) : target.set_euler_angles(value);
     } else {
-        tween.spec.local ? target.set_local_position(value) : target.set_position(value);
+        tween.order.local ? target.set_local_position(value) : target.set_position(value);
     }
 }
 
 void Tweens::begin(Running& tween) {
     tween.started = true;
     tween.from = read(tween);
-    const TweenSpec& spec = tween.spec;
-    switch (spec.kind) {
-    case TweenSpec::Kind::MoveTo: tween.change = spec.value - tween.from; break;
-    case TweenSpec::Kind::MoveBy: tween.change = spec.value; break;
+    const TweenSpec& order = tween.order;
+    switch (order.kind) {
+    case TweenSpec::Kind::MoveTo: tween.change = order.value - tween.from; break;
+    case TweenSpec::Kind::MoveBy: tween.change = order.value; break;
     case TweenSpec::Kind::ShakePosition: tween.change = Vec3(0); break;
     case TweenSpec::Kind::RotateTo:
-        tween.change = Vec3(shortest_turn(tween.from.x, spec.value.x), shortest_turn(tween.from.y, spec.value.y),
-                            shortest_turn(tween.from.z, spec.value.z));
-        if (spec.speed > 0) tween.spec.seconds = glm::length(tween.change) / spec.speed;
+        tween.change = Vec3(shortest_turn(tween.from.x, order.value.x), shortest_turn(tween.from.y, order.value.y),
+                            shortest_turn(tween.from.z, order.value.z));
+        if (order.speed > 0) tween.order.seconds = glm::length(tween.change) / order.speed;
         break;
     }
     // A copy, since the callback may start tweens and so move this one.
-    if (auto on_start = tween.spec.on_start) on_start();
+    if (auto on_start = tween.order.on_start) on_start();
 }
 
 void Tweens::apply(Running& tween, float progress) {
-    const TweenSpec& spec = tween.spec;
-    if (spec.kind != TweenSpec::Kind::ShakePosition) {
-        write(tween, tween.from + tween.change * ease(spec.ease, progress));
+    const TweenSpec& order = tween.order;
+    if (order.kind != TweenSpec::Kind::ShakePosition) {
+        write(tween, tween.from + tween.change * ease(order.ease, progress));
         return;
     }
     if (progress >= 1.0f) {
@@ -113,15 +113,15 @@ void Tweens::apply(Running& tween, float progress) {
         return;
     }
     // Between pseudo-random points, fading out towards the start position.
-    float shakes = std::max(1.0f, spec.seconds * float(spec.vibrato));
+    float shakes = std::max(1.0f, order.seconds * float(order.vibrato));
     // A shake of the largest duration trembles for ever: its count of shakes is infinite, so the
     // point reached is counted from the time shaken instead.
-    float at = std::isfinite(shakes) ? progress * shakes : tween.elapsed * float(spec.vibrato);
+    float at = std::isfinite(shakes) ? progress * shakes : tween.elapsed * float(order.vibrato);
     uint32_t index = uint32_t(at);
     auto point = [&](uint32_t i) {
         Random pick(uint64_t(tween.seed) << 32 | i);
         float fade = 1.0f - float(i) / shakes;
-        return shake_offset(pick.next_u32(), pick.next_u32(), pick.next_u32()) * spec.value * std::max(0.0f, fade);
+        return shake_offset(pick.next_u32(), pick.next_u32(), pick.next_u32()) * order.value * std::max(0.0f, fade);
     };
     float between = at - float(index);
     write(tween, tween.from + point(index) * (1.0f - between) + point(index + 1) * between);
@@ -135,11 +135,11 @@ void Tweens::update(float frame_time) {
         Running& tween = running_[i];
         if (tween.done) continue;  // stopped by its own on_start
         tween.elapsed += frame_time;
-        float progress = tween.spec.seconds > 0 ? tween.elapsed / tween.spec.seconds : 1.0f;
+        float progress = tween.order.seconds > 0 ? tween.elapsed / tween.order.seconds : 1.0f;
         apply(tween, std::min(progress, 1.0f));
         if (progress >= 1.0f) {
             tween.done = true;
-            if (auto complete = std::move(tween.spec.on_complete)) complete();
+            if (auto complete = std::move(tween.order.on_complete)) complete();
         }
     }
     std::erase_if(running_, [](const Running& tween) { return tween.done; });

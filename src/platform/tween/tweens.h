@@ -41,7 +41,7 @@ class Tweens {
 public:
     Tweens() { running_.reserve(32); }
 
-    void start(TweenSpec spec);
+    void start(TweenSpec order);
     void stop(std::string_view name);
     bool running(std::string_view name) const;
     void forget(const Transform& target);
@@ -51,7 +51,7 @@ public:
 
 private:
     struct Running {
-        TweenSpec spec;
+        TweenSpec order;
         bool started = false;
         bool done = false;
         float elapsed = 0;
