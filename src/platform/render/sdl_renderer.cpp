@@ -123,7 +123,7 @@ void SdlRenderer::draw(const Scene& scene) {
     }
     draw_world(scene);
     draw_interface(scene);
-    if (frame_ % 600 == 0) forget_unseen_texts();
+    text_layouts_.forget_unseen(frame_);
 }
 
 void SdlRenderer::draw_world(const Scene& scene) {
@@ -227,24 +227,9 @@ void SdlRenderer::draw_notice(const std::string& text) {
     draw_text(*notice_, centre, size);
 }
 
-const TextLayout& SdlRenderer::layout_of(const UiText& text, float width) {
-    CachedText& cached = texts_[&text];
-    cached.seen_in_frame = frame_;
-    if (cached.text != text.text || cached.font_size != text.font_size || cached.width != width ||
-        cached.align != text.align || cached.rich != text.rich) {
-        cached.text = text.text;
-        cached.font_size = text.font_size;
-        cached.width = width;
-        cached.align = text.align;
-        cached.rich = text.rich;
-        cached.layout = layout_text(atlas_, text.text, text.font_size, Color{1, 1, 1, 1}, TextBox{width, text.align, text.rich});
-    }
-    return cached.layout;
-}
-
 void SdlRenderer::draw_text(const UiText& text, glm::vec2 centre, glm::vec2 size) {
     if (text.text.empty()) return;
-    const TextLayout& layout = layout_of(text, size.x);
+    const TextLayout& layout = text_layouts_.layout_of(text, size.x, frame_);
     float left = centre.x - size.x / 2;
     float top = centre.y - layout.height / 2;
     glyph_vertices_.clear();
@@ -268,10 +253,6 @@ void SdlRenderer::draw_text(const UiText& text, glm::vec2 centre, glm::vec2 size
     }
     SDL_RenderGeometry(renderer_, atlas_texture_, glyph_vertices_.data(), int(glyph_vertices_.size()),
                        glyph_indices_.data(), int(glyph_indices_.size()));
-}
-
-void SdlRenderer::forget_unseen_texts() {
-    std::erase_if(texts_, [&](const auto& entry) { return entry.second.seen_in_frame + 600 < frame_; });
 }
 
 }  // namespace qs

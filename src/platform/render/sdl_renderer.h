@@ -15,6 +15,7 @@
 #include "platform/render/box_drawing.h"
 #include "platform/render/font_atlas.h"
 #include "platform/render/text_layout.h"
+#include "platform/render/text_layout_cache.h"
 #include "platform/render/world_view.h"
 
 struct SDL_Renderer;
@@ -52,14 +53,6 @@ public:
 
 
 private:
-    struct CachedText {
-        std::string text;
-        float font_size = 0, width = 0;
-        TextAlign align = TextAlign::Center;
-        bool rich = false;
-        TextLayout layout;
-        long seen_in_frame = 0;
-    };
 
     SDL_Texture* texture(const std::string& path);
     SDL_Texture* texture(const Sprite& sprite);
@@ -70,8 +63,6 @@ private:
     void draw_world(const Scene& scene);
     void draw_interface(const Scene& scene);
     void draw_text(const UiText& text, glm::vec2 centre, glm::vec2 size);
-    const TextLayout& layout_of(const UiText& text, float width);
-    void forget_unseen_texts();
 
     SDL_Renderer* renderer_;
     std::string asset_dir_;
@@ -84,7 +75,7 @@ private:
     };
     std::unordered_map<const Picture*, Downloaded> downloaded_;
     std::unique_ptr<UiText> notice_;
-    std::unordered_map<const UiText*, CachedText> texts_;
+    TextLayoutCache text_layouts_{atlas_};
     WorldView world_;
     std::vector<SDL_Vertex> glyph_vertices_;
     std::vector<int> glyph_indices_;

@@ -187,7 +187,7 @@ void WebGlRenderer::draw(const Scene& scene) {
     submit(white_texture_, batch_.data(), batch_.size());
     draw_world(scene);
     draw_interface(scene);
-    if (frame_ % 600 == 0) forget_unseen_texts();
+    text_layouts_.forget_unseen(frame_);
 }
 
 void WebGlRenderer::draw_world(const Scene& scene) {
@@ -237,24 +237,9 @@ void WebGlRenderer::draw_interface(const Scene& scene) {
     });
 }
 
-const TextLayout& WebGlRenderer::layout_of(const UiText& text, float width) {
-    CachedText& cached = texts_[&text];
-    cached.seen_in_frame = frame_;
-    if (cached.text != text.text || cached.font_size != text.font_size || cached.width != width ||
-        cached.align != text.align || cached.rich != text.rich) {
-        cached.text = text.text;
-        cached.font_size = text.font_size;
-        cached.width = width;
-        cached.align = text.align;
-        cached.rich = text.rich;
-        cached.layout = layout_text(atlas_, text.text, text.font_size, Color{1, 1, 1, 1}, TextBox{width, text.align, text.rich});
-    }
-    return cached.layout;
-}
-
 void WebGlRenderer::draw_text(const UiText& text, glm::vec2 centre, glm::vec2 size) {
     if (text.text.empty()) return;
-    const TextLayout& layout = layout_of(text, size.x);
+    const TextLayout& layout = text_layouts_.layout_of(text, size.x, frame_);
     float left = centre.x - size.x / 2;
     float top = centre.y - layout.height / 2;
     batch_.clear();
@@ -271,10 +256,6 @@ void WebGlRenderer::draw_text(const UiText& text, glm::vec2 centre, glm::vec2 si
                            {x0, y1, u0, v1, tint}});
     }
     submit(atlas_texture_, batch_.data(), batch_.size());
-}
-
-void WebGlRenderer::forget_unseen_texts() {
-    std::erase_if(texts_, [&](const auto& entry) { return entry.second.seen_in_frame + 600 < frame_; });
 }
 
 }  // namespace qs

@@ -15,6 +15,7 @@
 #include "platform/render/box_drawing.h"
 #include "platform/render/font_atlas.h"
 #include "platform/render/text_layout.h"
+#include "platform/render/text_layout_cache.h"
 #include "platform/render/world_view.h"
 #include "platform/render/ui_text.h"
 
@@ -47,22 +48,12 @@ private:
         float u, v;
         Color color;
     };
-    struct CachedText {
-        std::string text;
-        float font_size = 0, width = 0;
-        TextAlign align = TextAlign::Center;
-        bool rich = false;
-        TextLayout layout;
-        long seen_in_frame = 0;
-    };
 
     unsigned texture(const std::string& path);
     void update_viewport();
     void draw_world(const Scene& scene);
     void draw_interface(const Scene& scene);
     void draw_text(const UiText& text, glm::vec2 centre, glm::vec2 size);
-    const TextLayout& layout_of(const UiText& text, float width);
-    void forget_unseen_texts();
     // A picture in a box of the reference layout, mirrored on an axis whose `mirror` sign is negative.
     void draw_box(unsigned texture, glm::vec2 centre, glm::vec2 size, Color color, glm::vec2 mirror = {1, 1});
     void push_quad(std::vector<Vertex>& out, const Vertex (&corners)[4]);
@@ -76,7 +67,7 @@ private:
     FontAtlas atlas_;
     unsigned atlas_texture_ = 0, white_texture_ = 0;
     std::unordered_map<std::string, unsigned> textures_;  // 0: could not be read, logged once
-    std::unordered_map<const UiText*, CachedText> texts_;
+    TextLayoutCache text_layouts_{atlas_};
     WorldView world_;
     std::vector<Vertex> batch_;
     long frame_ = 0;
