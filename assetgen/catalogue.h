@@ -2,17 +2,14 @@
 // of a texture pack and the place-sound table. Kept in the game's order.
 #pragma once
 #include <array>
+#include <span>
 #include <string_view>
 
-constexpr std::array<std::string_view, 23> kBlockNames = {
-    "stone_cobblestone", "stone_coal",  "stone_diamond",  "stone_emereald", "stone_gold",  "stone_ice",
-    "stone_iron",        "stone_lapis", "stone_obsidian", "stone_redstone", "wood_acacia", "wood_britch",
-    "wood_dark_oak",     "wood_jungle", "wood_oak",       "wood_spruce",    "grass_clay",  "grass_dirt",
-    "grass_gravel",      "grass_sand",  "grass_snow",     "hoe_grass",      "flintsteel"};
+#include "core/enums.h"
 
-constexpr std::array<std::string_view, 17> kHeadNames = {
-    "endeman",  "wolf",   "chicken", "blaze",    "cow",        "creper", "ghast", "pigman", "zombie",
-    "guardian", "spider", "sheep",   "skeleton", "testifican", "pig",    "giant", "steve"};
+// The game's own block and mob names, less `nothing`: the names its store and lookups use.
+inline constexpr std::span<const std::string_view> kBlockNames = std::span(EnumNames<blockr>::names).subspan(1);
+inline constexpr std::span<const std::string_view> kHeadNames = std::span(EnumNames<headr>::names).subspan(1);
 
 constexpr std::array<std::string_view, 12> kToolSpriteNames = {"pickaxe", "hoe",        "sword", "shovel",
                                                                "axe",     "flintsteel", "bow",   "place",

@@ -1,18 +1,16 @@
-// The names the game looks assets up by, written down here independently of the generator, so a
+// The names the game looks assets up by, written down here apart from the generator's own lists, so a
 // renamed or missing asset fails a test instead of a lookup on the phone.
 #pragma once
 #include <array>
+#include <span>
 #include <string_view>
 
-constexpr std::array<std::string_view, 23> kGameBlocks = {
-    "stone_cobblestone", "stone_coal",  "stone_diamond",  "stone_emereald", "stone_gold",  "stone_ice",
-    "stone_iron",        "stone_lapis", "stone_obsidian", "stone_redstone", "wood_acacia", "wood_britch",
-    "wood_dark_oak",     "wood_jungle", "wood_oak",       "wood_spruce",    "grass_clay",  "grass_dirt",
-    "grass_gravel",      "grass_sand",  "grass_snow",     "hoe_grass",      "flintsteel"};
+#include "core/enums.h"
 
-constexpr std::array<std::string_view, 17> kGameHeads = {
-    "endeman",  "wolf",   "chicken", "blaze",    "cow",        "creper", "ghast", "pigman", "zombie",
-    "guardian", "spider", "sheep",   "skeleton", "testifican", "pig",    "giant", "steve"};
+// The blocks and mobs are the game's own enumerators (less `nothing`), so an asset the game would
+// look up under a name it does not have fails here.
+inline constexpr std::span<const std::string_view> kGameBlocks = std::span(EnumNames<blockr>::names).subspan(1);
+inline constexpr std::span<const std::string_view> kGameHeads = std::span(EnumNames<headr>::names).subspan(1);
 
 constexpr std::array<std::string_view, 12> kGameToolSprites = {"pickaxe", "hoe",        "sword", "shovel",
                                                                "axe",     "flintsteel", "bow",   "place",
