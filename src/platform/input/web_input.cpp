@@ -52,33 +52,30 @@ EM_BOOL on_key(int, const EmscriptenKeyboardEvent* event, void* user) {
     return EM_FALSE;
 }
 
+// Hands the page's events for `canvas` to `owner`, or, without an owner, takes them back.
+void listen(const char* canvas, WebInput* owner) {
+    auto touch = owner ? on_touch : nullptr;
+    auto mouse = owner ? on_mouse : nullptr;
+    emscripten_set_touchstart_callback(canvas, owner, EM_FALSE, touch);
+    emscripten_set_touchmove_callback(canvas, owner, EM_FALSE, touch);
+    emscripten_set_touchend_callback(canvas, owner, EM_FALSE, touch);
+    emscripten_set_touchcancel_callback(canvas, owner, EM_FALSE, touch);
+    emscripten_set_mousedown_callback(canvas, owner, EM_FALSE, mouse);
+    emscripten_set_mousemove_callback(canvas, owner, EM_FALSE, mouse);
+    emscripten_set_mouseup_callback(canvas, owner, EM_FALSE, mouse);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, owner, EM_FALSE, owner ? on_key : nullptr);
+    emscripten_set_devicemotion_callback(owner, EM_FALSE, owner ? on_motion : nullptr);
+}
+
 }  // namespace
 
 WebInput::WebInput(Input& input, GestureRecogniser& gestures, const char* canvas, PointerHandler pointers)
     : input_(input), gestures_(gestures), canvas_(canvas), pointers_(std::move(pointers)) {
-    emscripten_set_touchstart_callback(canvas_, this, EM_FALSE, on_touch);
-    emscripten_set_touchmove_callback(canvas_, this, EM_FALSE, on_touch);
-    emscripten_set_touchend_callback(canvas_, this, EM_FALSE, on_touch);
-    emscripten_set_touchcancel_callback(canvas_, this, EM_FALSE, on_touch);
-    emscripten_set_mousedown_callback(canvas_, this, EM_FALSE, on_mouse);
-    emscripten_set_mousemove_callback(canvas_, this, EM_FALSE, on_mouse);
-    emscripten_set_mouseup_callback(canvas_, this, EM_FALSE, on_mouse);
-    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, on_key);
-    emscripten_set_devicemotion_callback(this, EM_FALSE, on_motion);
+    listen(canvas_, this);
     input_.set_acceleration(lying_flat);
 }
 
-WebInput::~WebInput() {
-    emscripten_set_touchstart_callback(canvas_, nullptr, EM_FALSE, nullptr);
-    emscripten_set_touchmove_callback(canvas_, nullptr, EM_FALSE, nullptr);
-    emscripten_set_touchend_callback(canvas_, nullptr, EM_FALSE, nullptr);
-    emscripten_set_touchcancel_callback(canvas_, nullptr, EM_FALSE, nullptr);
-    emscripten_set_mousedown_callback(canvas_, nullptr, EM_FALSE, nullptr);
-    emscripten_set_mousemove_callback(canvas_, nullptr, EM_FALSE, nullptr);
-    emscripten_set_mouseup_callback(canvas_, nullptr, EM_FALSE, nullptr);
-    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
-    emscripten_set_devicemotion_callback(nullptr, EM_FALSE, nullptr);
-}
+WebInput::~WebInput() { listen(canvas_, nullptr); }
 
 double WebInput::now() { return emscripten_get_now() / 1000.0; }
 
