@@ -55,7 +55,7 @@ void DrawList::add_scene(const Scene& scene) {
 
 void DrawList::add_world(const Scene& scene) {
     for (const ProjectedSprite& projected : world_.project(scene, viewport_.scale, viewport_.offset_x, viewport_.offset_y))
-        quads_.push_back({{DrawTexture::Kind::Sprite, projected.sprite}, projected.corners, whole_picture, Color{}, layout_clip_});
+        quads_.push_back({{DrawTexture::Kind::Sprite, projected.sprite}, projected.corners, whole_picture, projected.color, layout_clip_});
 }
 
 void DrawList::add_element(const Behaviour& element) {
