@@ -201,7 +201,7 @@ void Runner::tap(glm::vec2 at) {
 // A finger going down at `from`, moved a step each frame, lifted at `to` after `seconds`.
 void Runner::drag(glm::vec2 from, glm::vec2 to, double seconds) {
     if (!pointer_on_screen(from) || !pointer_on_screen(to)) return;
-    if (!(seconds > 0) || seconds / frame_time_ > 1e6) return error("a drag takes from above 0 to 1e6 frames");
+    if (!(seconds > 0) || seconds / frame_time_ > 1e5) return error("a drag takes from above 0 to 1e5 frames");
     long steps = std::max(1L, long(std::ceil(seconds / frame_time_ - 1e-9)));
     seen();
     pointers_->down(0, from, game_->scene.time());
