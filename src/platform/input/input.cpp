@@ -1,7 +1,7 @@
 #include "platform/input/input.h"
 
-#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/system/log.h"
 
@@ -9,9 +9,8 @@ namespace qs {
 
 Input::Input() {
     pending_.reserve(16);
-    // Both the same, since they swap: the pushed readings and the held one.
-    arriving_.reserve(motion_capacity + 1);
-    motion_.reserve(motion_capacity + 1);
+    arriving_.reserve(motion_capacity);
+    motion_.reserve(motion_capacity);
 }
 
 // A broken sensor sample would poison the detector's running average for good.
@@ -25,30 +24,29 @@ bool Input::accept(Vec3 reading) {
 bool Input::set_acceleration(Vec3 reading_in_g) {
     if (!accept(reading_in_g)) return false;
     acceleration_ = reading_in_g;
-    held_ = true;
     return true;
 }
 
-bool Input::push_motion(Vec3 reading_in_g, double seconds) {
-    if (!accept(reading_in_g) || !std::isfinite(seconds)) return false;
+bool Input::push_motion(Vec3 reading_in_g) {
+    if (!accept(reading_in_g)) return false;
     acceleration_ = reading_in_g;
-    held_ = false;
-    MotionSample sample{reading_in_g, std::max(0.0, seconds)};
-    if (arriving_.size() < motion_capacity) {
-        arriving_.push_back(sample);
-    } else {
-        // Frames have stalled for a second or more: the newest reading takes the last place, with
-        // the time of both, so the average still follows the clock.
-        arriving_.back().reading = sample.reading;
-        arriving_.back().seconds += sample.seconds;
-    }
+    // Frames have stalled for a second or more: the newest reading stands in for the last one kept.
+    if (arriving_.size() < motion_capacity) arriving_.push_back(reading_in_g);
+    else arriving_.back() = reading_in_g;
     return true;
 }
 
+// With one reading a frame (the held one, or a sensor as fast as the frames) the frame's sample is
+// that reading for the whole frame time, as the detector has always taken it.
 void Input::start_frame_motion(double frame_time) {
-    std::swap(arriving_, motion_);
+    motion_.clear();
+    if (arriving_.empty()) {
+        motion_.push_back({acceleration_, frame_time});
+        return;
+    }
+    const double share = frame_time / double(arriving_.size());
+    for (Vec3 reading : arriving_) motion_.push_back({reading, share});
     arriving_.clear();
-    if (held_) motion_.push_back({acceleration_, frame_time});
 }
 
 void Input::deliver_pending() {

@@ -4,11 +4,12 @@
 // below; readings and gestures are queued and handed over at the start of the next frame, on the
 // main thread.
 //
-// Readings come one of two ways. A sensor read once a frame (and the runner's script) holds a reading
-// with `set_acceleration`: every frame takes it once, standing for the frame's time. A sensor that
-// reports at its own rate (the browser's devicemotion) pushes each reading with the time since the one
-// before it; none is lost between frames, and pushing ends the held reading. Readings that are not
-// finite numbers are refused.
+// A sensor read once a frame (the keyboard, the runner's script) sets the reading, which stands for
+// every frame from then on. A sensor that reports at its own rate (the browser's devicemotion, SDL's
+// sensor events) pushes each reading as it comes: a frame takes every reading pushed since the frame
+// before, sharing the frame's time between them, so none is lost when the sensor is faster than the
+// frames; the latest stands for the frames in which none came. Readings that are not finite numbers
+// are refused.
 #pragma once
 
 #include <span>
@@ -23,7 +24,7 @@ enum class SwipeDirection { None, Left, Right, Up, Down, Other };
 
 struct MotionSample {
     Vec3 reading;         // in g
-    double seconds = 0;   // how long it stands for: the time since the reading before it
+    double seconds = 0;   // how much of the frame's time it stands for
 };
 
 struct Gesture {
@@ -33,7 +34,8 @@ struct Gesture {
 
 class Input {
 public:
-    // Room for a second of a 120 Hz sensor between two frames; past that, see push_motion.
+    // Room for a second of a 120 Hz sensor between two frames; past that, the newest reading replaces
+    // the last one kept.
     static constexpr std::size_t motion_capacity = 128;
 
     Input();
@@ -43,7 +45,7 @@ public:
 
     // Entry points for backends. Both return false for a reading that is not finite, which is kept out.
     bool set_acceleration(Vec3 reading_in_g);
-    bool push_motion(Vec3 reading_in_g, double seconds);
+    bool push_motion(Vec3 reading_in_g);
     void push_swipe_end(Gesture gesture) { pending_.push_back({Kind::SwipeEnd, gesture}); }
     void push_long_tap_start(Gesture gesture) { pending_.push_back({Kind::LongTapStart, gesture}); }
     void push_long_tap_end(Gesture gesture) { pending_.push_back({Kind::LongTapEnd, gesture}); }
@@ -65,9 +67,8 @@ private:
     bool accept(Vec3 reading);
 
     Vec3 acceleration_{0, 0, -1};  // lying flat until a backend says otherwise
-    bool held_ = true;             // every frame takes acceleration_ once
     bool refusal_logged_ = false;
-    std::vector<MotionSample> arriving_;  // pushed since the last frame
+    std::vector<Vec3> arriving_;          // pushed since the last frame
     std::vector<MotionSample> motion_;    // this frame's
     std::vector<Pending> pending_;
     std::vector<Pending> delivering_;

@@ -45,7 +45,6 @@ void SdlInput::close_motion_source() {
     if (pad_) SDL_GameControllerClose(pad_);
     sensor_ = nullptr;
     pad_ = nullptr;
-    last_reading_time_ = 0;  // a new source starts its own clock
 }
 
 const char* SdlInput::motion_source() const {
@@ -67,12 +66,12 @@ void SdlInput::handle(const SDL_Event& event) {
         break;
     case SDL_SENSORUPDATE:
         if (sensor_ && event.sensor.which == SDL_SensorGetInstanceID(sensor_))
-            stream(event.sensor.data, event.sensor.timestamp_us, event.sensor.timestamp);
+            stream(event.sensor.data);
         break;
     case SDL_CONTROLLERSENSORUPDATE:
         if (!sensor_ && pad_ && event.csensor.sensor == SDL_SENSOR_ACCEL &&
             event.csensor.which == SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad_)))
-            stream(event.csensor.data, event.csensor.timestamp_us, event.csensor.timestamp);
+            stream(event.csensor.data);
         break;
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED:
@@ -85,13 +84,10 @@ void SdlInput::handle(const SDL_Event& event) {
     }
 }
 
-// A sensor's readings stream in as events, each timed from the one before, so the detector sees
-// every one; without a sensor the keyboard's reading is held for every frame.
-void SdlInput::stream(const float reading[3], std::uint64_t microseconds, std::uint32_t milliseconds) {
-    if (!read_motion_) return;
-    double time = microseconds ? double(microseconds) / 1e6 : double(milliseconds) / 1e3;
-    input_.push_motion(to_game_units(reading), last_reading_time_ > 0 ? time - last_reading_time_ : 0);
-    last_reading_time_ = time;
+// A sensor's readings stream in as events, so the detector sees every one; without a sensor the
+// keyboard's reading is held for every frame.
+void SdlInput::stream(const float reading[3]) {
+    if (read_motion_) input_.push_motion(to_game_units(reading));
 }
 
 void SdlInput::update(double time, bool read_motion) {

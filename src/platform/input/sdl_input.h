@@ -1,12 +1,11 @@
 // Input on SDL. Pointers (mouse and touch) go to the shared gesture recogniser; the accelerometer
 // comes from the device's own sensor when SDL finds one, else from a motion-sensing game pad's,
 // else from the keyboard (the phone lying flat; Space gives one shake jerk, the arrow keys swipe).
-// A sensor's readings are passed on one by one as SDL reports them, not once a frame. Readings are turned into the game's units and signs (g, upright at rest y = -1). A short rumble
-// on the game pad marks a swing. Presses of interface buttons are the app's: it hands over only
-// the pointer events that are not theirs.
+// A sensor's readings are passed on one by one as SDL reports them, not once a frame. Readings are
+// turned into the game's units and signs (g, upright at rest y = -1). A short rumble on the game pad
+// marks a swing. Presses of interface buttons are the app's: it hands over only the pointer events
+// that are not theirs.
 #pragma once
-
-#include <cstdint>
 
 #include "platform/input/gesture_recogniser.h"
 #include "platform/input/input.h"
@@ -38,15 +37,14 @@ public:
 private:
     void open_motion_source();
     void close_motion_source();
-    void stream(const float reading[3], std::uint64_t microseconds, std::uint32_t milliseconds);
+    void stream(const float reading[3]);
 
     Input& input_;
     GestureRecogniser& gestures_;
     _SDL_Sensor* sensor_ = nullptr;
     _SDL_GameController* pad_ = nullptr;
-    int jerk_frames_ = 0;            // frames left of a keyboard shake
-    bool read_motion_ = true;        // false while something else (a script) holds the reading
-    double last_reading_time_ = 0;   // the sensor's clock at its latest reading, in seconds
+    int jerk_frames_ = 0;      // frames left of a keyboard shake
+    bool read_motion_ = true;  // false while something else (a script) holds the reading
 };
 
 }  // namespace qs

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int mouse_pointer = -1;  // touches use their identifiers
 constexpr Vec3 lying_flat{0, 0, -1};
-constexpr Vec3 keyboard_jerk{0, -0.6f, 0};  // well past the default threshold, as a brisk shake
+constexpr Vec3 keyboard_jerk{0, -0.6f, -1};  // well past the default threshold, as a brisk shake
 
 EM_BOOL on_touch(int type, const EmscriptenTouchEvent* event, void* user) {
     auto& input = *static_cast<WebInput*>(user);
@@ -90,16 +90,11 @@ void WebInput::pointer(PointerPhase phase, int pointer, float css_x, float css_y
     pointers_(phase, pointer, x, y, now());
 }
 
-// Each reading goes to the game as it comes, timed from the one before, so the detector sees every
-// one even when the sensor reports faster than the page draws.
+// Each reading goes to the game as it comes, so the detector sees every one even when the sensor
+// reports faster than the page draws.
 void WebInput::motion(double x, double y, double z) {
     std::optional<Vec3> reading = device_motion_in_g(x, y, z);
-    if (!reading) return;
-    double time = now();
-    if (input_.push_motion(*reading, motion_ ? time - last_motion_time_ : 0)) {
-        motion_ = reading;
-        last_motion_time_ = time;
-    }
+    if (reading && input_.push_motion(*reading)) motion_ = reading;
 }
 
 void WebInput::key(const char* name) {
@@ -110,18 +105,14 @@ void WebInput::key(const char* name) {
     else if (std::strcmp(name, "ArrowDown") == 0) input_.push_swipe_end({SwipeDirection::Down});
 }
 
-// Without a sensor the phone lies flat, a reading held for every frame; with one, its readings
-// stream in by themselves. A keyboard shake is one jerk away from either.
 void WebInput::update(double time) {
     gestures_.update(time);
-    bool jerk = jerk_frames_ > 0;
-    if (jerk) --jerk_frames_;
-    Vec3 rest = motion_.value_or(lying_flat);
-    if (motion_) {
-        if (jerk) input_.push_motion(rest + keyboard_jerk, 0);
-    } else {
-        input_.set_acceleration(jerk ? rest + keyboard_jerk : rest);
+    // A keyboard shake is one more reading, among the sensor's if there is one.
+    if (jerk_frames_ > 0) {
+        input_.push_motion(keyboard_jerk);
+        --jerk_frames_;
     }
+    input_.set_acceleration(motion_.value_or(lying_flat));
 }
 
 }  // namespace qs

@@ -1,8 +1,9 @@
 // Input in the browser. Touches and the mouse on the canvas become pointer events in the canvas's
 // drawing pixels, handed to the app (which routes button presses and passes the rest to the shared
 // gesture recogniser); devicemotion's accelerationIncludingGravity becomes the accelerometer's
-// readings in g, each passed on as it comes; without a motion sensor the phone lies flat, Space gives one shake jerk and the
-// arrow keys swipe, as on the desktop. Everything arrives between frames, on the main thread.
+// readings in g, each passed on as it comes; without a motion sensor the phone lies flat, Space
+// gives one shake jerk and the arrow keys swipe, as on the desktop. Everything arrives between
+// frames, on the main thread.
 #pragma once
 
 #include <functional>
@@ -25,8 +26,7 @@ public:
     WebInput(const WebInput&) = delete;
     WebInput& operator=(const WebInput&) = delete;
 
-    // Once a frame, before the scene's step: the long taps' clock, and the reading of this frame when
-    // there is no sensor (or a keyboard shake).
+    // Once a frame, before the scene's step: the long taps' clock and the reading of this frame.
     void update(double time);
 
     static double now();  // seconds; the clock the events are stamped with
@@ -41,9 +41,8 @@ private:
     GestureRecogniser& gestures_;
     const char* canvas_;
     PointerHandler pointers_;
-    std::optional<Vec3> motion_;     // the latest devicemotion reading, once one came
-    double last_motion_time_ = 0;    // when it came, on now()'s clock
-    int jerk_frames_ = 0;            // frames left of a keyboard shake
+    std::optional<Vec3> motion_;  // the latest devicemotion reading, once one came
+    int jerk_frames_ = 0;         // frames left of a keyboard shake
 };
 
 }  // namespace qs
