@@ -132,10 +132,15 @@ void SdlRenderer::draw_world(const Scene& scene) {
     for (const ProjectedSprite& projected : world_.project(scene, scale_, offset_x_, offset_y_)) {
         SDL_Texture* picture = texture(*projected.sprite);
         if (!picture) continue;
+        SDL_Color tint = to_sdl(projected.color);
+        SDL_BlendMode own = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(picture, &own);
+        if (tint.a < 255) SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);  // a fading picture
         SDL_Vertex quad[4];
         for (std::size_t i = 0; i < 4; ++i)
-            quad[i] = {{projected.corners[i].x, projected.corners[i].y}, {255, 255, 255, 255}, {u[i], v[i]}};
+            quad[i] = {{projected.corners[i].x, projected.corners[i].y}, tint, {u[i], v[i]}};
         SDL_RenderGeometry(renderer_, picture, quad, 4, quad_indices, 6);
+        SDL_SetTextureBlendMode(picture, own);
     }
 }
 

@@ -196,7 +196,7 @@ void WebGlRenderer::draw_world(const Scene& scene) {
         unsigned picture = texture(projected.sprite->path);
         if (!picture) continue;
         Vertex quad[4];
-        for (std::size_t i = 0; i < 4; ++i) quad[i] = {projected.corners[i].x, projected.corners[i].y, u[i], v[i], Color{}};
+        for (std::size_t i = 0; i < 4; ++i) quad[i] = {projected.corners[i].x, projected.corners[i].y, u[i], v[i], projected.color};
         batch_.clear();
         push_quad(batch_, quad);
         submit(picture, batch_.data(), batch_.size());
