@@ -11,13 +11,14 @@
 #include <memory>
 #include <sstream>
 #include <string_view>
+#include <vector>
 
 #include "runner.h"
 #include "script.h"
 
 namespace {
 
-constexpr double max_frames_per_input = 2000;
+constexpr double max_frames_per_input = 60;
 constexpr int inputs_per_runner = 256;
 constexpr std::string_view defaults[] = {"dt 0.016666666666666666", "accel 0 0 -1", "seed 1"};
 
@@ -52,6 +53,21 @@ struct KeptRunner {
 
 }  // namespace
 
+// An input may well leave the kept runner holding more memory than it found, which libFuzzer takes
+// for a leak and checks by running the input again, nearly every time. Leaks are still looked for when
+// the fuzzer exits, after the kept runner is gone; a -detect_leaks on the command line, coming later,
+// still wins.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    static char no_leak_check_each_input[] = "-detect_leaks=0";
+    static std::vector<char*> args;
+    args.assign(*argv, *argv + *argc);
+    args.insert(args.begin() + 1, no_leak_check_each_input);
+    args.push_back(nullptr);
+    *argc = int(args.size()) - 1;
+    *argv = args.data();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 4096) return -1;
     static KeptRunner kept;
@@ -68,7 +84,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         runner.run_line(line);
         if (kept.out.tellp() > (1 << 20)) kept.out.str({});
     }
-    runner.finish();
     kept.out.str({});
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
+#include <thread>
 
 #include <sqlite3.h>
 
@@ -143,17 +144,27 @@ void SqlitePrefs::close() {
     db_ = nullptr;
 }
 
+// SQLite's busy wait does not cover every busy moment: switching a fresh file to the write-ahead log
+// while another copy has it open answers busy at once. So a busy open is tried afresh, each try
+// waiting for what is left of the wait, until the wait is over.
 SqlitePrefs::OpenFailure SqlitePrefs::try_open() {
-    OpenFailure failure = open_and_check();
-    if (failure.kind == Failure::None) {
-        load_rows();
-    } else {
+    using clock = std::chrono::steady_clock;
+    const clock::time_point deadline = clock::now() + wait_;
+    for (;;) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock::now());
+        OpenFailure failure = open_and_check(std::max(left, std::chrono::milliseconds(0)));
+        if (failure.kind == Failure::None) {
+            sqlite3_busy_timeout(db_, int(wait_.count()));
+            load_rows();
+            return failure;
+        }
         close();
+        if (failure.kind != Failure::InUse || clock::now() >= deadline) return failure;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    return failure;
 }
 
-SqlitePrefs::OpenFailure SqlitePrefs::open_and_check() {
+SqlitePrefs::OpenFailure SqlitePrefs::open_and_check(std::chrono::milliseconds wait) {
     // A step that found faults in a file that could be read is damage, whatever code it ended with.
     auto damaged = [](int code, std::string reason) {
         return OpenFailure{failure_of(code) == Failure::InUse ? Failure::InUse : Failure::Damaged, std::move(reason)};
@@ -162,7 +173,7 @@ SqlitePrefs::OpenFailure SqlitePrefs::open_and_check() {
     if (int result = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         result != SQLITE_OK)
         return failed(result, db_ ? sqlite3_errmsg(db_) : "out of memory");
-    sqlite3_busy_timeout(db_, int(wait_.count()));
+    sqlite3_busy_timeout(db_, int(wait.count()));
     std::string verdict;
     if (int result = integrity_check(db_, verdict); result != SQLITE_OK) return failed(result, verdict);
     if (verdict != "ok") return damaged(SQLITE_CORRUPT, verdict);

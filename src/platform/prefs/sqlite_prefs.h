@@ -52,8 +52,8 @@ public:
 
 private:
     struct OpenFailure;
-    OpenFailure try_open();  // opens, prepares and loads; on failure closes everything
-    OpenFailure open_and_check();
+    OpenFailure try_open();  // opens, prepares and loads, waiting while busy; on failure closes everything
+    OpenFailure open_and_check(std::chrono::milliseconds wait);
     void open_read_only();
     void close();
     void load_rows();
