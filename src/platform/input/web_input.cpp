@@ -18,9 +18,10 @@ constexpr Vec3 keyboard_jerk{0, -0.6f, -1};  // well past the default threshold,
 
 EM_BOOL on_touch(int type, const EmscriptenTouchEvent* event, void* user) {
     auto& input = *static_cast<WebInput*>(user);
-    PointerPhase phase = type == EMSCRIPTEN_EVENT_TOUCHSTART  ? PointerPhase::Down
-                         : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? PointerPhase::Move
-                                                              : PointerPhase::Up;
+    PointerPhase phase = type == EMSCRIPTEN_EVENT_TOUCHSTART    ? PointerPhase::Down
+                         : type == EMSCRIPTEN_EVENT_TOUCHMOVE   ? PointerPhase::Move
+                         : type == EMSCRIPTEN_EVENT_TOUCHCANCEL ? PointerPhase::Cancel
+                                                                : PointerPhase::Up;
     for (int i = 0; i < event->numTouches; ++i) {
         const EmscriptenTouchPoint& touch = event->touches[i];
         if (touch.isChanged) input.pointer(phase, int(touch.identifier), float(touch.targetX), float(touch.targetY));

@@ -14,7 +14,7 @@
 
 namespace qs {
 
-enum class PointerPhase { Down, Move, Up };
+enum class PointerPhase { Down, Move, Up, Cancel };  // Cancel: the browser took the touch away
 
 class WebInput {
 public:
