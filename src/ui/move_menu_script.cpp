@@ -41,7 +41,11 @@ void MoveMenuScript::MenuMoving() {
     } else {
         slide_to(from);
         game.MenuOpen = false;
-        if (flag) game.canMine = true;
+        // Only what this panel's opening took away is given back, and only once.
+        if (flag) {
+            flag = false;
+            game.resume_mining();
+        }
     }
 }
 
