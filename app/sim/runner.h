@@ -12,6 +12,7 @@
 #include "observed_prefs.h"
 #include "platform/ads/scripted_ads.h"
 #include "platform/audio/headless_audio.h"
+#include "platform/haptics/recorded_haptics.h"
 #include "platform/input/input.h"
 #include "platform/net/canned_net.h"
 #include "platform/prefs/memory_prefs.h"
@@ -74,6 +75,7 @@ private:
     qs::HeadlessAudio audio_;  // before the scene, which holds its clips and channels
     qs::CannedNet net_;       // answers nothing: downloads fail, as from a host out of reach
     qs::RecordedShare share_;
+    qs::RecordedHaptics haptics_;
     std::unique_ptr<GameScene> game_;
     double frame_time_ = 1.0 / 60.0;
     long line_number_ = 0;

@@ -89,8 +89,4 @@ void SdlInput::update(double time, bool read_motion) {
     }
 }
 
-void SdlInput::rumble() {
-    if (pad_) SDL_GameControllerRumble(pad_, 0x3000, 0x6000, 60);
-}
-
 }  // namespace qs

@@ -1,8 +1,8 @@
 // Input on SDL. Pointers (mouse and touch) go to the shared gesture recogniser; the accelerometer
 // comes from the device's own sensor when SDL finds one, else from a motion-sensing game pad's,
 // else from the keyboard (the phone lying flat; Space gives one shake jerk, the arrow keys swipe).
-// Readings are turned into the game's units and signs (g, upright at rest y = -1). A short rumble
-// on the game pad marks a swing. Presses of interface buttons are the app's: it hands over only
+// Readings are turned into the game's units and signs (g, upright at rest y = -1). The pad it reads
+// is the one the haptics rumble. Presses of interface buttons are the app's: it hands over only
 // the pointer events that are not theirs.
 #pragma once
 
@@ -28,7 +28,7 @@ public:
     // Once a frame, before the scene's step: the long taps' clock and, unless something else holds
     // the reading (a script), the accelerometer reading of this frame.
     void update(double time, bool read_motion = true);
-    void rumble();
+    _SDL_GameController* pad() const { return pad_; }
 
     const char* motion_source() const;  // what the accelerometer is read from, for the log
 
