@@ -24,6 +24,7 @@
 #include "platform/resources/folder_resources.h"
 #include "platform/share/sdl_share.h"
 #include "platform/system/log.h"
+#include "platform/system/present_probe.h"
 #include "platform/system/sdl_system.h"
 #include "scene/game_scene.h"
 #include "scene/house_ad_card.h"
@@ -156,6 +157,7 @@ int play_desktop_game(const DesktopOptions& options) {
                 return written ? 0 : 1;
             }
             SDL_RenderPresent(renderer.get());
+            qs::note_present();
         }
     } catch (const std::exception& failure) {
         std::cerr << "quakestone: " << failure.what() << "\n";
