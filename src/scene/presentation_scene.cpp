@@ -72,6 +72,7 @@ void build_presentation(GameScene& game, const SceneValues& values) {
 
     ToolDisplay& tools = scene.add<ToolDisplay>(scene.create("ToolDisplay"));
     tools.picture_scale = values.tool_picture_scale;
+    tools.held_at = values.tool_held_at;
     tools.target = &display;
 
     // The counter under the block: the modifier's picture, its count beneath.

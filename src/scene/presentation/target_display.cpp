@@ -97,7 +97,8 @@ void TargetDisplay::refresh(float seconds) {
     // A unit collected shows as its count rising under the same key; a block placed as it falling.
     std::string_view key = modifiers.current_key();
     int count = services().prefs->get_int(key, 0);
-    if (key == watched_key_ && count > watched_count_) {
+    // Flint and steel collects on every strike: its block stays, burning, and only flashes.
+    if (key == watched_key_ && count > watched_count_ && game.ActiveTool != toolr::flintSteel) {
         break_in_ = swung_ ? swing_motion::impact_seconds : 0;  // a swing's break lands with its blow
         break_mob_ = mob;
     }

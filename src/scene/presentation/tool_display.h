@@ -24,7 +24,7 @@ public:
     float picture_scale = 1;               // a picture's size as the scene gives it
     const TargetDisplay* target = nullptr;  // its hit-stop holds the swing too
     // In the camera's axes at the tool's own depth (x right, y up), world units.
-    qs::Vec3 held_at{0.99f, -0.66f, 0};    // the tool in front: below and right of the block
+    qs::Vec3 held_at{0, 0, 0};             // the tool in front, from its ring point
     qs::Vec3 beside{2.13f, 1.22f, 0};      // the right-hand neighbour (the left one mirrored)
     float shown_size = 0.78f;              // of the scene's picture size
     qs::Color locked_tint{0.3f, 0.3f, 0.34f, 1};
