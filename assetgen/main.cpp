@@ -2,8 +2,10 @@
 // The same inputs give the same bytes: all randomness comes from Rng streams seeded by asset names.
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "asset_folder.h"
 #include "block_painter.h"
@@ -17,8 +19,11 @@
 #include "font_baker.h"
 #include "font_file.h"
 #include "head_painter.h"
+#include "loudness_table.h"
 #include "mob_voices.h"
 #include "png_writer.h"
+#include "sound_levels.h"
+#include "sound_measure.h"
 #include "tool_painter.h"
 #include "ui_painter.h"
 
@@ -27,12 +32,14 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kSpriteScale = 8; // 16 x 16 art to 128 x 128
+constexpr const char* kLoudnessTable = "loudness.md";
 
 // Clears what an earlier run wrote, so a renamed asset does not linger.
 void clear_previous_output(const fs::path& out) {
     for (const char* dir : {"blocks", "heads", "Initial", "Tarn", "fire", "fx", "scenery", "ui", "sounds", "font"})
         fs::remove_all(out / dir);
     fs::remove(out / "contact_sheet.png");
+    fs::remove(out / kLoudnessTable);
 }
 
 void paint_pictures(AssetFolder& folder, const FontFile& bold) {
@@ -54,13 +61,28 @@ void paint_pictures(AssetFolder& folder, const FontFile& bold) {
         folder.picture("Interface", "ui/" + p.name, p.art, p.scale);
 }
 
+// Every clip is levelled to its class's loudness before it is written, and measured for the table.
 void synthesise_sounds(AssetFolder& folder) {
-    for (const NamedClip& c : make_block_sounds())
+    std::vector<NamedClip> clips = make_block_sounds();
+    for (NamedClip& c : make_mob_sounds())
+        clips.push_back(std::move(c));
+    clips.push_back({"sounds/bow_shot", bow_shot()});
+    clips.push_back({"sounds/fire_crackle", fire_crackle_loop()});
+
+    std::vector<LoudnessRow> rows;
+    for (NamedClip& c : clips) {
+        const SoundClass* sound_class = sound_class_of(c.path);
+        if (!sound_class) throw std::runtime_error("no loudness class for " + c.path);
+        Level level;
+        try {
+            level = level_clip(c.samples, sound_class->target_lufs);
+        } catch (const std::exception& e) {
+            throw std::runtime_error(c.path + ": " + e.what());
+        }
         folder.clip(c.path, c.samples);
-    for (const NamedClip& c : make_mob_sounds())
-        folder.clip(c.path, c.samples);
-    folder.clip("sounds/bow_shot", bow_shot());
-    folder.clip("sounds/fire_crackle", fire_crackle_loop());
+        rows.push_back({c.path, sound_class, level.loudness, level.true_peak, spectral_centroid(c.samples)});
+    }
+    write_loudness_table(folder.root() / kLoudnessTable, rows);
 }
 
 } // namespace

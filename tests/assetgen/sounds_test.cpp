@@ -1,5 +1,5 @@
-// Every clip is in the game's format, of a length that keeps the cadence right, loud enough without
-// clipping, silent at its ends; the crackle loops seamlessly; materials keep their character.
+// Every clip is in the game's format, of a length that keeps the cadence right, under the true-peak
+// limit, silent at its ends; the crackle loops seamlessly; materials keep their character.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 
 #include "asset_reading.h"
 #include "game_names.h"
+#include "sound_classes.h"
 
 namespace fs = std::filesystem;
 
@@ -74,7 +75,7 @@ TEST(Sounds, EveryClipHasFormatLengthLevelAndQuietEnds) {
             ASSERT_FALSE(w.samples.empty());
             EXPECT_GE(w.seconds(), r.min_s);
             EXPECT_LE(w.seconds(), r.max_s);
-            EXPECT_NEAR(w.peak_dbfs(), -1.0, 0.3);
+            EXPECT_LE(true_peak_db(w.floats()), kTruePeakLimitDb);
             int clipped = int(std::count_if(w.samples.begin(), w.samples.end(),
                                             [](int s) { return std::abs(s) >= 32767; }));
             EXPECT_EQ(clipped, 0);
