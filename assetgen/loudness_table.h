@@ -10,7 +10,7 @@
 struct LoudnessRow {
     std::string clip; // game path
     const SoundClass* sound_class;
-    double loudness, true_peak, centroid; // LUFS on a phone, dBTP, Hz
+    double loudness, true_peak, ogg_true_peak, centroid; // LUFS on a phone, dBTP of the WAV and the Ogg copy, Hz
 };
 
 void write_loudness_table(const std::filesystem::path& path, const std::vector<LoudnessRow>& rows); // throws

@@ -21,6 +21,7 @@
 #include "head_painter.h"
 #include "loudness_table.h"
 #include "mob_voices.h"
+#include "ogg_reader.h"
 #include "png_writer.h"
 #include "sound_levels.h"
 #include "sound_measure.h"
@@ -61,7 +62,24 @@ void paint_pictures(AssetFolder& folder, const FontFile& bold) {
         folder.picture("Interface", "ui/" + p.name, p.art, p.scale);
 }
 
-// Every clip is levelled to its class's loudness before it is written, and measured for the table.
+// Levels a clip to its class's loudness and writes both copies. The Ogg copy can peak higher than the
+// WAV, so where it comes near the limit the clip is levelled again under a ceiling lowered by as much;
+// the margin leaves room for a decoder that rounds to 16 bits.
+LoudnessRow write_levelled(AssetFolder& folder, const NamedClip& named, const SoundClass& sound_class) {
+    constexpr int kRounds = 6;
+    constexpr double kMarginDb = 0.1;
+    double ceiling = kTruePeakLimitDb;
+    for (int round = 0; round < kRounds; ++round) {
+        Clip clip = named.samples;
+        Level level = level_clip(clip, sound_class.target_lufs, ceiling);
+        double ogg_peak = true_peak_db(decode_ogg_file(folder.clip(named.path, clip)));
+        if (ogg_peak <= kTruePeakLimitDb - kMarginDb)
+            return {named.path, &sound_class, level.loudness, level.true_peak, ogg_peak, spectral_centroid(clip)};
+        ceiling -= ogg_peak - (kTruePeakLimitDb - 2 * kMarginDb);
+    }
+    throw std::runtime_error("its Ogg copy stays above the peak limit");
+}
+
 void synthesise_sounds(AssetFolder& folder) {
     std::vector<NamedClip> clips = make_block_sounds();
     for (NamedClip& c : make_mob_sounds())
@@ -70,17 +88,14 @@ void synthesise_sounds(AssetFolder& folder) {
     clips.push_back({"sounds/fire_crackle", fire_crackle_loop()});
 
     std::vector<LoudnessRow> rows;
-    for (NamedClip& c : clips) {
+    for (const NamedClip& c : clips) {
         const SoundClass* sound_class = sound_class_of(c.path);
         if (!sound_class) throw std::runtime_error("no loudness class for " + c.path);
-        Level level;
         try {
-            level = level_clip(c.samples, sound_class->target_lufs);
+            rows.push_back(write_levelled(folder, c, *sound_class));
         } catch (const std::exception& e) {
             throw std::runtime_error(c.path + ": " + e.what());
         }
-        folder.clip(c.path, c.samples);
-        rows.push_back({c.path, sound_class, level.loudness, level.true_peak, spectral_centroid(c.samples)});
     }
     write_loudness_table(folder.root() / kLoudnessTable, rows);
 }

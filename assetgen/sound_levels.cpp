@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "sound_classes.h"
 #include "sound_measure.h"
 #include "wav_writer.h"
 
@@ -15,7 +14,7 @@ namespace {
 
 // The limiter aims a little under the limit: the 16-bit rounding and the peaks between samples that
 // its sample-by-sample view misses are then caught by the true-peak measure and the next round.
-constexpr double kAimDb = kTruePeakLimitDb - 0.3;
+constexpr double kAimMarginDb = 0.3;
 constexpr double kLoudnessTolerance = 0.05; // LU
 constexpr int kRounds = 16;
 constexpr size_t kLookahead = size_t(kSampleRate * 0.0015); // the gain is down before the peak arrives
@@ -99,10 +98,10 @@ bool limit(Clip& clip, double ceiling) {
 
 } // namespace
 
-Level level_clip(Clip& clip, double target_lufs) {
+Level level_clip(Clip& clip, double target_lufs, double peak_limit_db) {
     const Clip source = clip;
     const double source_loudness = phone_loudness(source);
-    double gain_db = target_lufs - source_loudness, aim_db = kAimDb;
+    double gain_db = target_lufs - source_loudness, aim_db = peak_limit_db - kAimMarginDb;
     double last_gain = 0, last_loudness = 0, slope = 1; // LU per dB of gain: 1 until the limiter bites
     for (int round = 0; round < kRounds; ++round) {
         const double gain = from_db(gain_db);
@@ -111,13 +110,13 @@ Level level_clip(Clip& clip, double target_lufs) {
         // Loudness follows a plain gain exactly; only a limited clip needs measuring again.
         double loudness = limit(clip, from_db(aim_db)) ? phone_loudness(clip) : source_loudness + gain_db;
         double peak = true_peak_db(clip);
-        bool under_limit = peak <= kTruePeakLimitDb - 0.1;
+        bool under_limit = peak <= peak_limit_db - 0.1;
         if (std::abs(loudness - target_lufs) <= kLoudnessTolerance && under_limit) return {loudness, peak};
         if (round > 0 && gain_db != last_gain)
             slope = std::clamp((loudness - last_loudness) / (gain_db - last_gain), 0.1, 1.0);
         last_gain = gain_db, last_loudness = loudness;
         gain_db += (target_lufs - loudness) / slope;
-        if (!under_limit) aim_db -= peak - (kTruePeakLimitDb - 0.2);
+        if (!under_limit) aim_db -= peak - (peak_limit_db - 0.2);
     }
     throw std::runtime_error("does not reach " + std::to_string(target_lufs) + " LUFS under the peak limit");
 }

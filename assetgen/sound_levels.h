@@ -2,9 +2,12 @@
 #pragma once
 #include "synth.h"
 
-// Scales the clip to `target_lufs` of phone loudness; where that would push a peak past the limit, a
-// look-ahead limiter turns those few milliseconds down instead. Throws if the clip cannot get there.
+#include "sound_classes.h"
+
+// Scales the clip to `target_lufs` of phone loudness; where that would push a peak past `peak_limit_db`
+// (dBTP), a look-ahead limiter turns those few milliseconds down instead. Throws if the clip cannot get
+// there.
 struct Level {
     double loudness, true_peak; // LUFS on a phone, dBTP, as levelled
 };
-Level level_clip(Clip& clip, double target_lufs);
+Level level_clip(Clip& clip, double target_lufs, double peak_limit_db = kTruePeakLimitDb);
