@@ -18,6 +18,7 @@
 #include "platform/input/sdl_input.h"
 #include "platform/net/curl_net.h"
 #include "platform/prefs/sqlite_prefs.h"
+#include "platform/prefs/store_lock.h"
 #include "platform/random/random.h"
 #include "platform/render/sdl_renderer.h"
 #include "platform/render/ui.h"
@@ -80,6 +81,18 @@ int play_desktop_game(const DesktopOptions& options) {
     SdlSession session;
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR);  // optional: no pad or sensor is fine
 
+    // One running copy for each store, taken before any window opens: a second copy says so and
+    // leaves the first one's store and window alone.
+    const std::string store_path = options.store_path.empty() ? default_store_path() : options.store_path;
+    qs::StoreLock running(store_path);
+    if (!running.held()) {
+        std::cerr << "quakestone: the game is already running"
+                  << (running.holder() > 0 ? " (process " + std::to_string(running.holder()) + ")" : std::string())
+                  << " on the store " << store_path << "; this copy leaves it be and exits\n";
+        return 1;
+    }
+    if (!running.trouble().empty()) qs::log_warning("store: " + running.trouble() + "; a second copy is not kept out");
+
     std::unique_ptr<SDL_Window, WindowDeleter> window(
         SDL_CreateWindow("Mining - Quakestone", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -96,7 +109,6 @@ int play_desktop_game(const DesktopOptions& options) {
     }
 
     try {
-        std::string store_path = options.store_path.empty() ? default_store_path() : options.store_path;
         qs::SqlitePrefs prefs(store_path);
         qs::Input input;
         qs::GestureRecogniser gestures(input);
