@@ -6,7 +6,7 @@ const { test, before, after, beforeEach, afterEach } = require("node:test");
 const assert = require("node:assert/strict");
 const path = require("node:path");
 const { serve_folder } = require("./static_server");
-const { open_phone, open_game, controls, touch, drag } = require("./phone_page");
+const { open_phone, open_game, controls, middle_of, touch, drag } = require("./phone_page");
 
 const root = path.resolve(__dirname, "../..");
 const web_dir = process.env.QS_WEB_DIR || path.join(root, "web");
@@ -61,4 +61,18 @@ test("a touch that starts on Share and swipes away shares nothing", async () => 
     await drag(page, [x + w / 2, y + h / 2], [x + w / 2 + 400, y + h / 2]);
     await page.waitForTimeout(300);
     assert.deepEqual(await page.evaluate(() => window.calls), []);
+});
+
+test("a touch on Share that the browser takes away shares nothing", async () => {
+    await touch(page, "settings_button");
+    await page.waitForTimeout(800);
+    await page.evaluate(() => { window.calls = []; });
+    const at = await middle_of(page, "share");
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: at.x, y: at.y, id: 1 }] });
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchCancel", touchPoints: [] });
+    await page.waitForTimeout(300);
+    await touch(page, "rate");  // the next touch is a fresh one
+    await page.waitForTimeout(300);
+    assert.deepEqual(await page.evaluate(() => window.calls), [{ what: "open", active: true }]);
 });
