@@ -13,6 +13,7 @@
 #include "catalogue.h"
 #include "contact_sheet.h"
 #include "crack_painter.h"
+#include "effect_painter.h"
 #include "effect_sounds.h"
 #include "fire_painter.h"
 #include "font_baker.h"
@@ -20,6 +21,7 @@
 #include "head_painter.h"
 #include "loudness_table.h"
 #include "mob_voices.h"
+#include "ogg_reader.h"
 #include "png_writer.h"
 #include "sound_levels.h"
 #include "sound_measure.h"
@@ -35,7 +37,7 @@ constexpr const char* kLoudnessTable = "loudness.md";
 
 // Clears what an earlier run wrote, so a renamed asset does not linger.
 void clear_previous_output(const fs::path& out) {
-    for (const char* dir : {"blocks", "heads", "Initial", "Tarn", "fire", "fx", "ui", "sounds", "font"})
+    for (const char* dir : {"blocks", "heads", "Initial", "Tarn", "fire", "fx", "scenery", "ui", "sounds", "font"})
         fs::remove_all(out / dir);
     fs::remove(out / "contact_sheet.png");
     fs::remove(out / kLoudnessTable);
@@ -54,11 +56,30 @@ void paint_pictures(AssetFolder& folder, const FontFile& bold) {
         folder.picture("Fire (play order)", "fire/" + f.name, f.art, kSpriteScale);
     for (const CrackStage& c : paint_crack_stages())
         folder.picture("Cracks", "fx/" + c.name, c.art, kSpriteScale);
+    for (const EffectPicture& e : paint_effects())
+        folder.picture("Effects", e.name, e.art, e.scale);
     for (const UiPicture& p : paint_ui(bold))
         folder.picture("Interface", "ui/" + p.name, p.art, p.scale);
 }
 
-// Every clip is levelled to its class's loudness before it is written, and measured for the table.
+// Levels a clip to its class's loudness and writes both copies. The Ogg copy can peak higher than the
+// WAV, so where it comes near the limit the clip is levelled again under a ceiling lowered by as much;
+// the margin leaves room for a decoder that rounds to 16 bits.
+LoudnessRow write_levelled(AssetFolder& folder, const NamedClip& named, const SoundClass& sound_class) {
+    constexpr int kRounds = 6;
+    constexpr double kMarginDb = 0.1;
+    double ceiling = kTruePeakLimitDb;
+    for (int round = 0; round < kRounds; ++round) {
+        Clip clip = named.samples;
+        Level level = level_clip(clip, sound_class.target_lufs, ceiling);
+        double ogg_peak = true_peak_db(decode_ogg_file(folder.clip(named.path, clip)));
+        if (ogg_peak <= kTruePeakLimitDb - kMarginDb)
+            return {named.path, &sound_class, level, ogg_peak, spectral_centroid(clip)};
+        ceiling -= ogg_peak - (kTruePeakLimitDb - 2 * kMarginDb);
+    }
+    throw std::runtime_error("its Ogg copy stays above the peak limit");
+}
+
 void synthesise_sounds(AssetFolder& folder) {
     std::vector<NamedClip> clips = make_block_sounds();
     for (NamedClip& c : make_mob_sounds())
@@ -67,17 +88,14 @@ void synthesise_sounds(AssetFolder& folder) {
     clips.push_back({"sounds/fire_crackle", fire_crackle_loop()});
 
     std::vector<LoudnessRow> rows;
-    for (NamedClip& c : clips) {
+    for (const NamedClip& c : clips) {
         const SoundClass* sound_class = sound_class_of(c.path);
         if (!sound_class) throw std::runtime_error("no loudness class for " + c.path);
-        Level level;
         try {
-            level = level_clip(c.samples, sound_class->target_lufs);
+            rows.push_back(write_levelled(folder, c, *sound_class));
         } catch (const std::exception& e) {
             throw std::runtime_error(c.path + ": " + e.what());
         }
-        folder.clip(c.path, c.samples);
-        rows.push_back({c.path, sound_class, level.loudness, level.true_peak, spectral_centroid(c.samples)});
     }
     write_loudness_table(folder.root() / kLoudnessTable, rows);
 }

@@ -18,6 +18,7 @@
 #include "platform/ads/house_ads_overlay.h"
 #include "platform/ads/local_storage_consent_keeper.h"
 #include "platform/audio/openal_audio.h"
+#include "platform/haptics/web_haptics.h"
 #include "platform/input/gesture_recogniser.h"
 #include "platform/input/web_input.h"
 #include "platform/net/web_net.h"
@@ -46,7 +47,7 @@ struct WebGame {
           drawing(canvas, asset_dir),
           audio(qs::OpenAlAudio::open(asset_dir)),  // inside the tap, so the browser lets it sound
           game(start_game_scene(
-              qs::Services{&prefs, &input, &system, &random, &ads, &resources, audio.get(), &net, &share})),
+              qs::Services{&prefs, &input, &system, &random, &ads, &resources, audio.get(), &net, &share, &haptics})),
           ads_overlay(ads, drawing, asset_dir),
           pointers(drawing.list(), game->controls, gestures),
           web_input(input, gestures, canvas, [this](qs::PointerPhase phase, int pointer, float x, float y, double time) {
@@ -80,6 +81,7 @@ struct WebGame {
     qs::FolderResources resources;
     qs::WebNet net;
     qs::WebShare share;
+    qs::WebHaptics haptics;
     qs::WebGlRenderer drawing;
     std::unique_ptr<qs::Audio> audio;
     std::unique_ptr<GameScene> game;

@@ -96,7 +96,8 @@ double rms_of(const Wav& w) {
 }
 
 // The web bundle's Ogg Vorbis copies sound like the WAV files: the same length, level and brightness
-// (the encoder's low-pass and noise shaping move the spectral centroid a little, never far).
+// (the encoder's low-pass and noise shaping move the spectral centroid a little, never far), and stay
+// under the true-peak limit as decoded.
 TEST(Sounds, EveryOggCopyKeepsTheClipsLengthLevelAndBrightness) {
     std::vector<double> centroid_shifts;
     for (const LengthRange& r : kRanges)
@@ -108,6 +109,7 @@ TEST(Sounds, EveryOggCopyKeepsTheClipsLengthLevelAndBrightness) {
             EXPECT_EQ(ogg.sample_rate, wav.sample_rate);
             EXPECT_EQ(ogg.samples.size(), wav.samples.size());
             EXPECT_NEAR(20 * std::log10(rms_of(ogg) / rms_of(wav)), 0.0, 1.0); // dB: within a just noticeable step
+            EXPECT_LE(true_peak_db(ogg.floats()), kTruePeakLimitDb);
             double shift = std::abs(spectral_centroid(ogg) / spectral_centroid(wav) - 1);
             EXPECT_LT(shift, 0.35);
             centroid_shifts.push_back(shift);

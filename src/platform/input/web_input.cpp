@@ -91,8 +91,11 @@ void WebInput::pointer(PointerPhase phase, int pointer, float css_x, float css_y
     pointers_(phase, pointer, x, y, now());
 }
 
+// Each reading goes to the game as it comes, so the detector sees every one even when the sensor
+// reports faster than the page draws.
 void WebInput::motion(double x, double y, double z) {
-    if (std::optional<Vec3> reading = device_motion_in_g(x, y, z)) motion_ = reading;
+    std::optional<Vec3> reading = device_motion_in_g(x, y, z);
+    if (reading && input_.push_motion(*reading)) motion_ = reading;
 }
 
 void WebInput::key(const char* name) {
@@ -105,12 +108,12 @@ void WebInput::key(const char* name) {
 
 void WebInput::update(double time) {
     gestures_.update(time);
+    // A keyboard shake is one more reading, among the sensor's if there is one.
     if (jerk_frames_ > 0) {
-        input_.set_acceleration(keyboard_jerk);
+        input_.push_motion(keyboard_jerk);
         --jerk_frames_;
-    } else {
-        input_.set_acceleration(motion_.value_or(lying_flat));
     }
+    input_.set_acceleration(motion_.value_or(lying_flat));
 }
 
 }  // namespace qs
