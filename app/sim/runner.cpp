@@ -187,7 +187,7 @@ void Runner::run_script(std::istream& in) {
             continue;
         }
         ++line_number_;
-        error("a line is at most " + std::to_string(max_line_bytes) + " bytes long", line);
+        error(line_too_long_error(), line);
     }
 }
 

@@ -103,6 +103,8 @@ std::string excerpt(std::string_view text) {
     return std::string(text.substr(0, cut)) + "...";
 }
 
+std::string line_too_long_error() { return "a line is at most " + std::to_string(max_line_bytes) + " bytes long"; }
+
 bool read_script_line(std::istream& in, std::string& line, bool& cut) {
     line.clear();
     cut = false;

@@ -37,6 +37,9 @@ std::string excerpt(std::string_view text);
 // kept, so a line of any length costs no more memory than this.
 constexpr std::size_t max_line_bytes = 64 * 1024;
 
+// What a line longer than that is refused with.
+std::string line_too_long_error();
+
 // Reads the next line of `in` into `line`, without its newline, keeping at most max_line_bytes of it
 // and skipping the rest; `cut` says whether anything was skipped. False once nothing is left.
 bool read_script_line(std::istream& in, std::string& line, bool& cut);
