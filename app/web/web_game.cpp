@@ -55,7 +55,7 @@ struct WebGame {
               if (phase == qs::PointerPhase::Down) pointers.down(pointer, at, time);
               else if (phase == qs::PointerPhase::Move) pointers.move(pointer, at, time);
               else if (phase == qs::PointerPhase::Up) pointers.up(pointer, at, time);
-              else pointers.cancel(pointer, at, time);
+              else pointers.cancel(pointer);
           }) {
         for (std::string_view control : HouseAdsOverlay::controls)
             game->controls.bind(std::string(control), [this, control] { ads_overlay.press(control); });
