@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
 
 #include <stb_image.h>
 
+#include "platform/prefs/sqlite_prefs.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -134,6 +136,21 @@ TEST_F(DesktopScreenshots, TheHouseAdsAskForConsentOnceAndTheAnswerIsKept) {
     EXPECT_LT(share_present(asked, cobblestone, 0.2, 0.15, 0.8, 0.65), 0.2);  // dimmed under the dialog
     EXPECT_GT(share_present(answered, cobblestone, 0.2, 0.15, 0.8, 0.65), 0.8);
     EXPECT_GT(share_changed(asked, answered, 0.1, 0.35, 0.9, 0.65), 0.5);
+}
+
+// A store that may not be written is played, and the player is told near the bottom of the window
+// that progress will not be kept.
+TEST_F(DesktopScreenshots, AStoreThatCannotBeWrittenSaysSoOnScreen) {
+    {
+        qs::SqlitePrefs(dir.file("kept-nothing.db")).set_int("stone_cobblestone", 6);
+        std::filesystem::permissions(dir.file("kept-nothing.db"), std::filesystem::perms::owner_read);
+    }
+    Picture kept_nothing = play("kept-nothing", "wait 0.5\n", 60);
+    Picture kept = play("kept", "wait 0.5\n", 60);
+    ASSERT_EQ(kept_nothing.width, kept.width);
+    const double top = (1920 - 220) / 1920.0, bottom = (1920 - 100) / 1920.0;  // the notice's band
+    EXPECT_GT(share_changed(kept_nothing, kept, 0.1, top, 0.9, bottom), 0.3);
+    EXPECT_LT(share_changed(kept_nothing, kept, 0.1, 0.1, 0.9, 0.5), 0.05);  // the game itself as usual
 }
 
 TEST_F(DesktopScreenshots, ALockedToolShowsItsRequirementsUnderTheCount) {
