@@ -71,11 +71,11 @@ double brightest(const Picture& picture, double y0, double y1) {
     return most;
 }
 
-// Whether every pixel of the rows [y0, y1) has one and the same colour.
-bool rows_flat(const Picture& picture, int y0, int y1) {
+// Whether every pixel of a box of the picture, in pixels, has the colour of the picture's corner.
+bool bare(const Picture& picture, int x0, int y0, int x1, int y1) {
     for (int y = y0; y < y1; ++y)
-        for (int x = 0; x < picture.width; ++x)
-            if (picture.at(x, y) != picture.at(0, y0)) return false;
+        for (int x = x0; x < x1; ++x)
+            if (picture.at(x, y) != picture.at(0, 0)) return false;
     return true;
 }
 
@@ -186,8 +186,20 @@ TEST_F(DesktopScreenshots, APopUpIsDrawnOverTheDimmedRestAndTheBarsStayBare) {
         EXPECT_GT(brightest(shown, pop_up.top, pop_up.bottom), 200) << pop_up.name;
         EXPECT_LT(brightest(shown, bar, pop_up.top), 150) << pop_up.name;
         EXPECT_LT(brightest(shown, pop_up.bottom, 1 - bar), 150) << pop_up.name;
-        EXPECT_TRUE(rows_flat(shown, 0, 100) && rows_flat(shown, shown.height - 100, shown.height)) << pop_up.name;
+        EXPECT_TRUE(bare(shown, 0, 0, shown.width, 100) && bare(shown, 0, shown.height - 100, shown.width, shown.height))
+            << pop_up.name;
         EXPECT_EQ(shown.at(0, 0), open.at(0, 0)) << pop_up.name;
+    }
+}
+
+// On a landscape window (1000 x 540: the layout 304 pixels wide in the middle) the ring's side tools
+// and the open picker stay inside the layout: the side bars are bare.
+TEST_F(DesktopScreenshots, OnALandscapeWindowTheSideBarsAreBare) {
+    for (const char* script : {"screen 1000 540\nwait 1.3\n", "screen 1000 540\nwait 1.3\ntap 540 1865\nwait 1\n"}) {
+        Picture shot = play("landscape", script, 150, true);
+        ASSERT_EQ(shot.width, 1000) << script;
+        EXPECT_TRUE(bare(shot, 0, 0, 345, shot.height) && bare(shot, 655, 0, shot.width, shot.height)) << script;
+        EXPECT_FALSE(bare(shot, 350, 0, 650, shot.height)) << script;
     }
 }
 
