@@ -20,6 +20,7 @@
 #include "png_writer.h"
 #include "tool_painter.h"
 #include "ui_painter.h"
+#include "web_icon_painter.h"
 
 namespace fs = std::filesystem;
 
@@ -29,7 +30,7 @@ constexpr int kSpriteScale = 8; // 16 x 16 art to 128 x 128
 
 // Clears what an earlier run wrote, so a renamed asset does not linger.
 void clear_previous_output(const fs::path& out) {
-    for (const char* dir : {"blocks", "heads", "Initial", "Tarn", "fire", "fx", "ui", "sounds", "font"})
+    for (const char* dir : {"blocks", "heads", "Initial", "Tarn", "fire", "fx", "ui", "sounds", "font", "web"})
         fs::remove_all(out / dir);
     fs::remove(out / "contact_sheet.png");
 }
@@ -49,6 +50,13 @@ void paint_pictures(AssetFolder& folder, const FontFile& bold) {
         folder.picture("Cracks", "fx/" + c.name, c.art, kSpriteScale);
     for (const UiPicture& p : paint_ui(bold))
         folder.picture("Interface", "ui/" + p.name, p.art, p.scale);
+}
+
+// The web page's own icons, outside the game's folders: the web build puts them beside its page.
+void paint_page_icons(const fs::path& out) {
+    fs::create_directories(out / "web" / "icons");
+    for (const WebIcon& icon : paint_web_icons())
+        write_png(out / "web" / "icons" / (icon.name + ".png"), icon.picture);
 }
 
 void synthesise_sounds(AssetFolder& folder) {
@@ -74,6 +82,7 @@ int main(int argc, char** argv) {
         FontFile regular(regular_ttf), bold(bold_ttf);
         AssetFolder folder(out);
         paint_pictures(folder, bold);
+        paint_page_icons(out);
         write_png(out / "contact_sheet.png", make_contact_sheet(folder.sheet(), regular, bold));
         synthesise_sounds(folder);
         bake_font_atlas(regular_ttf, bold_ttf, out);

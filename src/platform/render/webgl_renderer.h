@@ -2,8 +2,8 @@
 // world in perspective from the main camera (far ones first), then the interface elements scaled
 // from the reference layout to the canvas, letterboxed, texts from the font atlas. It draws what
 // the scene holds and changes nothing in it. The canvas is kept at its CSS size times the device's
-// pixel ratio. Pictures are decoded on first use and kept; text layouts are kept while their text
-// stays the same, so a steady frame allocates nothing.
+// pixel ratio, capped as backing_store.h says. Pictures are decoded on first use and kept; text
+// layouts are kept while their text stays the same, so a steady frame allocates nothing.
 #pragma once
 
 #include <string>
