@@ -42,12 +42,14 @@ def lan_addresses():
 
 
 def certificate_for(addresses):
-    """The certificate and key naming every address (and localhost), made again when one is new."""
-    folder = root / "build-web"
-    certificate, key, names_file = folder / "serve-cert.pem", folder / "serve-key.pem", folder / "serve-cert.names"
+    """The certificate and key naming every address (and localhost): one pair for each set of
+    addresses, made on first use and kept, so the browser's trust in it is kept too."""
     names = ["DNS:localhost"] + [("IP:" if is_ip(a) else "DNS:") + a for a in sorted(set(addresses))]
     wanted = ",".join(names)
-    if certificate.exists() and key.exists() and names_file.exists() and names_file.read_text() == wanted:
+    folder = root / "build-web"
+    label = hashlib.sha256(wanted.encode()).hexdigest()[:10]
+    certificate, key = folder / f"serve-cert-{label}.pem", folder / f"serve-key-{label}.pem"
+    if certificate.exists() and key.exists():
         return certificate, key
     folder.mkdir(exist_ok=True)
     subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "365", "-subj", "/CN=quakestone",
@@ -55,7 +57,6 @@ def certificate_for(addresses):
                     "-addext", "extendedKeyUsage=serverAuth", "-keyout", str(key), "-out", str(certificate)],
                    check=True, capture_output=True)
     key.chmod(0o600)
-    names_file.write_text(wanted)
     return certificate, key
 
 
