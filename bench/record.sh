@@ -39,19 +39,23 @@ row "accepted swing, end to end (µs)" "$swing_us" "none set: watched" "-"
 row "heap allocations per accepted swing" "$swing_allocs" "0" "$(within "$swing_allocs" 0)"
 row "store write, median of 9 (µs)" "$write_us" "under 100" "$(within "$write_us" 100)"
 
-# The desktop game against its floor: first frame, peak memory, CPU per frame.
+# The desktop game against its floor in the same run: first frame, peak memory, CPU per frame.
 bash bench/desktop_bench.sh build >"$work/desktop.txt"
 desktop() {  # desktop PROGRAM FIELD: a figure of bench/desktop_bench.sh's line for PROGRAM
   awk -v program="$1" -v field="$2" '$1 == program {
     if (field == "first") print $4; else if (field == "peak") print $7; else print $10 }' "$work/desktop.txt"
 }
-for figure_of in "first:time to first frame (s):1.2" "peak:peak memory (KiB):1.15" "cpu:CPU per frame (ms):1.25"; do
+for figure_of in "first:start to first presented frame (s):1.2" "peak:peak memory, OpenAL null device (KiB):1.15" \
+    "cpu:CPU per frame, presents 1 to 601 (ms):1.25"; do
   IFS=: read -r field name factor <<<"$figure_of"
   game=$(desktop game "$field")
   floor=$(desktop floor "$field")
   ratio=$(awk -v g="$game" -v f="$floor" 'BEGIN { printf "%.2f", g / f }')
   row "desktop $name" "$game" "${factor}x floor ($floor); ${ratio}x" "$(within "$ratio" "$factor")"
 done
+# Measured over 10 s of idle play after the first 3 s; a minute's share of one core is the same.
+idle=$(awk '$1 == "idle" { print $3 }' "$work/desktop.txt")
+row "desktop idle play, CPU of one core (%)" "$idle" "under 10" "$(within "$idle" 10)"
 
 # The web bundle, every file of it gzip-compressed, when the web build is there.
 if [ -d "$web_dir" ]; then

@@ -24,6 +24,7 @@
 #include "platform/resources/folder_resources.h"
 #include "platform/share/sdl_share.h"
 #include "platform/system/log.h"
+#include "platform/system/present_probe.h"
 #include "platform/system/sdl_system.h"
 #include "scene/game_scene.h"
 #include "scene/house_ad_card.h"
@@ -114,13 +115,18 @@ int play_desktop_game(const DesktopOptions& options) {
             start_game_scene(qs::Services{&prefs, &input, &system, &random, &ads, &resources, audio.get(), &net, &share});
         GameManager::Shaked.add(&sdl_input, [&](qs::Behaviour&, const qs::EventArgs&) { sdl_input.rumble(); });
         HouseAdsOverlay ads_overlay(ads, drawing, options.asset_dir);
-        PointerRouter pointers(game->scene, game->controls, gestures, [&](glm::vec2 at) { return ads_overlay.press(at); });
+        for (std::string_view control : HouseAdsOverlay::controls)
+            game->controls.bind(std::string(control), [&ads_overlay, control] { ads_overlay.press(control); });
+        PointerRouter pointers(drawing.list(), game->controls, gestures);
 
         std::optional<ScriptFeeder> script;
         bool script_holds_motion = false;
         if (!options.script_path.empty())
             script.emplace(options.script_path,
-                           ScriptFeeder::Targets{&input, &game->controls, [&](bool hold) { script_holds_motion = hold; }});
+                           ScriptFeeder::Targets{&input, &game->controls, [&](bool hold) { script_holds_motion = hold; },
+                                                 &pointers, [&](int width, int height) {
+                                                     SDL_SetWindowSize(window.get(), width, height);
+                                                 }});
 
         Uint64 last = SDL_GetPerformanceCounter();
         for (long frame = 1; !system.quit_requested(); ++frame) {
@@ -143,7 +149,7 @@ int play_desktop_game(const DesktopOptions& options) {
             double frame_time = counted_frames ? 1.0 / 60.0
                                                 : std::min(0.1, double(counter - last) / double(SDL_GetPerformanceFrequency()));
             last = counter;
-            if (script) frame_time = script->before_frame(frame_time);
+            if (script) frame_time = script->before_frame(frame_time, now);
             sdl_input.update(now, !script_holds_motion);
             ads.update(frame_time);
             game->scene.step(frame_time);
@@ -157,6 +163,7 @@ int play_desktop_game(const DesktopOptions& options) {
                 return written ? 0 : 1;
             }
             SDL_RenderPresent(renderer.get());
+            qs::note_present();
         }
         GameManager::Shaked.remove(&sdl_input);
     } catch (const std::exception& failure) {

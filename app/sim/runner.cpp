@@ -11,6 +11,7 @@
 #include "core/game_manager.h"
 #include "core/rotate_point.h"
 #include "modifiers/modifier_manager.h"
+#include "platform/ads/house_ads_overlay.h"
 #include "platform/prefs/sqlite_prefs.h"
 #include "platform/render/ui_text.h"
 #include "platform/system/log.h"
@@ -96,6 +97,10 @@ void Runner::start_scene() {
     GameManager::Shaked.add(this, [this](qs::Behaviour&, const qs::EventArgs&) { report_swing(enum_name(game_->game->ActiveTool)); });
     report_rotations();
     report_bow();
+    game_->controls.bind(std::string(HouseAdsOverlay::close_control), [this] { ads_.close(); });
+    pointers_ = std::make_unique<PointerRouter>(seen_, game_->controls, gestures_, [this](std::string_view control) {
+        emit("pressed", {{"control", control}});
+    });
 }
 
 void Runner::report_swing(std::string_view tool) {
@@ -165,7 +170,51 @@ void Runner::run_line(std::string_view line) {
 }
 
 void Runner::run_frames(long count) {
-    for (long i = 0; i < count; ++i) game_->scene.step(frame_time_);
+    for (long i = 0; i < count; ++i) {
+        gestures_.update(game_->scene.time());
+        game_->scene.step(frame_time_);
+    }
+}
+
+const qs::DrawList& Runner::seen() {
+    seen_.begin(screen_);
+    seen_.add_scene(game_->scene);
+    if (ads_.showing()) add_interstitial_places(seen_);
+    return seen_;
+}
+
+bool Runner::pointer_on_screen(glm::vec2 at) {
+    if (screen_.on_screen(at)) return true;
+    error("the point " + qs::shortest_decimal(at.x) + " " + qs::shortest_decimal(at.y) + " is off the screen");
+    return false;
+}
+
+// A finger's press and release at one point, in one moment.
+void Runner::tap(glm::vec2 at) {
+    if (!pointer_on_screen(at)) return;
+    double now = game_->scene.time();
+    seen();
+    pointers_->down(0, at, now);
+    pointers_->up(0, at, now);
+}
+
+// A finger going down at `from`, moved a step each frame, lifted at `to` after `seconds`.
+void Runner::drag(glm::vec2 from, glm::vec2 to, double seconds) {
+    if (!pointer_on_screen(from) || !pointer_on_screen(to)) return;
+    if (!(seconds > 0) || seconds / frame_time_ > 1e5) return error("a drag takes from above 0 to 1e5 frames");
+    long steps = std::max(1L, long(std::ceil(seconds / frame_time_ - 1e-9)));
+    seen();
+    pointers_->down(0, from, game_->scene.time());
+    for (long step = 1; step <= steps; ++step) {
+        run_frames(1);
+        glm::vec2 at = from + (to - from) * float(double(step) / double(steps));
+        seen();
+        if (step < steps) {
+            pointers_->move(0, at, game_->scene.time());
+        } else {
+            pointers_->up(0, at, game_->scene.time());
+        }
+    }
 }
 
 // A player shaking: `count` one-frame jerks along y away from the reading of the moment, each
@@ -241,6 +290,12 @@ void Runner::run_command(const ScriptCommand& command) {
     } else if (name == "longtap") {
         if (words.size() != 1 || (words[0] != "start" && words[0] != "end")) return error("longtap takes start or end");
         words[0] == "start" ? input_.push_long_tap_start({}) : input_.push_long_tap_end({});
+    } else if (name == "tap") {
+        tap({float(numbers[0]), float(numbers[1])});
+    } else if (name == "drag") {
+        drag({float(numbers[0]), float(numbers[1])}, {float(numbers[2]), float(numbers[3])}, numbers[4]);
+    } else if (name == "screen") {
+        screen_ = qs::Viewport::fit(float(numbers[0]), float(numbers[1]));
     } else if (name == "restart") {
         start_scene();
     } else if (name == "dump") {
@@ -280,7 +335,20 @@ const qs::MemoryPrefs& Runner::stored() const {
     return dynamic_cast<const qs::MemoryPrefs&>(*backend_);
 }
 
-Runner::Fields Runner::state() const {
+// Every control a player can see and press now, with its rectangle [x, y, w, h] in reference pixels.
+Runner::Fields Runner::pressable() {
+    Fields controls = Fields::array();
+    seen().for_each_pressable([&controls](const qs::HitRegion& region) {
+        auto round = [](float v) { return std::round(double(v) * 10) / 10; };
+        std::string_view name = region.slider ? std::string_view(region.slider->control) : region.control;
+        controls.push_back({{"name", name},
+                            {"rect", {round(region.min.x), round(region.min.y), round(region.max.x - region.min.x),
+                                      round(region.max.y - region.min.y)}}});
+    });
+    return controls;
+}
+
+Runner::Fields Runner::state() {
     const GameManager& game = *game_->game;
     const ModifierManager& modifiers = *game_->modifiers;
     Fields prefs = Fields::object();
@@ -329,5 +397,6 @@ Runner::Fields Runner::state() const {
             {"texts", texts},
             {"fires", fires},
             {"arrows", arrows},
+            {"controls", pressable()},
             {"scene", held}};
 }

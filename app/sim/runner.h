@@ -12,14 +12,17 @@
 #include "observed_prefs.h"
 #include "platform/ads/scripted_ads.h"
 #include "platform/audio/headless_audio.h"
+#include "platform/input/gesture_recogniser.h"
 #include "platform/input/input.h"
 #include "platform/net/canned_net.h"
 #include "platform/prefs/memory_prefs.h"
 #include "platform/random/random.h"
+#include "platform/render/draw_list.h"
 #include "platform/resources/folder_resources.h"
 #include "platform/share/recorded_share.h"
 #include "platform/system/recorded_system.h"
 #include "scene/game_scene.h"
+#include "scene/pointer_router.h"
 
 struct RunnerOptions {
     std::string store_path;  // empty: the store lives in memory
@@ -50,9 +53,15 @@ private:
     void drive_ads(const std::vector<std::string>& words);
     void report_sound(const qs::AudioSource& source, double delay);
     void move_slider(const std::vector<std::string>& words);
+    // The pointer: what a player sees now, so it is pressed where it is drawn.
+    const qs::DrawList& seen();
+    bool pointer_on_screen(glm::vec2 at);
+    void tap(glm::vec2 at);
+    void drag(glm::vec2 from, glm::vec2 to, double seconds);
     void emit(std::string_view event, Fields fields = Fields::object());
     void error(std::string_view text);
-    Fields state() const;
+    Fields state();
+    Fields pressable();
     const qs::MemoryPrefs& stored() const;
 
     // Routes the debug log into the event stream for as long as the runner lives; made first, so that
@@ -75,6 +84,10 @@ private:
     qs::CannedNet net_;       // answers nothing: downloads fail, as from a host out of reach
     qs::RecordedShare share_;
     std::unique_ptr<GameScene> game_;
+    qs::GestureRecogniser gestures_{input_};
+    qs::DrawList seen_;
+    qs::Viewport screen_;
+    std::unique_ptr<PointerRouter> pointers_;  // follows the scene's controls
     double frame_time_ = 1.0 / 60.0;
     long line_number_ = 0;
 };

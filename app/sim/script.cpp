@@ -8,7 +8,7 @@ namespace {
 
 // How many numbers follow each command that takes only numbers, and whether they must be whole.
 // Any: every number, also nan and inf (a sensor can deliver those, and the game must cope).
-enum class Range { Any, FromZero, AboveZero };
+enum class Range { Any, Finite, FromZero, AboveZero };
 
 struct NumericShape {
     int count;
@@ -20,6 +20,8 @@ const std::map<std::string, NumericShape, std::less<>> numeric_commands = {
     {"dt", {1, false, Range::AboveZero}}, {"accel", {3, false, Range::Any}},
     {"frames", {1, true, Range::FromZero}}, {"wait", {1, false, Range::FromZero}},
     {"seed", {1, true, Range::FromZero}}, {"shake", {2, true, Range::AboveZero}},
+    {"tap", {2, false, Range::Finite}}, {"drag", {5, false, Range::Finite}},
+    {"screen", {2, true, Range::AboveZero}},
 };
 
 std::vector<std::string> split_words(std::string_view line) {

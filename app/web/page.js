@@ -41,12 +41,22 @@ var page = (function () {
     try { return localStorage.getItem(sound_key) !== "off"; } catch (e) { return true; }
   }
 
+  function sound_wanted() { return sound_on() && document.visibilityState === "visible"; }
+
+  var watched = false;
   function apply_sound() {
     var context = Module.audioContext;
     var button = document.getElementById("sound");
     button.setAttribute("aria-pressed", String(sound_on()));
     if (!context || context.state === "closed") return;
-    var wanted = sound_on() && document.visibilityState === "visible";
+    if (!watched) {
+      // The runtime resumes the audio at a tap of its own; off stays off all the same.
+      watched = true;
+      context.addEventListener("statechange", function () {
+        if (context.state === "running" && !sound_wanted()) apply_sound();
+      });
+    }
+    var wanted = sound_wanted();
     if (wanted && context.state !== "running") context.resume().catch(function () {});
     else if (!wanted && context.state === "running") context.suspend().catch(function () {});
   }
@@ -61,6 +71,7 @@ var page = (function () {
   ["pointerdown", "pointerup", "touchend", "mousedown", "keydown"].forEach(function (type) {
     document.addEventListener(type, apply_sound, true);
   });
+  apply_sound();  // the button shows the kept choice from the first screen on
 
   // ---- The start: answered at once, the heavy steps one per task after the starting state shows.
 

@@ -6,7 +6,8 @@
 // start-up is long; the browser's animation frames drive the game from there. A lost WebGL context
 // leaves the game playing undrawn; when the context is back the renderer is made anew, so every
 // picture is loaded into it again. qs_state_json is the page's read-only view of the game for its
-// tests, qs_press their way to press a control by name.
+// tests, qs_press their way to press a control by name, qs_tap by a point of the layout, and
+// qs_controls_json what they can press and where.
 #include <emscripten/emscripten.h>
 
 #include <exception>
@@ -25,6 +26,7 @@
 #include "platform/net/web_net.h"
 #include "platform/prefs/local_storage_prefs.h"
 #include "platform/random/random.h"
+#include "platform/render/ui.h"
 #include "platform/render/webgl_renderer.h"
 #include "platform/resources/folder_resources.h"
 #include "platform/share/web_share.h"
@@ -63,11 +65,10 @@ struct WebGame {
         if (!game) {
             game = start_game_scene(
                 qs::Services{&prefs, &input, &system, &random, &ads, &resources, audio.get(), &net, &share});
+            for (std::string_view control : HouseAdsOverlay::controls)
+                game->controls.bind(std::string(control), [this, control] { ads_overlay->press(control); });
             return false;
         }
-        pointers = std::make_unique<PointerRouter>(game->scene, game->controls, gestures, [this](glm::vec2 at) {
-            return ads_overlay->press(at);
-        });
         start_drawing();
         return true;
     }
@@ -87,9 +88,11 @@ struct WebGame {
     void context_lost() { drawing_lost = true; }
 
     // A new renderer on the restored context. Deleting the old context also drops every handler
-    // the page had on the canvas, so the input listens again after it.
+    // the page had on the canvas, so the input listens again after it; the pointer routes by the
+    // new renderer's list.
     void context_restored() {
         web_input.reset();
+        pointers.reset();
         ads_overlay.reset();
         drawing.reset();
         drawing = std::make_unique<qs::WebGlRenderer>(canvas, asset_dir);
@@ -99,6 +102,7 @@ struct WebGame {
 
     void start_drawing() {
         ads_overlay = std::make_unique<HouseAdsOverlay>(ads, *drawing, asset_dir);
+        pointers = std::make_unique<PointerRouter>(drawing->list(), game->controls, gestures);
         web_input = std::make_unique<qs::WebInput>(
             input, gestures, canvas, [this](qs::PointerPhase phase, int pointer, float x, float y, double time) {
                 glm::vec2 at = drawing->to_reference(x, y);
@@ -213,6 +217,30 @@ EMSCRIPTEN_KEEPALIVE const char* qs_state_json() {
 // not started.
 EMSCRIPTEN_KEEPALIVE bool qs_press(const char* control) {
     return running && running->game->controls.press(control);
+}
+
+// A finger's press and release at a point of the reference layout, through the pointer path a touch
+// takes, on what the last frame drew.
+EMSCRIPTEN_KEEPALIVE void qs_tap(float x, float y) {
+    if (!running) return;
+    double now = qs::WebInput::now();
+    running->pointers->down(0, {x, y}, now);
+    running->pointers->up(0, {x, y}, now);
+}
+
+// What a player can press now, as JSON: [{"name": NAME, "rect": [x, y, w, h]}, ...] in reference
+// pixels. Empty before the game starts. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* qs_controls_json() {
+    static std::string text;
+    if (!running) return "";
+    nlohmann::json controls = nlohmann::json::array();
+    running->drawing->list().for_each_pressable([&controls](const qs::HitRegion& region) {
+        std::string_view name = region.slider ? std::string_view(region.slider->control) : region.control;
+        controls.push_back({{"name", name},
+                            {"rect", {region.min.x, region.min.y, region.max.x - region.min.x, region.max.y - region.min.y}}});
+    });
+    text = controls.dump();
+    return text.c_str();
 }
 
 }  // extern "C"

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/render/font_atlas.h"
+#include "platform/system/present_probe.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
             pen += g->xadvance * 0.5f;
         }
         SDL_RenderPresent(renderer);
+        qs::note_present();
     }
     SDL_Quit();
     return 0;

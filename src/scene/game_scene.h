@@ -45,6 +45,7 @@ struct GameScene {
     std::vector<std::pair<std::string, qs::UiText*>> labels;  // reported by name with their text
     GameManager* game = nullptr;
     ModifierManager* modifiers = nullptr;
+    qs::SceneObject* click_mine_target = nullptr;  // the block as the tap target, shown in tap-to-mine mode
 };
 
 // Builds the scene and loads it: on return every behaviour has been created and enabled.

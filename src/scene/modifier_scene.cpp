@@ -164,7 +164,7 @@ private:
 qs::SceneObject& build_panel(const InterfaceBuilder& ui, ModifierManager& modifiers, qs::SceneObject& parent) {
     GameScene& game = ui.game;
     qs::SceneObject& panel = element(game, "ModifierUI", &parent, panel_closed_centre, panel_width, panel_height);
-    image(game, panel, nullptr, panel_color);
+    image(game, panel, nullptr, panel_color).blocks_pointer = true;  // what it covers is out of reach
     game.named_objects.push_back(&panel);
     modifiers.ModifierUI = &panel;
     // The handle on the panel's top edge is the modifier button; its first child is the arrow.

@@ -1,40 +1,58 @@
 #include "scene/pointer_router.h"
 
+#include <glm/geometric.hpp>
+
 #include "platform/render/ui.h"
 #include "platform/render/ui_hit_test.h"
 
 void PointerRouter::down(int pointer, glm::vec2 at, double time) {
-    if (overlay_ && overlay_(at)) {
-        captured_ = pointer;
+    if (captured_) {  // one pointer at a time on the interface; a second finger is left to the gestures
+        gestures_.pointer_down(pointer, at.x, at.y, time);
         return;
     }
-    if (qs::UiSlider* slider = qs::slider_at(scene_, at)) {
-        captured_ = pointer;
-        dragged_ = slider;
-        controls_.slide(slider->control, qs::slider_value_at(*slider, at));
+    const qs::HitRegion* hit = list_.hit_at(at);
+    if (!hit && qs::in_layout(at)) {
+        gestures_.pointer_down(pointer, at.x, at.y, time);
         return;
     }
-    if (qs::UiButton* button = qs::button_at(scene_, at)) {
-        captured_ = pointer;
-        controls_.press(button->control);
-        return;
+    captured_ = pointer;
+    down_at_ = at;
+    control_.clear();
+    slider_.clear();
+    dragged_ = nullptr;
+    if (!hit) return;  // the bars: inert
+    if (hit->slider) {
+        dragged_ = hit->slider;
+        slider_ = hit->slider->control;
+        controls_.slide(slider_, qs::slider_value_at(*dragged_, at));
+        if (pressed_) pressed_(slider_);
+    } else {
+        control_ = hit->control;
     }
-    gestures_.pointer_down(pointer, at.x, at.y, time);
 }
 
 void PointerRouter::move(int pointer, glm::vec2 at, double time) {
     if (pointer != captured_) {
         gestures_.pointer_move(pointer, at.x, at.y, time);
     } else if (dragged_) {
-        controls_.slide(dragged_->control, qs::slider_value_at(*dragged_, at));
+        controls_.slide(slider_, qs::slider_value_at(*dragged_, at));
+    } else if (glm::distance(at, down_at_) > press_slop) {
+        control_.clear();
     }
 }
 
 void PointerRouter::up(int pointer, glm::vec2 at, double time) {
-    if (pointer == captured_) {
-        captured_.reset();
-        dragged_ = nullptr;
+    if (pointer != captured_) {
+        gestures_.pointer_up(pointer, at.x, at.y, time);
         return;
     }
-    gestures_.pointer_up(pointer, at.x, at.y, time);
+    captured_.reset();
+    dragged_ = nullptr;
+    if (control_.empty() || glm::distance(at, down_at_) > press_slop) return;
+    const qs::HitRegion* hit = list_.hit_at(at);
+    if (!hit || hit->control != control_) return;
+    std::string control = std::move(control_);
+    control_.clear();
+    controls_.press(control);
+    if (pressed_) pressed_(control);
 }

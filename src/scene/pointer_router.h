@@ -1,41 +1,48 @@
-// Routes pointer events, already in reference layout pixels. A pointer that goes down on an
-// overlay of the platform (an ad shown over the game), on a slider or on an interface button
-// belongs to it until lifted, so no gesture is made of it: a button presses its control, a slider
-// follows the pointer. Every other pointer goes to the shared gesture recogniser. Every app with a
-// pointer uses it.
+// Routes pointer events, already in reference layout pixels, by what the last frame drew (its draw
+// list, topmost first). A pointer that goes down on a control, on a slider, on a layer that takes
+// presses (a pop-up's dimming, a panel) or outside the layout (the bars) belongs to that until
+// lifted, so no gesture is made of it: a slider follows the pointer; a control acts when the pointer
+// is lifted over it again without having wandered off (a press that turns into a swipe presses
+// nothing); the rest does nothing. Every other pointer goes to the shared gesture recogniser. Every
+// app with a pointer, the headless runner included, uses it.
 #pragma once
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include <glm/vec2.hpp>
 
 #include "platform/input/gesture_recogniser.h"
-#include "platform/scene/scene.h"
+#include "platform/render/draw_list.h"
 #include "scene/controls.h"
-
-namespace qs {
-class UiSlider;
-}
 
 class PointerRouter {
 public:
-    // Answers whether an overlay took a press at that point.
-    using OverlayPress = std::function<bool(glm::vec2)>;
+    // Told of every control the pointer pressed and every slider it took, after they acted (the
+    // runner reports them).
+    using Pressed = std::function<void(std::string_view control)>;
 
-    PointerRouter(const qs::Scene& scene, const Controls& controls, qs::GestureRecogniser& gestures,
-                  OverlayPress overlay = {})
-        : scene_(scene), controls_(controls), gestures_(gestures), overlay_(std::move(overlay)) {}
+    PointerRouter(const qs::DrawList& list, const Controls& controls, qs::GestureRecogniser& gestures,
+                  Pressed pressed = {})
+        : list_(list), controls_(controls), gestures_(gestures), pressed_(std::move(pressed)) {}
 
     void down(int pointer, glm::vec2 at, double time);
     void move(int pointer, glm::vec2 at, double time);
     void up(int pointer, glm::vec2 at, double time);
 
+    // A press that wanders this far from where it went down is a swipe, no longer a press.
+    static constexpr float press_slop = qs::GestureThresholds{}.slop;
+
 private:
-    const qs::Scene& scene_;
+    const qs::DrawList& list_;
     const Controls& controls_;
     qs::GestureRecogniser& gestures_;
-    OverlayPress overlay_;
+    Pressed pressed_;
     std::optional<int> captured_;
-    qs::UiSlider* dragged_ = nullptr;  // the slider the captured pointer moves, if it went down on one
+    std::string control_;              // the control the captured pointer went down on; empty: none
+    std::string slider_;               // the slider it moves, if it went down on one
+    const qs::UiSlider* dragged_ = nullptr;
+    glm::vec2 down_at_{0};
 };

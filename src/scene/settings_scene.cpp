@@ -1,8 +1,11 @@
 #include "scene/settings_scene.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 #include "core/game_manager.h"
+#include "modifiers/modifier_manager.h"
 #include "platform/tween/animation.h"
 #include "scene/build_settings.h"
 #include "scene/game_scene.h"
@@ -27,8 +30,18 @@ const qs::Vec3 open_offset{0, 1900, 0};
 constexpr float panel_width = 1000, panel_height = 1500;
 constexpr qs::Color panel_color{0.16f, 0.12f, 0.09f, 1};  // opaque: the hints below must not show through
 constexpr qs::Color handle_color{124 / 255.0f, 93 / 255.0f, 38 / 255.0f, 1};
-constexpr qs::Color popup_color{0.12f, 0.09f, 0.07f, 0.98f};
+constexpr qs::Color popup_color{0.12f, 0.09f, 0.07f, 1};  // opaque: the entries beneath must not show through
+constexpr qs::Color dimming_color{0, 0, 0, 0.6f};
 const qs::Vec3 centre{540, 960, 0};
+
+// The entries down the panel, from its centre; every row is an entry's height and a gap apart.
+constexpr float entry_width = 700, entry_height = 95, entry_font = 44;
+constexpr float tutorial_y = -320, switch_textures_y = -200, reset_y = -80, reset_modifiers_y = 40,
+                credits_y = 160, share_y = 280, exit_y = 400, promotion_y = 570;
+// The pop-ups, over everything, each on a dimming layer over the whole layout.
+constexpr float confirm_width = 860, confirm_height = 520;
+const qs::Vec3 confirm_text_at{0, -110, 0}, yes_at{-200, 140, 0}, no_at{200, 140, 0};
+constexpr float answer_width = 320, answer_height = 110;
 
 // The sensitivity slider: at 1 the shake threshold is the scene's; its range keeps the threshold
 // above 0 for the scene's threshold of 0.25.
@@ -97,37 +110,69 @@ void build_click_mining(InterfaceBuilder& ui, qs::SceneObject& panel, Lang& lang
     qs::SceneObject& switch_object = ui.element("click_mining_toggle", &panel, {330, -440, 0}, 170, 80);
     auto& toggle = ui.scene.add<qs::UiToggle>(switch_object);
     ui.scene.add<qs::UiButton>(switch_object).control = "click_mining_toggle";
-    ui.game.controls.bind("click_mining_toggle", [&manager, &toggle] {
+    qs::SceneObject* tap_target = ui.game.click_mine_target;
+    ui.game.controls.bind("click_mining_toggle", [&manager, &toggle, tap_target] {
         manager.click_mining(!manager.click_mining());
         toggle.on = manager.click_mining();
+        if (tap_target) tap_target->set_active(manager.click_mining());
     });
 }
 
-void build_reset(InterfaceBuilder& ui, qs::SceneObject& panel, Lang& lang) {
-    GameManager& manager = *ui.game.game;
-    lang.Reset_Blocks = &ui.button("reset", &panel, {0, -80, 0}, 700, 95, "Reset Blocks", 44, "Reset_Blocks");
+// A pop-up: a dimming layer over the whole layout that takes every press beside the pop-up, and the
+// pop-up's panel on it. Hidden until shown; the layer is the object shown and hidden.
+qs::SceneObject& popup(InterfaceBuilder& ui, const char* name, float width, float height) {
+    qs::UiImage& dimming = ui.panel(name, nullptr, centre, qs::reference_width, qs::reference_height, dimming_color);
+    dimming.blocks_pointer = true;
+    qs::SceneObject& layer = hidden(dimming.object());
+    ui.game.named_objects.push_back(&layer);
+    ui.panel("PopUpPanel", &layer, {0, 0, 0}, width, height, popup_color).blocks_pointer = true;
+    return layer;
+}
 
-    qs::SceneObject& popup = hidden(ui.panel("ResetPopUp", nullptr, centre, 860, 520, popup_color).object());
-    ui.game.named_objects.push_back(&popup);
-    lang.Reset_Blocks_PopUp = &ui.label("Reset_Blocks_PopUp", &popup, {0, -110, 0}, 780, 200,
-                                        "Do you really want to reset your progress?", 44);
-    ui.button("reset_confirm", &popup, {-200, 140, 0}, 320, 110, "Yes", 48);
-    ui.button("reset_cancel", &popup, {200, 140, 0}, 320, 110, "No", 48);
-
+// A question with Yes and No, the Yes running `confirmed`; `control` shows it, `control`_confirm and
+// `control`_cancel answer.
+qs::UiText& confirmation(InterfaceBuilder& ui, const std::string& control, const char* name, const char* label_name,
+                         std::string question, std::function<void()> confirmed) {
+    qs::SceneObject& layer = popup(ui, name, confirm_width, confirm_height);
+    qs::SceneObject& panel = *layer.child(0);
+    qs::UiText& text = ui.label(label_name, &panel, confirm_text_at, 780, 200, std::move(question), entry_font);
+    ui.button((control + "_confirm").c_str(), &panel, yes_at, answer_width, answer_height, "Yes", 48);
+    ui.button((control + "_cancel").c_str(), &panel, no_at, answer_width, answer_height, "No", 48);
     Controls& controls = ui.game.controls;
-    controls.bind("reset", [&popup] { popup.set_active(true); });
-    controls.bind("reset_cancel", [&popup] { popup.set_active(false); });
-    controls.bind("reset_confirm", [&manager, &popup] {
-        manager.ResetPP();
-        popup.set_active(false);
+    controls.bind(control, [&layer] { layer.set_active(true); });
+    controls.bind(control + "_cancel", [&layer] { layer.set_active(false); });
+    controls.bind(control + "_confirm", [&layer, confirmed = std::move(confirmed)] {
+        confirmed();
+        layer.set_active(false);
     });
+    return text;
 }
 
-void build_credits(InterfaceBuilder& ui, qs::SceneObject& panel, Lang& lang) {
-    lang.About = &ui.button("credits", &panel, {0, 40, 0}, 700, 95, "About", 44, "About");
+void build_reset_entries(InterfaceBuilder& ui, qs::SceneObject& panel, Lang& lang) {
+    lang.Reset_Blocks = &ui.button("reset", &panel, {0, reset_y, 0}, entry_width, entry_height, "Reset Blocks",
+                                   entry_font, "Reset_Blocks");
+    lang.Reset_Modifiers = &ui.button("reset_modifiers", &panel, {0, reset_modifiers_y, 0}, entry_width, entry_height,
+                                      "Reset Counts", entry_font, "Reset_Modifiers");
+}
 
-    qs::SceneObject& credits_panel = hidden(ui.panel("CreditsPanel", nullptr, centre, 980, 1240, popup_color).object());
-    ui.game.named_objects.push_back(&credits_panel);
+void build_reset_popups(InterfaceBuilder& ui, Lang& lang) {
+    GameManager& manager = *ui.game.game;
+    ModifierManager& modifiers = *ui.game.modifiers;
+    lang.Reset_Blocks_PopUp = &confirmation(ui, "reset", "ResetPopUp", "Reset_Blocks_PopUp",
+                                            "Do you really want to reset your progress?", [&manager] { manager.ResetPP(); });
+    lang.Reset_Modifiers_PopUp =
+        &confirmation(ui, "reset_modifiers", "ResetModifiersPopUp", "Reset_Modifiers_PopUp",
+                      "Do you really want to reset the counts of every block and mob?",
+                      [&modifiers] { modifiers.ResetAllModifiers(); });
+}
+
+void build_credits_entry(InterfaceBuilder& ui, qs::SceneObject& panel, Lang& lang) {
+    lang.About = &ui.button("credits", &panel, {0, credits_y, 0}, entry_width, entry_height, "About", entry_font, "About");
+}
+
+void build_credits_popup(InterfaceBuilder& ui, Lang& lang) {
+    qs::SceneObject& layer = popup(ui, "CreditsPanel", 980, 1240);
+    qs::SceneObject& credits_panel = *layer.child(0);
     qs::UiText& thanks = ui.label(
         "We_would_like", &credits_panel, {0, -150, 0}, 900, 760,
         "We would like to thank \n\n<b>Kelwyn</b> for <i>ToolTextures</i>\n<b>Mossfen</b> for <color=yellow>Folded "
@@ -141,18 +186,18 @@ void build_credits(InterfaceBuilder& ui, qs::SceneObject& panel, Lang& lang) {
     qs::UiImage& close = ui.image("close", &credits_panel, {420, -550, 0}, 100, 100, "close");
     ui.scene.add<qs::UiButton>(close.object()).control = "credits";
 
-    auto& links = ui.scene.add<Credits>(credits_panel);
+    auto& links = ui.scene.add<Credits>(layer);
     links.folded_ink_link = std::string(BuildSettings::folded_ink_link);
     links.tarn_link = std::string(BuildSettings::tarn_link);
     Controls& controls = ui.game.controls;
-    controls.bind("credits", [&credits_panel] { credits_panel.set_active(!credits_panel.active_self()); });
+    controls.bind("credits", [&layer] { layer.set_active(!layer.active_self()); });
     controls.bind("credits_folded_ink", [&links] { links.GoToFoldedInkLink(); });
     controls.bind("credits_tarn", [&links] { links.GoTarnLink(); });
 }
 
 void build_share_and_rate(InterfaceBuilder& ui, qs::SceneObject& panel) {
-    ui.button("share", &panel, {-180, 160, 0}, 330, 95, "Share", 44);
-    ui.button("rate", &panel, {180, 160, 0}, 330, 95, "Rate", 44);
+    ui.button("share", &panel, {-180, share_y, 0}, 330, entry_height, "Share", entry_font);
+    ui.button("rate", &panel, {180, share_y, 0}, 330, entry_height, "Rate", entry_font);
     auto& sharing = ui.scene.add<Share>(panel, BuildSettings::game_store_link);
     sharing.plugin_class_name = std::string(BuildSettings::share_plugin_class);
     auto& rating = ui.scene.add<rate>(panel);
@@ -163,20 +208,23 @@ void build_share_and_rate(InterfaceBuilder& ui, qs::SceneObject& panel) {
 
 void build_entries(InterfaceBuilder& ui, qs::SceneObject& panel, Lang& lang) {
     GameManager& manager = *ui.game.game;
-    lang.Tutorial = &ui.button("tutorial", &panel, {0, -320, 0}, 700, 95, "Tutorial", 44, "Tutorial");
+    lang.Tutorial = &ui.button("tutorial", &panel, {0, tutorial_y, 0}, entry_width, entry_height, "Tutorial", entry_font,
+                               "Tutorial");
     ui.game.controls.bind("tutorial", [&manager] {
         if (manager.Tutorial) manager.Tutorial->set_active(true);
     });
-    lang.Textures_will_be = &ui.button("switch_textures", &panel, {0, -200, 0}, 860, 95,
+    lang.Textures_will_be = &ui.button("switch_textures", &panel, {0, switch_textures_y, 0}, 860, entry_height,
                                        "Textures will be changed after restart.", 36, "Textures_will_be");
-    lang.Exit = &ui.button("exit", &panel, {0, 280, 0}, 700, 95, "Exit", 44, "Exit");
+    lang.Exit = &ui.button("exit", &panel, {0, exit_y, 0}, entry_width, entry_height, "Exit", entry_font, "Exit");
     ui.game.controls.bind("exit", [&manager] { manager.ExitApp(); });
 }
 
 void build_panel(InterfaceBuilder& ui, Menu& menu) {
     qs::SceneObject& root = ui.scene.create("SettingsMenu");
     root.transform().set_position(menu_root);
-    qs::SceneObject& panel = ui.panel("SettingsPanel", &root, {0, 0, 0}, panel_width, panel_height, panel_color).object();
+    qs::UiImage& back = ui.panel("SettingsPanel", &root, {0, 0, 0}, panel_width, panel_height, panel_color);
+    back.blocks_pointer = true;  // what lies beneath (the block to tap) is out of reach while it is open
+    qs::SceneObject& panel = back.object();
     menu.panel = &panel;
     qs::UiImage& handle = ui.panel("handle", &panel, {0, panel_height / 2 - 20, 0}, panel_width, 40, handle_color);
 
@@ -190,14 +238,15 @@ void build_panel(InterfaceBuilder& ui, Menu& menu) {
     build_sensitivity(ui, panel, lang);
     build_click_mining(ui, panel, lang);
     build_entries(ui, panel, lang);
-    build_reset(ui, panel, lang);
-    build_credits(ui, panel, lang);
+    build_reset_entries(ui, panel, lang);
+    build_credits_entry(ui, panel, lang);
     build_share_and_rate(ui, panel);
 }
 
 // The promoted app's picture hops in the panel's corner a moment after the panel opens.
 void build_promotions(InterfaceBuilder& ui, Menu& menu) {
-    PromotionSlots promotion = build_promotion(ui, *menu.panel, {0, 520, 0}, *ui.game.game->WonText, {0, 160, 0});
+    PromotionSlots promotion =
+        build_promotion(ui, *menu.panel, {0, promotion_y, 0}, *ui.game.game->WonText, {0, 160, 0});
     menu.lang->If_you_ever_get_bored = promotion.line;
     ui.scene.add<qs::Animation>(promotion.corner_image->object());
     menu.goo = &ui.scene.add<GooAnimation>(promotion.corner_image->object());
@@ -239,4 +288,7 @@ void build_settings_menu(GameScene& game) {
     build_panel(ui, menu);
     build_promotions(ui, menu);
     build_settings_button(ui, menu);  // over the panel, so it can shut it again
+    // Last, so they are drawn over everything and take the presses first.
+    build_reset_popups(ui, *menu.lang);
+    build_credits_popup(ui, *menu.lang);
 }

@@ -7,6 +7,7 @@
 #include "platform/render/ui.h"
 #include "progression/uneed.h"
 #include "scene/interface_builder.h"
+#include "scene/shown_with_tool.h"
 
 namespace {
 
@@ -20,6 +21,9 @@ constexpr float slot_y = -35, slot_frame_size = 170, slot_picture_size = 126;
 constexpr float amount_y = 105, amount_font = 56;
 constexpr qs::Vec3 won_button_centre{150, 100, 0};  // opposite the settings button
 constexpr qs::Vec3 bow_tut_centre{540, 1250, 0};
+// The bow's help, above the picker's button, while the bow is in front and usable.
+constexpr qs::Vec3 bow_help_centre{900, 1690, 0};
+constexpr float bow_help_size = 110;
 constexpr qs::Color panel_colour{0.05f, 0.06f, 0.09f, 0.8f};
 constexpr qs::Color cleared_slot{1, 1, 1, 0};  // see-through white, as the check leaves an empty slot
 
@@ -59,12 +63,23 @@ void build_won_button(InterfaceBuilder& ui) {
     ui.scene.add<qs::UiButton>(card.object()).control = "promo";
 }
 
-void build_bow_tutorial(InterfaceBuilder& ui) {
+void build_bow_tutorial(InterfaceBuilder& ui, uneed& panel) {
     qs::SceneObject& hint = *ui.game.game->BowTut;
     hint.transform().set_position(bow_tut_centre);
     qs::UiImage& back = ui.panel("BowTutPanel", &hint, {}, 900, 180, panel_colour);
     ui.label("BowTutText", &back.object(), {}, 860, 160, "Hold a finger on the screen to draw the bow, let go to shoot",
              50);
+
+    // Under the modifier controls, so it shows only while the bow in front can be used.
+    qs::SceneObject& help = *ui.button("bow_tutorial", panel.ActiveModifier, bow_help_centre - panel_centre,
+                                       bow_help_size, bow_help_size, "?", 72)
+                                  .object()
+                                  .parent();
+    help.set_active(false);
+    ui.game.named_objects.push_back(&help);
+    auto& follow = ui.scene.add<ShownWithTool>(ui.scene.create("BowHelp"));
+    follow.tool = toolr::bow;
+    follow.shown = &help;
 }
 
 }  // namespace
@@ -76,6 +91,6 @@ void build_unlock(GameScene& game) {
     build_requirements_panel(ui, panel);
     build_active_modifier(ui, panel);
     build_won_button(ui);
-    build_bow_tutorial(ui);
+    build_bow_tutorial(ui, panel);
     game.controls.bind("bow_tutorial", [&panel] { panel.ShowBowTut(); });
 }

@@ -51,6 +51,8 @@ void Lang::to_russian() {
         "Ink</color> TexturePack\n<b>Tarn</b> за <color=yellow>TarnTiles</color> TexturePack \n\nЕсли вы любите "
         "приложение, которое вы всегда сможете поддерживать нас, давая нам хорошую оценку или нажав на объявления.");
     set(Reset_Blocks_PopUp, "Вы действительно хотите сбросить свой прогресс?");
+    set(Reset_Modifiers, "Сброс Счета");
+    set(Reset_Modifiers_PopUp, "Вы действительно хотите сбросить счет всех блоков и мобов?");
     set(Textures_will_be, "Текстуры будет изменен после перезапуска.");
     set(Swipe_to_change_tools, "Размах изменить инструменты");
     set(Make_sure_your_volume, "Убедитесь, что громкость высокая");

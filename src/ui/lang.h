@@ -1,4 +1,4 @@
-// Russian texts on a Russian device: once, on creation, fifteen labels get their Russian text, three
+// Russian texts on a Russian device: once, on creation, seventeen labels get their Russian text, three
 // get smaller fonts, one label moves, one is resized and one element is hidden. The English texts
 // live in the scene; there is no other language.
 #pragma once
@@ -27,6 +27,8 @@ public:
     qs::UiText* If_you_ever_get_bored = nullptr;
     qs::UiText* jedna = nullptr;
     qs::UiText* Reset_Blocks_PopUp = nullptr;
+    qs::UiText* Reset_Modifiers = nullptr;        // the entry that resets the collected counts
+    qs::UiText* Reset_Modifiers_PopUp = nullptr;  // and its question
     qs::SceneObject* gear = nullptr;
 
 protected:

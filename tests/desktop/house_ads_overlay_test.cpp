@@ -38,6 +38,12 @@ protected:
         overlay->draw();
     }
     // The colour at a point of the reference layout (the surface is half its size).
+    // The control a press at a point of the layout lands on: "none" where nothing takes it, "" where
+    // something takes it without acting.
+    std::string hit(glm::vec2 point) const {
+        const qs::HitRegion* region = drawing->list().hit_at(point);
+        return region ? std::string(region->control) : "none";
+    }
     SDL_Color at(int x, int y) const {
         const auto* row = static_cast<const Uint8*>(surface->pixels) + (y / 2) * surface->pitch;
         const Uint8* pixel = row + (x / 2) * 4;
@@ -61,7 +67,9 @@ protected:
 };
 
 TEST_F(HouseAdsOverlayTest, NothingShownTakesNoPress) {
-    EXPECT_FALSE(overlay->press({540, 960}));
+    draw();
+    EXPECT_EQ(hit({540, 960}), "none");
+    EXPECT_FALSE(overlay->press(HouseAdsOverlay::close_control));
 }
 
 TEST_F(HouseAdsOverlayTest, TheConsentDialogTakesEveryPressAndItsButtonsAnswer) {
@@ -70,9 +78,10 @@ TEST_F(HouseAdsOverlayTest, TheConsentDialogTakesEveryPressAndItsButtonsAnswer) 
     SDL_Color yes = at(320, 1180);
     EXPECT_EQ((std::array<int, 3>{yes.r, yes.g, yes.b}), (std::array<int, 3>{61, 140, 77}));
 
-    EXPECT_TRUE(overlay->press({540, 300}));  // beside the dialog: taken, nothing answered
-    EXPECT_EQ(ads.overlay(), qs::HouseAds::Overlay::Consent);
-    EXPECT_TRUE(overlay->press({760, 1180}));
+    EXPECT_EQ(hit({540, 300}), "");  // beside the dialog: taken, nothing answered
+    EXPECT_EQ(hit({320, 1180}), HouseAdsOverlay::yes_control);
+    ASSERT_EQ(hit({760, 1180}), HouseAdsOverlay::no_control);
+    EXPECT_TRUE(overlay->press(HouseAdsOverlay::no_control));
     EXPECT_EQ(ads.overlay(), qs::HouseAds::Overlay::None);
     EXPECT_EQ(ads.consent(), false);
 }
@@ -83,11 +92,11 @@ TEST_F(HouseAdsOverlayTest, TheInterstitialFillsTheScreenAndOnlyItsCloseButtonCl
     SDL_Color bottom = at(540, 1800);
     EXPECT_EQ((std::array<int, 3>{bottom.r, bottom.g, bottom.b}), (std::array<int, 3>{15, 18, 26}));
 
-    EXPECT_TRUE(overlay->press({540, 860}));  // the card
-    EXPECT_EQ(dismissed, 0);
-    EXPECT_TRUE(overlay->press({970, 110}));
+    EXPECT_EQ(hit({540, 860}), "");  // the card
+    ASSERT_EQ(hit({970, 110}), HouseAdsOverlay::close_control);
+    EXPECT_TRUE(overlay->press(HouseAdsOverlay::close_control));
     EXPECT_EQ(dismissed, 1);
-    EXPECT_FALSE(overlay->press({970, 110}));
+    EXPECT_FALSE(overlay->press(HouseAdsOverlay::close_control));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // offline play, a lost WebGL context, full screen, the sound toggle, the portrait notice.
 const { test, before, after, beforeEach, afterEach } = require("node:test");
 const assert = require("node:assert/strict");
+const fs = require("node:fs");
+const os = require("node:os");
 const path = require("node:path");
 const { launch_phone } = require("./browser");
 const { start_serve_web } = require("./serve_web");
@@ -135,7 +137,11 @@ test("the canvas draws at twice the CSS size at most, scaled up with nearest fil
 test("the page is installable: its manifest is valid and its service worker is active", async () => {
     await page.goto(url());
     await wait_for_tap_to_play();
-    const worker = await page.evaluate(async () => (await navigator.serviceWorker.ready).active.state);
+    const worker = await page.evaluate(async () => {
+        const active = (await navigator.serviceWorker.ready).active;
+        while (active.state === "activating") await new Promise((done) => active.addEventListener("statechange", done, { once: true }));
+        return active.state;
+    });
     assert.equal(worker, "activated");
     const cdp = await phone.context.newCDPSession(page);
     const manifest = await cdp.send("Page.getAppManifest");
@@ -168,22 +174,31 @@ test("a second visit with the network cut plays from the service worker's cache"
 });
 
 test("a new build is offered on the page and taken at its reload button", async () => {
-    await page.goto(url());
-    await wait_for_tap_to_play();
-    await page.evaluate(async () => { await navigator.serviceWorker.ready; });
-    await page.reload();  // now the worker controls the page
-    await wait_for_tap_to_play();
-    // A new build as the server would have it: the worker's script differs.
-    await page.route("**/sw.js", async (route) => {
-        const answer = await route.fetch();
-        route.fulfill({ response: answer, body: (await answer.text()) + "\n// another build\n" });
-    });
-    await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
-    await page.waitForSelector("#update:not([hidden])", { timeout: 15000 });
-    const reloaded = page.waitForEvent("load");
-    await page.click("#update-reload");
-    await reloaded;
-    await wait_for_tap_to_play();
+    // A folder of its own, so that a new build can be put in it as a deploy would.
+    const deployed = fs.mkdtempSync(path.join(os.tmpdir(), "quakestone-deploy-"));
+    fs.cpSync(web_dir, deployed, { recursive: true });
+    const own = await start_serve_web(deployed);
+    try {
+        await page.goto(`${own.url}/index.html`);
+        await wait_for_tap_to_play();
+        await page.evaluate(async () => { await navigator.serviceWorker.ready; });
+        await page.reload();  // now the worker controls the page
+        await wait_for_tap_to_play();
+        assert.equal(await page.isVisible("#update"), false, "the build playing is no news");
+        // The new build's worker differs; its compressed copies are older than it, so the server
+        // sends it as it is.
+        fs.appendFileSync(path.join(deployed, "sw.js"), "\n// another build\n");
+        await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+        await page.waitForSelector("#update:not([hidden])", { timeout: 15000 });
+        const reloaded = page.waitForEvent("load");
+        await page.click("#update-reload");
+        await reloaded;
+        await wait_for_tap_to_play();
+        assert.equal(await page.isVisible("#update"), false, "the new build plays");
+    } finally {
+        await own.stop();
+        fs.rmSync(deployed, { recursive: true, force: true });
+    }
 });
 
 test("a lost WebGL context comes back and the game plays on with its counts", async () => {

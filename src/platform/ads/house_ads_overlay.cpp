@@ -1,6 +1,5 @@
 #include "platform/ads/house_ads_overlay.h"
 
-#include <cmath>
 
 namespace {
 
@@ -22,10 +21,6 @@ constexpr qs::Color yes_colour{0.24f, 0.55f, 0.3f, 1};
 constexpr qs::Color no_colour{0.3f, 0.33f, 0.4f, 1};
 constexpr qs::Color interstitial_colour{0.06f, 0.07f, 0.1f, 1};
 
-bool inside(glm::vec2 point, glm::vec2 centre, glm::vec2 size) {
-    return std::abs(point.x - centre.x) <= size.x / 2 && std::abs(point.y - centre.y) <= size.y / 2;
-}
-
 qs::UiText text(std::string shown, float font_size, qs::Color color = {}) {
     qs::UiText label;
     label.text = std::move(shown);
@@ -35,6 +30,11 @@ qs::UiText text(std::string shown, float font_size, qs::Color color = {}) {
 }
 
 }  // namespace
+
+void add_interstitial_places(qs::BoxDrawing& drawing) {
+    drawing.block_box(screen_centre, screen_size);
+    drawing.control_box(HouseAdsOverlay::close_control, close_centre, close_size);
+}
 
 HouseAdsOverlay::HouseAdsOverlay(qs::HouseAds& ads, qs::BoxDrawing& drawing, const std::string& asset_dir)
     : ads_(ads),
@@ -57,6 +57,7 @@ void HouseAdsOverlay::draw() {
 
 void HouseAdsOverlay::draw_consent() {
     drawing_.fill_box(screen_centre, screen_size, dim);
+    drawing_.block_box(screen_centre, screen_size);
     drawing_.fill_box(dialog_centre, dialog_size, dialog_colour);
     drawing_.text_box(title_, title_centre, text_size);
     drawing_.text_box(question_, question_centre, text_size);
@@ -64,6 +65,8 @@ void HouseAdsOverlay::draw_consent() {
     drawing_.text_box(yes_, yes_centre, answer_size);
     drawing_.fill_box(no_centre, answer_size, no_colour);
     drawing_.text_box(no_, no_centre, answer_size);
+    drawing_.control_box(yes_control, yes_centre, answer_size);
+    drawing_.control_box(no_control, no_centre, answer_size);
 }
 
 void HouseAdsOverlay::draw_interstitial() {
@@ -72,18 +75,15 @@ void HouseAdsOverlay::draw_interstitial() {
     drawing_.picture_box(ads_.card().picture_path, card_centre, card_size);
     drawing_.text_box(card_line_, card_line_centre, card_line_size);
     drawing_.picture_box(close_picture_, close_centre, close_size);
+    add_interstitial_places(drawing_);
 }
 
-bool HouseAdsOverlay::press(glm::vec2 at) {
-    switch (ads_.overlay()) {
-    case Overlay::Consent:
-        if (inside(at, yes_centre, answer_size)) ads_.answer_consent(true);
-        if (inside(at, no_centre, answer_size)) ads_.answer_consent(false);
+bool HouseAdsOverlay::press(std::string_view control) {
+    Overlay shown = ads_.overlay();
+    if (shown == Overlay::Consent && (control == yes_control || control == no_control)) {
+        ads_.answer_consent(control == yes_control);
         return true;
-    case Overlay::Interstitial:
-        if (inside(at, close_centre, close_size)) ads_.close_interstitial();
-        return true;
-    case Overlay::None: break;
     }
+    if (shown == Overlay::Interstitial && control == close_control) return ads_.close_interstitial();
     return false;
 }

@@ -1,8 +1,7 @@
-// Draws a scene with an SDL renderer: the sprites of the world in perspective from the main camera
-// (far ones first), then the interface elements scaled from the reference layout to the window,
-// letterboxed. It draws what the scene holds and changes nothing in it; presenting the frame is
-// the caller's. Pictures are loaded on first use and kept; text layouts are kept while their text
-// stays the same, so a steady frame allocates nothing.
+// Draws a scene with an SDL renderer by replaying the frame's draw list (draw_list.h): the bars,
+// the world from the main camera, the interface scaled from the reference layout into the window,
+// letterboxed. It draws what the scene holds and changes nothing in it; presenting the frame is the
+// caller's. Pictures are loaded on first use and kept, so a steady frame allocates nothing.
 #pragma once
 
 #include <memory>
@@ -13,22 +12,17 @@
 #include <glm/vec2.hpp>
 
 #include "platform/render/box_drawing.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/font_atlas.h"
-#include "platform/render/text_layout.h"
-#include "platform/render/text_layout_cache.h"
-#include "platform/render/world_view.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
-struct SDL_Color;
 
 namespace qs {
 
 class Scene;
-class UiSlider;
 class UiText;
-class UiToggle;
 struct Picture;
 struct Sprite;
 
@@ -40,29 +34,28 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
+    // Starts the frame's list with the scene and draws it.
     void draw(const Scene& scene);
 
+    // Each adds to the frame's list and draws at once, over what is drawn.
     void fill_box(glm::vec2 centre, glm::vec2 size, Color color) override;
     void picture_box(const std::string& path, glm::vec2 centre, glm::vec2 size) override;
     void text_box(const UiText& text, glm::vec2 centre, glm::vec2 size) override;
+    void block_box(glm::vec2 centre, glm::vec2 size) override;
+    void control_box(std::string_view control, glm::vec2 centre, glm::vec2 size) override;
 
     // A window pixel in reference layout pixels.
     glm::vec2 to_reference(float window_x, float window_y) const;
     // A line of text over everything near the bottom of the window, for notices of the backends.
     void draw_notice(const std::string& text);
-
+    // What the last frame drew, for the pointer.
+    const DrawList& list() const { return list_; }
 
 private:
-
     SDL_Texture* texture(const std::string& path);
     SDL_Texture* texture(const Sprite& sprite);
-    void fill(glm::vec2 centre, glm::vec2 size, const SDL_Color& color);
-    void draw_slider(const UiSlider& slider, glm::vec2 centre, glm::vec2 size);
-    void draw_toggle(const UiToggle& toggle, glm::vec2 centre, glm::vec2 size);
-    void update_viewport();
-    void draw_world(const Scene& scene);
-    void draw_interface(const Scene& scene);
-    void draw_text(const UiText& text, glm::vec2 centre, glm::vec2 size);
+    SDL_Texture* texture(const DrawTexture& texture);
+    void replay(std::size_t from);
 
     SDL_Renderer* renderer_;
     std::string asset_dir_;
@@ -75,13 +68,9 @@ private:
     };
     std::unordered_map<const Picture*, Downloaded> downloaded_;
     std::unique_ptr<UiText> notice_;
-    TextLayoutCache text_layouts_{atlas_};
-    WorldView world_;
-    std::vector<SDL_Vertex> glyph_vertices_;
-    std::vector<int> glyph_indices_;
-    long frame_ = 0;
-    int window_width_ = 1, window_height_ = 1;
-    float scale_ = 1, offset_x_ = 0, offset_y_ = 0;  // reference layout to window pixels
+    DrawList list_{&atlas_};
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
 };
 
 }  // namespace qs

@@ -1,9 +1,11 @@
-// Draws one sprite at its scene object's transform; none draws nothing. The render backends draw
+// Draws one sprite at its scene object's transform, its colours multiplied by a tint (white and
+// opaque leaves it as drawn; alpha fades it); none draws nothing. The render backends draw
 // it; the headless runner only keeps the pointer.
 #pragma once
 
 #include <memory>
 
+#include "platform/render/color.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/behaviour.h"
 
@@ -13,6 +15,7 @@ class SpriteRenderer : public Behaviour {
 public:
     SpriteRenderer() { without_frames(); }
     const Sprite* sprite = nullptr;
+    Color color{1, 1, 1, 1};
 
     std::shared_ptr<Behaviour> copy() const override { return std::make_shared<SpriteRenderer>(*this); }
 };

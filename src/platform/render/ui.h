@@ -32,6 +32,7 @@ public:
     UiImage() { without_frames(); }
     const Sprite* sprite = nullptr;  // none: a plain rectangle in `color`
     Color color;
+    bool blocks_pointer = false;  // takes the presses on it, so nothing beneath gets them (panels, dimming)
 };
 
 // The signs of an element's scale along x and y up its hierarchy: a negative one mirrors its
@@ -42,7 +43,8 @@ inline glm::vec2 mirror_signs(const Transform& transform) {
     return sign;
 }
 
-// A pressable element: a tap inside its rect presses the scene control of that name.
+// A pressable element: a press and release inside its rect presses the scene control of that name,
+// unless something drawn over it takes the press.
 class UiButton : public Behaviour {
 public:
     UiButton() { without_frames(); }

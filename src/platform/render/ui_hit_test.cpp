@@ -4,31 +4,9 @@
 #include <cmath>
 
 #include "platform/render/ui.h"
-#include "platform/scene/scene.h"
+#include "platform/scene/scene_object.h"
 
 namespace qs {
-namespace {
-
-bool inside(const SceneObject& object, glm::vec2 point) {
-    const UiRect* rect = object.get<UiRect>();
-    if (!rect) return false;
-    Vec3 centre = object.transform().position();
-    return std::abs(point.x - centre.x) <= rect->width / 2 && std::abs(point.y - centre.y) <= rect->height / 2;
-}
-
-template <class Element>
-Element* topmost_at(const Scene& scene, glm::vec2 point) {
-    Element* topmost = nullptr;
-    scene.for_each<Element>([&](Element& element) {
-        if (inside(element.object(), point)) topmost = &element;
-    });
-    return topmost;
-}
-
-}  // namespace
-
-UiButton* button_at(const Scene& scene, glm::vec2 point) { return topmost_at<UiButton>(scene, point); }
-UiSlider* slider_at(const Scene& scene, glm::vec2 point) { return topmost_at<UiSlider>(scene, point); }
 
 float slider_value_at(const UiSlider& slider, glm::vec2 point) {
     const UiRect* rect = slider.object().get<UiRect>();

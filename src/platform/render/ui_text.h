@@ -5,13 +5,10 @@
 
 #include <string>
 
+#include "platform/render/color.h"
 #include "platform/scene/behaviour.h"
 
 namespace qs {
-
-struct Color {
-    float r = 1, g = 1, b = 1, a = 1;
-};
 
 enum class TextAlign { Left, Center, Right };
 

@@ -1,6 +1,5 @@
-// Implements: world sprites and interface images, rectangles and texts on WebGL 1, one small shader,
-// one vertex stream. Does not: mipmap, draw sliders or toggles of its own (the scene makes them of
-// images and texts), or recover a lost context (the page reloads).
+// Implements: the frame's draw list on WebGL 1, one small shader, one vertex stream, the clip
+// rectangles as scissors. Does not: mipmap, or recover a lost context (the page reloads).
 #include "platform/render/webgl_renderer.h"
 
 #include <algorithm>
@@ -12,7 +11,7 @@
 #include <stb_image.h>
 
 #include "platform/render/backing_store.h"
-#include "platform/render/sprite_renderer.h"
+#include "platform/render/picture.h"
 #include "platform/render/ui.h"
 #include "platform/scene/scene.h"
 #include "platform/system/log.h"
@@ -93,11 +92,6 @@ GLuint load_texture(const std::string& path, GLint filter = GL_NEAREST) {
     return texture;
 }
 
-glm::vec2 element_size(const SceneObject& object) {
-    const UiRect* rect = object.get<UiRect>();
-    return rect ? glm::vec2(rect->width, rect->height) : glm::vec2(0);
-}
-
 }  // namespace
 
 WebGlRenderer::WebGlRenderer(const char* canvas, const std::string& asset_dir)
@@ -144,6 +138,26 @@ unsigned WebGlRenderer::texture(const std::string& path) {
     return loaded;
 }
 
+unsigned WebGlRenderer::texture(const Sprite& sprite) {
+    if (!sprite.pixels) return texture(sprite.path);
+    auto found = downloaded_.find(sprite.pixels.get());
+    if (found != downloaded_.end()) return found->second.texture;
+    const Picture& picture = *sprite.pixels;
+    GLuint made = make_texture(picture.rgba.data(), picture.width, picture.height, GL_NEAREST);
+    downloaded_.emplace(sprite.pixels.get(), Downloaded{sprite.pixels, made});
+    return made;
+}
+
+unsigned WebGlRenderer::texture(const DrawTexture& what) {
+    switch (what.kind) {
+    case DrawTexture::Kind::Plain: return white_texture_;
+    case DrawTexture::Kind::Sprite: return texture(*what.sprite);
+    case DrawTexture::Kind::File: return texture(*what.file);
+    case DrawTexture::Kind::Font: return atlas_texture_;
+    }
+    return 0;
+}
+
 void WebGlRenderer::update_viewport() {
     double css_width = 0, css_height = 0;
     emscripten_get_element_css_size(canvas_, &css_width, &css_height);
@@ -151,112 +165,71 @@ void WebGlRenderer::update_viewport() {
     int width = std::max(1, int(std::lround(css_width * ratio))), height = std::max(1, int(std::lround(css_height * ratio)));
     if (width != canvas_width_ || height != canvas_height_) emscripten_set_canvas_element_size(canvas_, width, height);
     emscripten_get_canvas_element_size(canvas_, &canvas_width_, &canvas_height_);
-    scale_ = std::min(float(canvas_width_) / reference_width, float(canvas_height_) / reference_height);
-    offset_x_ = (float(canvas_width_) - reference_width * scale_) / 2;
-    offset_y_ = (float(canvas_height_) - reference_height * scale_) / 2;
 }
 
 glm::vec2 WebGlRenderer::to_reference(float canvas_x, float canvas_y) const {
-    return glm::vec2((canvas_x - offset_x_) / scale_, (canvas_y - offset_y_) / scale_);
-}
-
-void WebGlRenderer::push_quad(std::vector<Vertex>& out, const Vertex (&corners)[4]) {
-    for (int index : {0, 1, 2, 0, 2, 3}) out.push_back(corners[index]);
-}
-
-void WebGlRenderer::submit(unsigned texture, const Vertex* vertices, std::size_t count) {
-    if (count == 0) return;
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(count * sizeof(Vertex)), vertices, GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(count));
+    return list_.viewport().to_reference({canvas_x, canvas_y});
 }
 
 void WebGlRenderer::draw(const Scene& scene) {
-    ++frame_;
     emscripten_webgl_make_context_current(context_);
     update_viewport();
     glViewport(0, 0, canvas_width_, canvas_height_);
     glUniform2f(screen_uniform_, float(canvas_width_), float(canvas_height_));
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    // The game's own backdrop: the reference layout's area, a deep cave blue.
-    const Color cave{28 / 255.0f, 34 / 255.0f, 48 / 255.0f, 1};
-    float right = offset_x_ + reference_width * scale_, bottom = offset_y_ + reference_height * scale_;
-    batch_.clear();
-    push_quad(batch_, {{offset_x_, offset_y_, 0, 0, cave}, {right, offset_y_, 1, 0, cave}, {right, bottom, 1, 1, cave},
-                       {offset_x_, bottom, 0, 1, cave}});
-    submit(white_texture_, batch_.data(), batch_.size());
-    draw_world(scene);
-    draw_interface(scene);
-    text_layouts_.forget_unseen(frame_);
+    list_.begin(Viewport::fit(float(canvas_width_), float(canvas_height_)));
+    list_.add_scene(scene);
+    replay(0);
 }
 
-void WebGlRenderer::draw_world(const Scene& scene) {
-    static const float u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
-    for (const ProjectedSprite& projected : world_.project(scene, scale_, offset_x_, offset_y_)) {
-        unsigned picture = texture(projected.sprite->path);
-        if (!picture) continue;
-        Vertex quad[4];
-        for (std::size_t i = 0; i < 4; ++i) quad[i] = {projected.corners[i].x, projected.corners[i].y, u[i], v[i], Color{}};
-        batch_.clear();
-        push_quad(batch_, quad);
-        submit(picture, batch_.data(), batch_.size());
+// Runs of quads with the same picture and clip go to WebGL as one draw.
+void WebGlRenderer::replay(std::size_t from) {
+    const std::vector<DrawQuad>& quads = list_.quads();
+    glEnable(GL_SCISSOR_TEST);
+    for (std::size_t start = from; start < quads.size();) {
+        const DrawQuad& first = quads[start];
+        std::size_t end = start + 1;
+        while (end < quads.size() && quads[end].texture == first.texture && quads[end].clip == first.clip) ++end;
+        if (unsigned picture = texture(first.texture)) {
+            batch_.clear();
+            for (std::size_t q = start; q < end; ++q) {
+                const DrawQuad& quad = quads[q];
+                for (int i : {0, 1, 2, 0, 2, 3})
+                    batch_.push_back({quad.corners[i].x, quad.corners[i].y, quad.uv[i].x, quad.uv[i].y, quad.color});
+            }
+            // Scissors count from the bottom edge.
+            glScissor(GLint(std::lround(first.clip.x0)), GLint(std::lround(float(canvas_height_) - first.clip.y1)),
+                      GLsizei(std::lround(first.clip.x1 - first.clip.x0)), GLsizei(std::lround(first.clip.y1 - first.clip.y0)));
+            glBindTexture(GL_TEXTURE_2D, picture);
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch_.size() * sizeof(Vertex)), batch_.data(), GL_STREAM_DRAW);
+            glDrawArrays(GL_TRIANGLES, 0, GLsizei(batch_.size()));
+        }
+        start = end;
     }
+    glDisable(GL_SCISSOR_TEST);
 }
 
-// A box of the reference layout, its picture stretched over it.
-void WebGlRenderer::draw_box(unsigned picture, glm::vec2 centre, glm::vec2 size, Color color, glm::vec2 mirror) {
-    float x0 = offset_x_ + (centre.x - size.x / 2) * scale_, y0 = offset_y_ + (centre.y - size.y / 2) * scale_;
-    float x1 = x0 + size.x * scale_, y1 = y0 + size.y * scale_;
-    // A negative scale on an axis shows the picture mirrored along it.
-    float u0 = mirror.x < 0 ? 1 : 0, u1 = 1 - u0, v0 = mirror.y < 0 ? 1 : 0, v1 = 1 - v0;
-    batch_.clear();
-    push_quad(batch_, {{x0, y0, u0, v0, color}, {x1, y0, u1, v0, color}, {x1, y1, u1, v1, color}, {x0, y1, u0, v1, color}});
-    submit(picture, batch_.data(), batch_.size());
+void WebGlRenderer::fill_box(glm::vec2 centre, glm::vec2 size, Color color) {
+    std::size_t from = list_.quads().size();
+    list_.fill_box(centre, size, color);
+    replay(from);
 }
-
-void WebGlRenderer::fill_box(glm::vec2 centre, glm::vec2 size, Color color) { draw_box(white_texture_, centre, size, color); }
 
 void WebGlRenderer::picture_box(const std::string& path, glm::vec2 centre, glm::vec2 size) {
-    if (unsigned picture = texture(path)) draw_box(picture, centre, size, Color{});
+    std::size_t from = list_.quads().size();
+    list_.picture_box(path, centre, size);
+    replay(from);
 }
 
-void WebGlRenderer::text_box(const UiText& text, glm::vec2 centre, glm::vec2 size) { draw_text(text, centre, size); }
-
-void WebGlRenderer::draw_interface(const Scene& scene) {
-    // Images and texts in one pass, in the order they were added, so a label lies on its panel.
-    scene.for_each<Behaviour>([&](const Behaviour& element) {
-        const SceneObject& object = element.object();
-        glm::vec2 size = element_size(object);
-        Vec3 centre = object.transform().position();
-        if (const auto* image = dynamic_cast<const UiImage*>(&element)) {
-            unsigned picture = image->sprite ? texture(image->sprite->path) : white_texture_;
-            if (picture) draw_box(picture, glm::vec2(centre), size, image->color, mirror_signs(object.transform()));
-        } else if (const auto* text = dynamic_cast<const UiText*>(&element)) {
-            draw_text(*text, glm::vec2(centre), size);
-        }
-    });
+void WebGlRenderer::text_box(const UiText& text, glm::vec2 centre, glm::vec2 size) {
+    std::size_t from = list_.quads().size();
+    list_.text_box(text, centre, size);
+    replay(from);
 }
 
-void WebGlRenderer::draw_text(const UiText& text, glm::vec2 centre, glm::vec2 size) {
-    if (text.text.empty()) return;
-    const TextLayout& layout = text_layouts_.layout_of(text, size.x, frame_);
-    float left = centre.x - size.x / 2;
-    float top = centre.y - layout.height / 2;
-    batch_.clear();
-    for (const PlacedGlyph& placed : layout.glyphs) {
-        const Glyph& g = *placed.glyph;
-        Color tint{text.color.r * placed.color.r, text.color.g * placed.color.g, text.color.b * placed.color.b,
-                   text.color.a * placed.color.a};
-        float x0 = offset_x_ + (left + placed.x) * scale_, y0 = offset_y_ + (top + placed.y) * scale_;
-        float x1 = x0 + float(g.w) * placed.scale * scale_, y1 = y0 + float(g.h) * placed.scale * scale_;
-        float slant = placed.italic ? (y1 - y0) * 0.2f : 0;  // the top leans right
-        float u0 = float(g.x) / float(atlas_.width), v0 = float(g.y) / float(atlas_.height);
-        float u1 = float(g.x + g.w) / float(atlas_.width), v1 = float(g.y + g.h) / float(atlas_.height);
-        push_quad(batch_, {{x0 + slant, y0, u0, v0, tint}, {x1 + slant, y0, u1, v0, tint}, {x1, y1, u1, v1, tint},
-                           {x0, y1, u0, v1, tint}});
-    }
-    submit(atlas_texture_, batch_.data(), batch_.size());
+void WebGlRenderer::block_box(glm::vec2 centre, glm::vec2 size) { list_.block_box(centre, size); }
+
+void WebGlRenderer::control_box(std::string_view control, glm::vec2 centre, glm::vec2 size) {
+    list_.control_box(control, centre, size);
 }
 
 }  // namespace qs

@@ -9,6 +9,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/render/color.h"
 #include "platform/render/sprite.h"
 
 namespace qs {
@@ -19,6 +20,7 @@ struct ProjectedSprite {
     const Sprite* sprite;
     float depth;                       // of its centre, along the camera's view
     std::array<glm::vec2, 4> corners;  // top-left, top-right, bottom-right, bottom-left of the picture
+    Color color;                       // the renderer's tint
 };
 
 class WorldView {

@@ -1,0 +1,163 @@
+#include "platform/render/draw_list.h"
+
+#include <algorithm>
+
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/ui.h"
+#include "platform/scene/scene.h"
+
+namespace qs {
+namespace {
+
+// The bars around the layout: the cave's blue in deeper shade, so a tall or wide screen shows one
+// cave with the lit layout in its middle.
+constexpr Color bar_colour{16 / 255.0f, 19 / 255.0f, 28 / 255.0f, 1};
+constexpr Color cave_colour{28 / 255.0f, 34 / 255.0f, 48 / 255.0f, 1};
+// The sliders and toggles: the settings panel's wood and brass.
+constexpr Color track_colour{60 / 255.0f, 48 / 255.0f, 36 / 255.0f, 1};
+constexpr Color track_filled_colour{124 / 255.0f, 93 / 255.0f, 38 / 255.0f, 1};
+constexpr Color knob_colour{222 / 255.0f, 200 / 255.0f, 150 / 255.0f, 1};
+constexpr Color toggle_on_colour{70 / 255.0f, 150 / 255.0f, 60 / 255.0f, 1};
+
+constexpr std::array<glm::vec2, 4> whole_picture{glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(1, 1), glm::vec2(0, 1)};
+
+glm::vec2 element_size(const SceneObject& object) {
+    const UiRect* rect = object.get<UiRect>();
+    return rect ? glm::vec2(rect->width, rect->height) : glm::vec2(0);
+}
+
+}  // namespace
+
+DrawList::DrawList(const FontAtlas* atlas) : atlas_(atlas) {
+    if (atlas_) texts_.emplace(*atlas_);
+    quads_.reserve(4096);
+    regions_.reserve(128);
+}
+
+void DrawList::begin(const Viewport& viewport) {
+    ++frame_;
+    if (texts_) texts_->forget_unseen(frame_);
+    viewport_ = viewport;
+    quads_.clear();
+    regions_.clear();
+    glm::vec2 top_left = viewport_.to_screen({0, 0}), bottom_right = viewport_.to_screen({reference_width, reference_height});
+    layout_clip_ = {top_left.x, top_left.y, bottom_right.x, bottom_right.y};
+    const ClipRect screen{0, 0, viewport_.width, viewport_.height};
+    quads_.push_back({{}, {glm::vec2(0, 0), {viewport_.width, 0}, {viewport_.width, viewport_.height}, {0, viewport_.height}},
+                      whole_picture, bar_colour, screen});
+    add_box({}, {reference_width / 2, reference_height / 2}, {reference_width, reference_height}, cave_colour);
+}
+
+void DrawList::add_scene(const Scene& scene) {
+    add_world(scene);
+    scene.for_each<Behaviour>([this](const Behaviour& element) { add_element(element); });
+}
+
+void DrawList::add_world(const Scene& scene) {
+    for (const ProjectedSprite& projected : world_.project(scene, viewport_.scale, viewport_.offset_x, viewport_.offset_y))
+        quads_.push_back({{DrawTexture::Kind::Sprite, projected.sprite}, projected.corners, whole_picture, projected.color, layout_clip_});
+}
+
+void DrawList::add_element(const Behaviour& element) {
+    const SceneObject& object = element.object();
+    glm::vec2 size = element_size(object);
+    glm::vec2 centre(object.transform().position());
+    if (const auto* image = dynamic_cast<const UiImage*>(&element)) {
+        DrawTexture texture = image->sprite ? DrawTexture{DrawTexture::Kind::Sprite, image->sprite} : DrawTexture{};
+        add_box(texture, centre, size, image->color, mirror_signs(object.transform()));
+        if (image->blocks_pointer) add_region(centre, size, {});
+    } else if (const auto* text = dynamic_cast<const UiText*>(&element)) {
+        add_text(*text, centre, size);
+    } else if (const auto* slider = dynamic_cast<const UiSlider*>(&element)) {
+        add_slider(*slider, centre, size);
+        add_region(centre, size, slider->control, slider);
+    } else if (const auto* toggle = dynamic_cast<const UiToggle*>(&element)) {
+        add_toggle(*toggle, centre, size);
+    } else if (const auto* button = dynamic_cast<const UiButton*>(&element)) {
+        add_region(centre, size, button->control);
+    }
+}
+
+// A box of the reference layout, its picture stretched over it and mirrored on an axis whose
+// `mirror` sign is negative.
+void DrawList::add_box(const DrawTexture& texture, glm::vec2 centre, glm::vec2 size, Color color, glm::vec2 mirror) {
+    glm::vec2 a = viewport_.to_screen(centre - size / 2.0f), b = viewport_.to_screen(centre + size / 2.0f);
+    float u0 = mirror.x < 0 ? 1 : 0, u1 = 1 - u0, v0 = mirror.y < 0 ? 1 : 0, v1 = 1 - v0;
+    quads_.push_back({texture, {a, {b.x, a.y}, b, {a.x, b.y}}, {glm::vec2(u0, v0), {u1, v0}, {u1, v1}, {u0, v1}}, color,
+                      layout_clip_});
+}
+
+void DrawList::add_text(const UiText& text, glm::vec2 centre, glm::vec2 size) {
+    if (text.text.empty() || !texts_) return;
+    const TextLayout& layout = texts_->layout_of(text, size.x, frame_);
+    float left = centre.x - size.x / 2;
+    float top = centre.y - layout.height / 2;
+    const float atlas_w = float(atlas_->width), atlas_h = float(atlas_->height);
+    for (const PlacedGlyph& placed : layout.glyphs) {
+        const Glyph& g = *placed.glyph;
+        Color tint{text.color.r * placed.color.r, text.color.g * placed.color.g, text.color.b * placed.color.b,
+                   text.color.a * placed.color.a};
+        glm::vec2 a = viewport_.to_screen({left + placed.x, top + placed.y});
+        glm::vec2 b = a + glm::vec2(float(g.w), float(g.h)) * placed.scale * viewport_.scale;
+        float slant = placed.italic ? (b.y - a.y) * 0.2f : 0;  // the top leans right
+        float u0 = float(g.x) / atlas_w, v0 = float(g.y) / atlas_h;
+        float u1 = float(g.x + g.w) / atlas_w, v1 = float(g.y + g.h) / atlas_h;
+        quads_.push_back({{DrawTexture::Kind::Font},
+                          {glm::vec2(a.x + slant, a.y), {b.x + slant, a.y}, b, {a.x, b.y}},
+                          {glm::vec2(u0, v0), {u1, v0}, {u1, v1}, {u0, v1}},
+                          tint,
+                          layout_clip_});
+    }
+}
+
+// A thin track across the rect, filled up to the knob, and a square knob at the value.
+void DrawList::add_slider(const UiSlider& slider, glm::vec2 centre, glm::vec2 size) {
+    float span = slider.max_value - slider.min_value;
+    float progress = span > 0 ? std::clamp((slider.value - slider.min_value) / span, 0.0f, 1.0f) : 0;
+    float knob = size.y;
+    float travel = size.x - knob;
+    float knob_x = centre.x - travel / 2 + travel * progress;
+    add_box({}, centre, {travel, size.y * 0.25f}, track_colour);
+    float filled = knob_x - (centre.x - travel / 2);
+    add_box({}, {centre.x - travel / 2 + filled / 2, centre.y}, {filled, size.y * 0.25f}, track_filled_colour);
+    add_box({}, {knob_x, centre.y}, {knob, knob}, knob_colour);
+}
+
+// A pill with the knob at the left when off, at the right and green when on.
+void DrawList::add_toggle(const UiToggle& toggle, glm::vec2 centre, glm::vec2 size) {
+    add_box({}, centre, size, toggle.on ? toggle_on_colour : track_colour);
+    float knob = size.y * 0.8f;
+    float offset = (size.x - size.y) / 2;
+    add_box({}, {centre.x + (toggle.on ? offset : -offset), centre.y}, {knob, knob}, knob_colour);
+}
+
+// Only what lies in the layout takes a press; an element wholly outside it takes none.
+void DrawList::add_region(glm::vec2 centre, glm::vec2 size, std::string_view control, const UiSlider* slider) {
+    glm::vec2 min = glm::max(centre - size / 2.0f, glm::vec2(0));
+    glm::vec2 max = glm::min(centre + size / 2.0f, glm::vec2(reference_width, reference_height));
+    if (min.x >= max.x || min.y >= max.y) return;
+    regions_.push_back({min, max, control, slider});
+}
+
+void DrawList::fill_box(glm::vec2 centre, glm::vec2 size, Color color) { add_box({}, centre, size, color); }
+
+void DrawList::picture_box(const std::string& path, glm::vec2 centre, glm::vec2 size) {
+    add_box({DrawTexture::Kind::File, nullptr, &path}, centre, size, Color{});
+}
+
+void DrawList::text_box(const UiText& text, glm::vec2 centre, glm::vec2 size) { add_text(text, centre, size); }
+
+void DrawList::block_box(glm::vec2 centre, glm::vec2 size) { add_region(centre, size, {}); }
+
+void DrawList::control_box(std::string_view control, glm::vec2 centre, glm::vec2 size) {
+    add_region(centre, size, control);
+}
+
+const HitRegion* DrawList::hit_at(glm::vec2 point) const {
+    if (!in_layout(point)) return nullptr;
+    for (auto region = regions_.rbegin(); region != regions_.rend(); ++region)
+        if (region->contains(point)) return &*region;
+    return nullptr;
+}
+
+}  // namespace qs

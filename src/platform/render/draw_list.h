@@ -1,0 +1,116 @@
+// One frame's drawing, shared by every render backend and by the pointer: an ordered list of quads
+// (a picture or a plain colour, four corners in screen pixels, their uv, a colour, a clip rectangle)
+// in layer order: the bars' backdrop, the world as the main camera sees it, the interface elements in
+// the order they were added, then what the apps draw over the frame (notices, the ads' overlay).
+// Beside the quads, in the same order, the regions that take a press: controls, sliders, and layers
+// that only stop a press from reaching what lies beneath (a pop-up's dimming). Nothing outside the
+// reference layout is drawn or takes a press. The backends only replay the quads; the pointer asks
+// the regions from the top. Lists are reused, so a steady frame allocates nothing.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/render/box_drawing.h"
+#include "platform/render/font_atlas.h"
+#include "platform/render/text_layout_cache.h"
+#include "platform/render/viewport.h"
+#include "platform/render/world_view.h"
+
+namespace qs {
+
+class Scene;
+class UiSlider;
+class UiText;
+class UiToggle;
+struct Sprite;
+
+struct DrawTexture {
+    enum class Kind { Plain, Sprite, File, Font };
+    Kind kind = Kind::Plain;
+    const Sprite* sprite = nullptr;     // Kind::Sprite
+    const std::string* file = nullptr;  // Kind::File: a picture file, kept by whoever drew it
+    bool operator==(const DrawTexture&) const = default;
+};
+
+struct ClipRect {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // screen pixels
+    bool operator==(const ClipRect&) const = default;
+};
+
+struct DrawQuad {
+    DrawTexture texture;
+    std::array<glm::vec2, 4> corners;  // screen pixels: top-left, top-right, bottom-right, bottom-left
+    std::array<glm::vec2, 4> uv;
+    Color color;  // multiplies the picture; a plain quad's own colour
+    ClipRect clip;
+};
+
+// A place that takes a press, in reference pixels inside the layout. Neither a control nor a
+// slider: it takes the press and nothing happens.
+struct HitRegion {
+    glm::vec2 min{0}, max{0};
+    std::string_view control;  // the control it presses, held by its element or its overlay
+    const UiSlider* slider = nullptr;
+    bool contains(glm::vec2 point) const {
+        return point.x >= min.x && point.y >= min.y && point.x <= max.x && point.y <= max.y;
+    }
+};
+
+class DrawList : public BoxDrawing {
+public:
+    // Without an atlas texts take no quads (the headless runner, which only hit-tests).
+    explicit DrawList(const FontAtlas* atlas = nullptr);
+
+    // Starts a frame on a screen: the bars' backdrop and the layout's own.
+    void begin(const Viewport& viewport);
+    // The world clipped to the layout, then the scene's interface elements.
+    void add_scene(const Scene& scene);
+
+    // Boxes by centre and size in reference pixels, for overlays the scene does not hold.
+    void fill_box(glm::vec2 centre, glm::vec2 size, Color color) override;
+    void picture_box(const std::string& path, glm::vec2 centre, glm::vec2 size) override;
+    void text_box(const UiText& text, glm::vec2 centre, glm::vec2 size) override;
+    void block_box(glm::vec2 centre, glm::vec2 size) override;
+    void control_box(std::string_view control, glm::vec2 centre, glm::vec2 size) override;
+
+    const Viewport& viewport() const { return viewport_; }
+    const std::vector<DrawQuad>& quads() const { return quads_; }
+    const std::vector<HitRegion>& regions() const { return regions_; }
+
+    // The topmost region under a point of the layout; none where nothing takes a press.
+    const HitRegion* hit_at(glm::vec2 point) const;
+    // Every control and slider a player can press now (the one on top at the middle of what shows of
+    // it), in drawing order.
+    template <class Visit>
+    void for_each_pressable(Visit&& visit) const {
+        for (const HitRegion& region : regions_)
+            if ((!region.control.empty() || region.slider) && hit_at((region.min + region.max) / 2.0f) == &region)
+                visit(region);
+    }
+
+private:
+    void add_world(const Scene& scene);
+    void add_element(const class Behaviour& element);
+    void add_box(const DrawTexture& texture, glm::vec2 centre, glm::vec2 size, Color color, glm::vec2 mirror = {1, 1});
+    void add_text(const UiText& text, glm::vec2 centre, glm::vec2 size);
+    void add_slider(const UiSlider& slider, glm::vec2 centre, glm::vec2 size);
+    void add_toggle(const UiToggle& toggle, glm::vec2 centre, glm::vec2 size);
+    void add_region(glm::vec2 centre, glm::vec2 size, std::string_view control, const UiSlider* slider = nullptr);
+
+    const FontAtlas* atlas_;
+    std::optional<TextLayoutCache> texts_;
+    WorldView world_;
+    Viewport viewport_;
+    ClipRect layout_clip_;
+    std::vector<DrawQuad> quads_;
+    std::vector<HitRegion> regions_;
+    long frame_ = 0;
+};
+
+}  // namespace qs
