@@ -18,7 +18,9 @@ void AssetFolder::picture(const std::string& section, const std::string& relativ
     sheet_.push_back({section, std::filesystem::path(relative).filename().string(), art});
 }
 
-void AssetFolder::clip(const std::string& relative, const std::vector<float>& samples) {
+std::filesystem::path AssetFolder::clip(const std::string& relative, const std::vector<float>& samples) {
     write_wav(prepared(relative, ".wav"), samples);
-    write_ogg(prepared(relative, ".ogg"), samples);
+    std::filesystem::path ogg = prepared(relative, ".ogg");
+    write_ogg(ogg, samples);
+    return ogg;
 }

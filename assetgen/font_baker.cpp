@@ -21,10 +21,12 @@ struct CodeRange {
     int first, count;
 };
 
-// ASCII, Latin-1, Cyrillic (the Russian texts), then punctuation the texts may use.
-constexpr CodeRange kRanges[] = {{0x20, 95}, {0xA0, 96}, {0x400, 96}};
-constexpr int kPunctuation[] = {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D,
-                                0x201E, 0x2022, 0x2026, 0x20AC, 0x2116};
+// The letters the game's texts are written in: ASCII and the Russian alphabet, then the Russian
+// letters outside its block and punctuation the texts may use. Nothing more, so the atlas is as
+// small as the texts allow (the game reads and uploads it at every start).
+constexpr CodeRange kRanges[] = {{0x20, 95}, {0x410, 64}};
+constexpr int kPunctuation[] = {0xA0,   0xAB,   0xBB,   0x401,  0x451,  0x2013, 0x2014, 0x2018,
+                                0x2019, 0x201C, 0x201D, 0x201E, 0x2022, 0x2026, 0x2116};
 
 struct BakedFont {
     const char* style;

@@ -2,8 +2,10 @@
 // The same inputs give the same bytes: all randomness comes from Rng streams seeded by asset names.
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "asset_folder.h"
 #include "block_painter.h"
@@ -16,8 +18,12 @@
 #include "font_baker.h"
 #include "font_file.h"
 #include "head_painter.h"
+#include "loudness_table.h"
 #include "mob_voices.h"
+#include "ogg_reader.h"
 #include "png_writer.h"
+#include "sound_levels.h"
+#include "sound_measure.h"
 #include "tool_painter.h"
 #include "ui_painter.h"
 #include "web_icon_painter.h"
@@ -27,12 +33,14 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kSpriteScale = 8; // 16 x 16 art to 128 x 128
+constexpr const char* kLoudnessTable = "loudness.md";
 
 // Clears what an earlier run wrote, so a renamed asset does not linger.
 void clear_previous_output(const fs::path& out) {
     for (const char* dir : {"blocks", "heads", "Initial", "Tarn", "fire", "fx", "ui", "sounds", "font", "web"})
         fs::remove_all(out / dir);
     fs::remove(out / "contact_sheet.png");
+    fs::remove(out / kLoudnessTable);
 }
 
 void paint_pictures(AssetFolder& folder, const FontFile& bold) {
@@ -59,13 +67,42 @@ void paint_page_icons(const fs::path& out) {
         write_png(out / "web" / "icons" / (icon.name + ".png"), icon.picture);
 }
 
+// Levels a clip to its class's loudness and writes both copies. The Ogg copy can peak higher than the
+// WAV, so where it comes near the limit the clip is levelled again under a ceiling lowered by as much;
+// the margin leaves room for a decoder that rounds to 16 bits.
+LoudnessRow write_levelled(AssetFolder& folder, const NamedClip& named, const SoundClass& sound_class) {
+    constexpr int kRounds = 6;
+    constexpr double kMarginDb = 0.1;
+    double ceiling = kTruePeakLimitDb;
+    for (int round = 0; round < kRounds; ++round) {
+        Clip clip = named.samples;
+        Level level = level_clip(clip, sound_class.target_lufs, ceiling);
+        double ogg_peak = true_peak_db(decode_ogg_file(folder.clip(named.path, clip)));
+        if (ogg_peak <= kTruePeakLimitDb - kMarginDb)
+            return {named.path, &sound_class, level.loudness, level.true_peak, ogg_peak, spectral_centroid(clip)};
+        ceiling -= ogg_peak - (kTruePeakLimitDb - 2 * kMarginDb);
+    }
+    throw std::runtime_error("its Ogg copy stays above the peak limit");
+}
+
 void synthesise_sounds(AssetFolder& folder) {
-    for (const NamedClip& c : make_block_sounds())
-        folder.clip(c.path, c.samples);
-    for (const NamedClip& c : make_mob_sounds())
-        folder.clip(c.path, c.samples);
-    folder.clip("sounds/bow_shot", bow_shot());
-    folder.clip("sounds/fire_crackle", fire_crackle_loop());
+    std::vector<NamedClip> clips = make_block_sounds();
+    for (NamedClip& c : make_mob_sounds())
+        clips.push_back(std::move(c));
+    clips.push_back({"sounds/bow_shot", bow_shot()});
+    clips.push_back({"sounds/fire_crackle", fire_crackle_loop()});
+
+    std::vector<LoudnessRow> rows;
+    for (const NamedClip& c : clips) {
+        const SoundClass* sound_class = sound_class_of(c.path);
+        if (!sound_class) throw std::runtime_error("no loudness class for " + c.path);
+        try {
+            rows.push_back(write_levelled(folder, c, *sound_class));
+        } catch (const std::exception& e) {
+            throw std::runtime_error(c.path + ": " + e.what());
+        }
+    }
+    write_loudness_table(folder.root() / kLoudnessTable, rows);
 }
 
 } // namespace

@@ -10,14 +10,16 @@ namespace {
 
 constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
 
-// A voice: a buzzing or breathy source shaped by two formants, with its own vibrato, roughness and
-// rattle. Pitch contours and envelopes turn it into a hit, a death or an ambient call.
+// A voice: a tone or breathy source shaped by three formants, with its own vibrato, roughness and
+// rattle. Pitch contours and envelopes turn it into a hit, a death or an ambient call. The tone is a
+// band-limited sawtooth blended with a sine, so it never buzzes with aliases; the low voices lean on
+// their formants, which sit where a phone's speaker plays, for the weight their pitch cannot carry there.
 struct Voice {
     std::string_view name;
-    float f0;                 // Hz of the source; 0 for a voice of noise only
-    float buzz;               // 0 pure tone .. 1 sawtooth
-    float breath;             // share of noise in the source
-    float formant1, formant2; // Hz
+    float f0;                           // Hz of the source; 0 for a voice of noise only
+    float buzz;                         // 0 pure tone .. 1 sawtooth
+    float breath;                       // share of noise in the source
+    float formant1, formant2, formant3; // Hz
     float vibrato_hz, vibrato_semitones;
     float rough_hz;              // amplitude wobble (grunts, growls, chitter); 0 for none
     float rattle;                // clicks per second on top (bones)
@@ -29,43 +31,60 @@ struct Voice {
 
 // clang-format off
 constexpr Voice kVoices[] = {
-    // name         f0    buzz breath  F1    F2     vib  semi rough rattle  hit  bend  death bend amb calls call  bend
-    {"endeman",     110, 0.6f, 0.2f,  420, 1500,  7.0f, 3.0f,  0,  0,   0.4f, 1.9f, 1.2f, 0.4f, 2, 1, 1.1f, 2.2f},
-    {"wolf",        430, 0.35f, 0.3f, 950, 2300,  5.0f, 0.3f,  0,  0,   0.3f, 0.7f, 0.9f, 0.55f, 3, 3, 0.22f, 0.8f},
-    {"chicken",     950, 0.3f, 0.1f, 1800, 3600, 18.0f, 1.0f,  0,  0,  0.25f, 1.3f, 0.7f, 0.6f, 3, 4, 0.12f, 1.25f},
-    {"blaze",        75, 0.2f, 0.85f, 520, 1600,  0.0f, 0.0f, 24,  0,   0.4f, 0.8f, 1.1f, 0.5f, 2, 2, 0.7f, 1.0f},
-    {"cow",         120, 0.8f, 0.05f, 480,  880,  4.0f, 0.4f,  0,  0,   0.4f, 0.8f, 1.2f, 0.6f, 2, 1, 1.4f, 0.85f},
-    {"creper",        0, 0.0f, 1.0f, 3200, 6500,  0.0f, 0.0f,  0,  0,  0.35f, 1.0f, 0.9f, 1.0f, 2, 1, 1.0f, 1.0f},
-    {"ghast",       620, 0.3f, 0.15f, 1200, 2900, 6.0f, 2.0f,  0,  0,   0.4f, 1.3f, 1.4f, 0.5f, 3, 2, 0.8f, 0.8f},
-    {"pigman",      140, 0.7f, 0.3f,  620, 1350,  0.0f, 0.0f, 30,  0,   0.3f, 0.8f, 1.0f, 0.6f, 3, 2, 0.45f, 0.9f},
-    {"zombie",       95, 0.8f, 0.3f,  450, 1100,  3.0f, 0.5f, 18,  0,  0.35f, 0.8f, 1.1f, 0.55f, 3, 1, 1.3f, 0.8f},
-    {"guardian",    300, 0.2f, 0.1f,  700, 1900,  9.0f, 0.8f,  0,  0,  0.35f, 1.4f, 1.0f, 0.5f, 2, 1, 1.0f, 1.2f},
-    {"spider",        0, 0.0f, 0.9f, 2500, 5000,  0.0f, 0.0f, 60,  0,  0.3f, 1.0f, 0.9f, 1.0f, 3, 3, 0.3f, 1.0f},
-    {"sheep",       320, 0.6f, 0.1f,  700, 2400,  7.0f, 0.9f,  0,  0,  0.35f, 0.85f, 1.0f, 0.6f, 3, 1, 0.8f, 0.95f},
-    {"skeleton",    260, 0.3f, 0.35f, 1800, 4200, 0.0f, 0.0f,  0, 45,  0.3f, 0.9f, 1.0f, 0.7f, 3, 2, 0.5f, 1.0f},
-    {"testifican",  180, 0.5f, 0.05f, 350, 1000,  0.0f, 0.0f,  0,  0,  0.3f, 0.85f, 0.9f, 0.6f, 3, 2, 0.45f, 1.3f},
-    {"pig",         155, 0.6f, 0.3f,  800, 1800,  0.0f, 0.0f, 45,  0,  0.3f, 0.8f, 0.9f, 0.6f, 3, 3, 0.22f, 0.9f},
-    {"giant",        55, 0.9f, 0.3f,  300,  800,  2.0f, 0.5f, 12,  0,   0.5f, 0.7f, 1.5f, 0.5f, 2, 1, 1.8f, 0.8f},
-    {"steve",       200, 0.5f, 0.15f, 700, 1200,  0.0f, 0.0f,  0,  0,  0.28f, 0.75f, 0.0f, 0.0f, 0, 0, 0.0f, 0.0f},
+    // name         f0    buzz  breath  F1    F2    F3     vib  semi rough rattle  hit  bend  death bend amb calls call  bend
+    {"endeman",     110, 0.45f, 0.2f,  420, 1500, 2900,  7.0f, 3.0f,  0,  0,   0.4f, 1.9f, 1.2f, 0.4f, 2, 1, 1.1f, 2.2f},
+    {"wolf",        430, 0.35f, 0.3f,  950, 2300, 3600,  5.0f, 0.3f,  0,  0,   0.3f, 0.7f, 0.9f, 0.55f, 3, 3, 0.22f, 0.8f},
+    {"chicken",     950, 0.3f,  0.1f, 1800, 3600, 5200, 18.0f, 1.0f,  0,  0,  0.25f, 1.3f, 0.7f, 0.6f, 3, 4, 0.12f, 1.25f},
+    {"blaze",        75, 0.2f,  0.85f, 520, 1600, 3200,  0.0f, 0.0f, 24,  0,   0.4f, 0.8f, 1.1f, 0.5f, 2, 2, 0.7f, 1.0f},
+    {"cow",         120, 0.45f, 0.05f, 650, 1250, 2400,  4.0f, 0.4f,  0,  0,   0.4f, 0.8f, 1.2f, 0.6f, 2, 1, 1.4f, 0.85f},
+    {"creper",        0, 0.0f,  1.0f, 3200, 6500, 9000,  0.0f, 0.0f,  0,  0,  0.35f, 1.0f, 0.9f, 1.0f, 2, 1, 1.0f, 1.0f},
+    {"ghast",       620, 0.3f,  0.15f, 1200, 2900, 4500, 6.0f, 2.0f,  0,  0,   0.4f, 1.3f, 1.4f, 0.5f, 3, 2, 0.8f, 0.8f},
+    {"pigman",      140, 0.5f,  0.3f,  650, 1150, 2900,  0.0f, 0.0f, 30,  0,   0.3f, 0.8f, 1.0f, 0.6f, 3, 2, 0.45f, 0.9f},
+    {"zombie",       95, 0.45f, 0.3f,  500, 1500, 2400,  3.0f, 0.5f, 18,  0,  0.35f, 0.8f, 1.1f, 0.55f, 3, 1, 1.3f, 0.8f},
+    {"guardian",    300, 0.2f,  0.1f,  700, 1900, 3300,  9.0f, 0.8f,  0,  0,  0.35f, 1.4f, 1.0f, 0.5f, 2, 1, 1.0f, 1.2f},
+    {"spider",        0, 0.0f,  0.9f, 2500, 5000, 7500,  0.0f, 0.0f, 60,  0,  0.3f, 1.0f, 0.9f, 1.0f, 3, 3, 0.3f, 1.0f},
+    {"sheep",       320, 0.45f, 0.1f,  700, 2400, 3500,  7.0f, 0.9f,  0,  0,  0.35f, 0.85f, 1.0f, 0.6f, 3, 1, 0.8f, 0.95f},
+    {"skeleton",    260, 0.3f,  0.35f, 1800, 4200, 6000, 0.0f, 0.0f,  0, 45,  0.3f, 0.9f, 1.0f, 0.7f, 3, 2, 0.5f, 1.0f},
+    {"testifican",  180, 0.4f,  0.05f, 450, 1100, 2300,  0.0f, 0.0f,  0,  0,  0.3f, 0.85f, 0.9f, 0.6f, 3, 2, 0.45f, 1.3f},
+    {"pig",         210, 0.5f,  0.25f, 850, 1750, 3400,  0.0f, 0.0f, 45,  0,  0.3f, 0.8f, 0.9f, 0.6f, 3, 3, 0.22f, 0.9f},
+    {"giant",        55, 0.5f,  0.3f,  380,  900, 2000,  2.0f, 0.5f, 12,  0,   0.5f, 0.7f, 1.5f, 0.5f, 2, 1, 1.8f, 0.8f},
+    {"steve",       200, 0.4f,  0.15f, 700, 1200, 2700,  0.0f, 0.0f,  0,  0,  0.28f, 0.75f, 0.0f, 0.0f, 0, 0, 0.0f, 0.0f},
 };
 // clang-format on
+
+// A sawtooth from its phase in [0, 1) with the step smoothed over one sample either side (polyBLEP),
+// so its harmonics stop at the sample rate instead of folding back as a buzz.
+float band_limited_saw(float phase, float step) {
+    float saw = 2 * phase - 1;
+    if (phase < step) {
+        float t = phase / step;
+        saw -= t + t - t * t - 1;
+    } else if (phase > 1 - step) {
+        float t = (phase - 1) / step;
+        saw -= t * t + t + t + 1;
+    }
+    return saw;
+}
 
 // One stretch of voice: the pitch glides from `bend0` to `bend1` times f0, the loudness follows a quick
 // attack and an exponential tail.
 void sing(Clip& clip, size_t start, size_t length, const Voice& v, float bend0, float bend1, float attack,
           float tail, Rng& rng) {
-    Biquad f1 = Biquad::bandpass(v.formant1, 4), f2 = Biquad::bandpass(v.formant2, 5);
+    Biquad f1 = Biquad::bandpass(v.formant1, 3), f2 = Biquad::bandpass(v.formant2, 3.5f),
+           f3 = Biquad::bandpass(v.formant3, 4);
     float phase = 0, jitter = 0;
     for (size_t i = 0; i < length && start + i < clip.size(); ++i) {
         float t = float(i) / kSampleRate, u = float(i) / length;
         jitter = jitter * 0.999f + rng.bipolar() * 0.001f; // slow pitch drift keeps it alive
         float semis = v.vibrato_semitones * std::sin(kTwoPi * v.vibrato_hz * t);
         float hz = v.f0 * bend0 * std::pow(bend1 / bend0, u) * std::exp2(semis / 12) * (1 + jitter * 3);
-        phase += hz / kSampleRate;
+        float step = hz / kSampleRate;
+        phase += step;
         phase -= std::floor(phase);
-        float tone = (1 - v.buzz) * std::sin(kTwoPi * phase) + v.buzz * (2 * phase - 1);
+        float tone = (1 - v.buzz) * std::sin(kTwoPi * phase) + v.buzz * band_limited_saw(phase, step);
         float source = (1 - v.breath) * tone + v.breath * rng.bipolar();
-        float shaped = f1.process(source) * 1.2f + f2.process(source) * 0.8f + source * 0.08f;
+        float shaped = f1.process(source) * 1.2f + f2.process(source) * 0.8f + f3.process(source) * 0.4f +
+                       source * 0.08f;
         float env = std::min(1.0f, t / attack) * std::exp(-u * tail);
         if (v.rough_hz > 0) env *= 0.55f + 0.45f * std::sin(kTwoPi * v.rough_hz * t);
         clip[start + i] += shaped * env;
@@ -84,7 +103,7 @@ Clip hit(const Voice& v, Rng& rng) {
     float p = rng.uniform(0.94f, 1.06f);
     sing(clip, frames(0.01f), clip.size(), v, 1.1f * p, v.hit_bend * p, 0.012f, 3.0f, rng);
     normalise(clip); // the voice leads; the blow under it stays a dull thud
-    add_sweep(clip, 0, 0.12f, 140, 60, 0.03f, 0.3f);
+    add_thump(clip, 0, 0.12f, 140, 60, 0.03f, 0.3f);
     finish(clip);
     return clip;
 }

@@ -106,6 +106,11 @@ void add_sweep(Clip& clip, float at, float length, float f0, float f1, float dec
     }
 }
 
+void add_thump(Clip& clip, float at, float length, float f0, float f1, float decay, float gain) {
+    for (int k = 1; k <= 3; ++k)
+        add_sweep(clip, at, length, f0 * float(k), f1 * float(k), decay / float(k), gain / float(k));
+}
+
 void normalise(Clip& clip) {
     float peak = 0;
     for (float s : clip)

@@ -43,6 +43,10 @@ void add_grains(Clip& clip, float from, float to, float rate, float end_density,
 // A sine gliding exponentially from f0 to f1 Hz while decaying with time constant `decay`.
 void add_sweep(Clip& clip, float at, float length, float f0, float f1, float decay, float gain);
 
+// A low thump: a sweep with its 2nd and 3rd harmonics, which carry its pitch on a phone's speaker
+// where the sweep itself is too low to be played.
+void add_thump(Clip& clip, float at, float length, float f0, float f1, float decay, float gain);
+
 // Every one-shot clip ends here: short raised-cosine fades at both ends (no click), then peak to -1 dBFS.
 void finish(Clip& clip);
 // Peak to -1 dBFS only, for loops whose ends must meet rather than fade.

@@ -3,8 +3,8 @@
 # service worker, the game's script and wasm, and its preloaded assets; then the service worker is
 # stamped with the build's content hash and every file gets its compressed copies (stamp_web.py).
 # The assets come from the desktop build's generator (build/assets), so that build runs first; the
-# bundle takes the sounds' Ogg Vorbis copies only, and leaves the WAV files, the contact sheet and
-# the page's own icons out.
+# bundle takes the sounds' Ogg Vorbis copies only, and leaves the WAV files, the contact sheet, the
+# loudness notes and the page's own icons out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export NODE_PATH=/usr/share/nodejs  # Emscripten's optimiser uses Debian's acorn
@@ -15,7 +15,7 @@ rm -rf "$bundle"
 mkdir -p "$bundle"
 cp -r build/assets/. "$bundle/"
 rm -rf "$bundle/web"
-find "$bundle" \( -name '*.wav' -o -name contact_sheet.png \) -delete
+find "$bundle" \( -name '*.wav' -o -name contact_sheet.png -o -name '*.md' \) -delete
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DQS_ASSET_DIR="$PWD/build/assets" \
   -DQS_WEB_ASSET_DIR="$bundle" >/dev/null
 cmake --build build-web --target quakestone_web

@@ -70,10 +70,17 @@ Runner::Runner(std::ostream& out, RunnerOptions options)
     share_.on_share = [this](const qs::RecordedShare::Call& call) {
         emit("share", {{"headline", call.headline}, {"subject", call.subject}, {"text", call.text}});
     };
-    start_scene();
+    try {
+        start_scene();
+    } catch (...) {
+        stop_scene();
+        throw;
+    }
 }
 
-Runner::~Runner() {
+Runner::~Runner() { stop_scene(); }
+
+void Runner::stop_scene() {
     GameManager::Shaked.remove(this);
     bow::arrow_shot.remove(this);
     bow::hit_landed.remove(this);
@@ -152,20 +159,23 @@ void Runner::emit(std::string_view event, Fields fields) {
     out_.flush();
 }
 
-void Runner::error(std::string_view text) { emit("error", {{"line", line_number_}, {"text", text}}); }
+// The text, and the line where one is quoted, each cut to an excerpt: a word of the line may be in
+// the text too.
+void Runner::error(std::string_view text, std::string_view quoted_line) {
+    std::string message = excerpt(text);
+    if (!quoted_line.empty()) message += " (in: " + excerpt(quoted_line) + ")";
+    emit("error", {{"line", line_number_}, {"text", message}});
+}
 
 void Runner::run_line(std::string_view line) {
     ++line_number_;
     ParsedLine parsed = parse_script_line(line);
-    if (!parsed.error.empty()) {
-        error(parsed.error + " (in: " + std::string(line) + ")");
-        return;
-    }
+    if (!parsed.error.empty()) return error(parsed.error, line);
     if (parsed.command.name.empty()) return;
     try {
         run_command(parsed.command);
     } catch (const std::exception& failure) {
-        error(std::string(failure.what()) + " (in: " + std::string(line) + ")");
+        error(failure.what(), line);
     }
 }
 
@@ -241,7 +251,7 @@ void Runner::run_command(const ScriptCommand& command) {
         run_frames(long(numbers[0]));
     } else if (name == "wait") {
         double frames = std::ceil(numbers[0] / frame_time_ - 1e-9);
-        if (frames > 1e8) return error("wait is longer than 1e8 frames");
+        if (std::string refused = frames_limit_error("wait", frames); !refused.empty()) return error(refused);
         run_frames(long(frames));
     } else if (name == "shake") {
         shake(long(numbers[0]), long(numbers[1]));

@@ -44,6 +44,7 @@ private:
     using Fields = nlohmann::ordered_json;
 
     void start_scene();
+    void stop_scene();  // before the services the scene uses go: it is declared before them
     void report_rotations();
     void report_swing(std::string_view tool);
     void report_bow();
@@ -59,7 +60,7 @@ private:
     void tap(glm::vec2 at);
     void drag(glm::vec2 from, glm::vec2 to, double seconds);
     void emit(std::string_view event, Fields fields = Fields::object());
-    void error(std::string_view text);
+    void error(std::string_view text, std::string_view quoted_line = {});
     Fields state();
     Fields pressable();
     const qs::MemoryPrefs& stored() const;
@@ -71,7 +72,12 @@ private:
         ~LogCapture();
     };
 
+    // Every event reads these, so they come before the log capture: what opening the store logs finds
+    // no scene yet and prints frame 0.
     std::ostream& out_;
+    std::unique_ptr<GameScene> game_;
+    double frame_time_ = 1.0 / 60.0;
+    long line_number_ = 0;
     LogCapture log_capture_;
     std::unique_ptr<qs::Prefs> backend_;
     ObservedPrefs prefs_;
@@ -83,11 +89,8 @@ private:
     qs::HeadlessAudio audio_;  // before the scene, which holds its clips and channels
     qs::CannedNet net_;       // answers nothing: downloads fail, as from a host out of reach
     qs::RecordedShare share_;
-    std::unique_ptr<GameScene> game_;
     qs::GestureRecogniser gestures_{input_};
     qs::DrawList seen_;
     qs::Viewport screen_;
     std::unique_ptr<PointerRouter> pointers_;  // follows the scene's controls
-    double frame_time_ = 1.0 / 60.0;
-    long line_number_ = 0;
 };

@@ -78,5 +78,27 @@ ParsedLine parse_script_line(std::string_view line) {
         }
         parsed.command.numbers.push_back(value);
     }
+    const auto& numbers = parsed.command.numbers;
+    if (parsed.command.name == "dt" && numbers[0] > max_frame_time) {
+        parsed.error = "dt takes at most " + std::to_string(int(max_frame_time)) + " second: " + args[0];
+    } else if (parsed.command.name == "frames") {
+        parsed.error = frames_limit_error("frames", numbers[0]);
+    } else if (parsed.command.name == "shake") {
+        parsed.error = frames_limit_error("shake", numbers[0] * numbers[1]);
+    }
     return parsed;
+}
+
+std::string frames_limit_error(std::string_view command, double frames) {
+    if (frames <= max_frames_per_line) return {};
+    return std::string(command) + " would run more than the " + std::to_string(long(max_frames_per_line)) +
+           " frames a line may run";
+}
+
+std::string excerpt(std::string_view text) {
+    constexpr std::size_t length = 200;
+    if (text.size() <= length) return std::string(text);
+    std::size_t cut = length;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // inside a character
+    return std::string(text.substr(0, cut)) + "...";
 }

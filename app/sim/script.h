@@ -17,4 +17,17 @@ struct ParsedLine {
     std::string error;  // empty when the line is understood
 };
 
+// What one line may ask for, so that no line can keep the runner busy for minutes: a frame time of at
+// most a second (no frame a player sees is longer), and at most ten million frames (a few seconds of
+// running, two days of game time) for each `frames`, `wait` or `shake`.
+constexpr double max_frame_time = 1.0;
+constexpr double max_frames_per_line = 10'000'000;
+
 ParsedLine parse_script_line(std::string_view line);
+
+// The error of a line that would run `frames` frames, or empty when that is within the limit.
+std::string frames_limit_error(std::string_view command, double frames);
+
+// The first 200 characters of `text` (cut at a character's start), with "..." when it was longer:
+// what an error quotes of a line, so a huge line costs no huge output.
+std::string excerpt(std::string_view text);

@@ -108,7 +108,8 @@ struct WebGame {
                 glm::vec2 at = drawing->to_reference(x, y);
                 if (phase == qs::PointerPhase::Down) pointers->down(pointer, at, time);
                 else if (phase == qs::PointerPhase::Move) pointers->move(pointer, at, time);
-                else pointers->up(pointer, at, time);
+                else if (phase == qs::PointerPhase::Up) pointers->up(pointer, at, time);
+                else pointers->cancel(pointer, at, time);
             });
     }
 

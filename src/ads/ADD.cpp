@@ -32,15 +32,16 @@ qs::Routine ADD::AdIdGetter() {
 
 void ADD::on_start() {
     services().system->keep_screen_on(true);
-    GameManager::I()->canMine = false;
+    GameManager& game = *GameManager::I();
+    game.canMine = false;
+    game.start_cover_shows = true;
     if (Living4ADs) Living4ADs->set_active(true);
     start_routine("WaitAndHideL4ADs", WaitAndHideL4ADs());
 }
 
 qs::Routine ADD::WaitAndHideL4ADs() {
     co_await qs::wait_seconds(1);
-    GameManager::I()->canMine = true;
-    if (Living4ADs) Living4ADs->set_active(false);
+    HideL4ADs2();
     co_await qs::wait_seconds(4);
     GameManager::I()->CanGoToGooHop = true;
 }
@@ -81,16 +82,18 @@ void ADD::GoToGooHop() {
     if (GameManager::I()->CanGoToGooHop) services().system->open_url(store_app_link + promoID);
 }
 
+// The cover's end gives mining back only for a tool that may be used: one turned to while the cover
+// showed may be locked.
 void ADD::HideL4ADs2() {
-    GameManager::I()->canMine = true;
+    GameManager& game = *GameManager::I();
+    game.start_cover_shows = false;
+    game.resume_mining();
     if (Living4ADs) Living4ADs->set_active(false);
 }
 
 void ADD::HideL4ADs(qs::Behaviour&, const qs::EventArgs&) {
-    GameManager& game = *GameManager::I();
-    game.canMine = true;
-    game.CanGoToGooHop = true;
-    if (Living4ADs) Living4ADs->set_active(false);
+    HideL4ADs2();
+    GameManager::I()->CanGoToGooHop = true;
 }
 
 void ADD::ResetPP() { services().prefs->delete_all(); }

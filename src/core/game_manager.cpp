@@ -1,7 +1,6 @@
 #include "core/game_manager.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/pref_keys.h"
 #include "core/rotate_point.h"
@@ -12,9 +11,16 @@
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 #include "platform/system/system.h"
+#include "progression/unlock_state.h"
 
 namespace {
-bool finite(qs::Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// The mine timer grows by 0.02 a frame at 60 frames a second, and by as much a second at any other
+// rate, so the cadence and every delay in the timer's units last as long whatever the frame rate.
+// A frame of exactly 1/60 s steps by exactly 0.02.
+constexpr double reference_frame_time = 1.0 / 60;
+float timer_step(double frame_time) { return 0.02f * float(frame_time / reference_frame_time); }
+
 }  // namespace
 
 void GameManager::on_create() {
@@ -59,11 +65,10 @@ void GameManager::on_destroy() { UnsubscribeEvent(); }
 
 void GameManager::UnsubscribeEvent() { services().input->SwipeEnd.remove(this); }
 
-bool GameManager::ShakeDetector() {
-    qs::Vec3 reading = services().input->acceleration();
-    // A broken sensor sample must not poison the average, or detection would stay frozen.
-    if (!finite(reading)) return false;
-    float t = std::clamp(float(scene().frame_time()) * avrgTime, 0.0f, 1.0f);
+// One reading of the accelerometer; the average moves towards it by as much as the time it stands for.
+bool GameManager::ShakeDetector(const qs::MotionSample& sample) {
+    const qs::Vec3 reading = sample.reading;
+    float t = std::clamp(float(sample.seconds) * avrgTime, 0.0f, 1.0f);
     avrgAcc = avrgAcc + (reading - avrgAcc) * t;
     float d = reading.y - avrgAcc.y;
     if (d < -peakLevel) return avrgAcc.y <= 0;
@@ -73,11 +78,18 @@ bool GameManager::ShakeDetector() {
 
 qs::Routine GameManager::TamoUpdate() {
     for (;;) {
-        mineTimer += 0.02f;
-        bool shaken = ShakeDetector();
-        if (shaken && !MenuOpen && !click_mining() && canMine) FireShakeEvent();
+        mineTimer += timer_step(scene().frame_time());
+        // Every reading since the last frame, so a jerk between two frames is not missed.
+        for (const qs::MotionSample& sample : services().input->motion()) {
+            bool shaken = ShakeDetector(sample);
+            if (shaken && !MenuOpen && !click_mining() && canMine) FireShakeEvent();
+        }
         co_await qs::next_frame();
     }
+}
+
+bool GameManager::mining_may_resume() const {
+    return !start_cover_shows && tool_usable(*services().prefs, ActiveTool);
 }
 
 void GameManager::FireShakeEvent() {

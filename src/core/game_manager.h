@@ -31,7 +31,7 @@ public:
     bool MenuOpen = false;
     bool canMine = true;
     bool WinOriginal = false;
-    float mineTimer = 0;              // grows by 0.02 a frame, restarts at every swing
+    float mineTimer = 0;              // grows by 0.02 a frame at 60 fps (1.2 a second), restarts at every swing
     qs::SceneObject* WonText = nullptr;
     qs::SceneObject* WonButton = nullptr;
     std::vector<_ToolType*> Tools;    // sorted by their x in the scene: the order on the ring
@@ -41,6 +41,7 @@ public:
     qs::SceneObject* SettingsTut = nullptr;
     static constexpr bool lookforshake2 = false;
     int32_t mines = 0;                // shakes and taps passed to FireShakeEvent in this run
+    bool start_cover_shows = false;   // the start-up cover holds mining off (the advertising behaviour's)
 
     bool click_mining() const { return click_mining_; }
     void click_mining(bool value) { click_mining_ = value; }
@@ -48,6 +49,12 @@ public:
     void DelayBetweenMines(float value) { DelayBetweenMines_ = value; }
     bool lookforshake() const { return lookforshake2; }
     void lookforshake(bool ignored);  // starts CheckMining, whatever the value
+
+    // Every path that gives mining back (the cover's end, a menu or the picker shut, a carousel turn)
+    // sets `canMine` from this, so mining comes back only once the cover is gone and only for a tool
+    // that may be used: a locked tool never swings, shoots, places or strikes.
+    bool mining_may_resume() const;
+    void resume_mining() { canMine = mining_may_resume(); }
 
     void FireShakeEvent();
     void ResetPP();
@@ -65,7 +72,7 @@ protected:
     void on_destroy() override;
 
 private:
-    bool ShakeDetector();
+    bool ShakeDetector(const qs::MotionSample& sample);
     qs::Routine TamoUpdate();
     void UnsubscribeEvent();
 

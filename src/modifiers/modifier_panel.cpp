@@ -36,7 +36,7 @@ void ModifierManager::OnClickModifiers() {
     GameManager& game = *GameManager::I();
     if (modifierState == ModifierState::up) {
         MoveModifierUI(ModifierState::down);
-        game.canMine = true;
+        game.resume_mining();
     } else if (modifierState == ModifierState::down) {
         ParentProperModifiers(game.ActiveTool);
         MoveModifierUI(ModifierState::up);

@@ -16,20 +16,9 @@
 #include "platform/scene/scene_object.h"
 #include "platform/system/log.h"
 #include "progression/requirements.h"
+#include "progression/unlock_state.h"
 
 namespace {
-
-// "<tool>unlocked" for every tool, made once, so a check in the frame loop builds no string.
-// Throws std::out_of_range for a value that names no tool.
-const std::string& unlocked_key(toolr tool) {
-    if (!is_declared(tool)) throw std::out_of_range("tool");
-    static const auto keys = [] {
-        std::array<std::string, enum_count<toolr>()> made;
-        for (int i = 0; i < enum_count<toolr>(); ++i) made[std::size_t(i)] = PrefKeys::unlocked(toolr(i));
-        return made;
-    }();
-    return keys[std::size_t(tool)];
-}
 
 void set_active(qs::SceneObject* object, bool active) {
     if (object) object->set_active(active);
@@ -61,7 +50,7 @@ void uneed::on_enable() {
 
 void uneed::on_start() {
     CheckAndActivateTools();
-    GameManager::I()->canMine = true;
+    GameManager::I()->resume_mining();
 }
 
 void uneed::on_disable() { UnsubscribeEvent(); }
@@ -84,7 +73,7 @@ void uneed::OnFinishRotate(qs::Behaviour&, const qs::EventArgs&) {
     if (game.ActiveTool == toolr::pickaxe) {
         set_active(uneedobject, false);
         set_active(ActiveModifier, true);
-        game.canMine = true;
+        game.resume_mining();
         return;
     }
     with_row(game.ActiveTool, [this](auto... args) { CheckIfToolUnlocked(args...); });
@@ -122,7 +111,7 @@ void uneed::CheckIfToolUnlocked(toolr tool, blockr block1, int32_t amount1, bloc
     if (stored == 1) {
         set_active(uneedobject, false);
         set_active(ActiveModifier, true);
-        game.canMine = true;
+        game.resume_mining();
         return;
     }
     if (stored != 0) return;

@@ -56,3 +56,8 @@ void PointerRouter::up(int pointer, glm::vec2 at, double time) {
     controls_.press(control);
     if (pressed_) pressed_(control);
 }
+
+void PointerRouter::cancel(int pointer, glm::vec2 at, double time) {
+    if (pointer == captured_) control_.clear();
+    up(pointer, at, time);
+}

@@ -1,11 +1,12 @@
 #include "ui/blick.h"
 
+#include "platform/render/color_byte.h"
 #include "platform/render/ui.h"
 #include "platform/scene/scene.h"
 #include "ui/ping_pong.h"
 
 void blick::on_update() {
     if (!image) return;
-    float alpha = alpha_byte(ping_pong(float(scene().time()) * speed, 180));
+    float alpha = qs::color_byte(ping_pong(float(scene().time()) * speed, 180));
     image->color = qs::Color{1, 1, 1, alpha / 255.0f};
 }

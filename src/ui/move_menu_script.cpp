@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/game_manager.h"
+#include "platform/render/color_byte.h"
 #include "platform/render/ui.h"
 #include "platform/scene/scene.h"
 #include "platform/system/log.h"
@@ -40,7 +41,11 @@ void MoveMenuScript::MenuMoving() {
     } else {
         slide_to(from);
         game.MenuOpen = false;
-        if (flag) game.canMine = true;
+        // Only what this panel's opening took away is given back, and only once.
+        if (flag) {
+            flag = false;
+            game.resume_mining();
+        }
     }
 }
 
@@ -57,7 +62,7 @@ void MoveMenuScript::somright() { left = !left; }
 qs::Routine MoveMenuScript::Blikaj(float time) {
     while (time > 0) {
         time -= float(scene().frame_time());
-        float alpha = alpha_byte(ping_pong(float(scene().time()) * 600, 255));
+        float alpha = qs::color_byte(ping_pong(float(scene().time()) * 600, 255));
         if (handle) handle->color = qs::Color{handle_red, handle_green, handle_blue, alpha / 255.0f};
         co_await qs::next_frame();
     }

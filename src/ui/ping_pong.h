@@ -2,15 +2,10 @@
 // blinking and pulsing decorations take their alpha from it.
 #pragma once
 
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 inline float ping_pong(float t, float length) {
     if (length <= 0) return 0;
     float cycle = t - std::floor(t / (2 * length)) * 2 * length;  // t repeated over [0, 2 * length)
     return length - std::abs(cycle - length);
 }
-
-// An alpha in 0..255 as a byte, the fraction dropped.
-inline uint8_t alpha_byte(float alpha) { return uint8_t(std::clamp(alpha, 0.0f, 255.0f)); }

@@ -7,12 +7,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <numbers>
 
 namespace {
 
@@ -21,27 +19,6 @@ uint32_t le(const std::string& b, size_t at, int bytes) {
     for (int i = bytes - 1; i >= 0; --i)
         v = (v << 8) | uint8_t(b[at + i]);
     return v;
-}
-
-void fft(std::vector<std::complex<double>>& a) {
-    const size_t n = a.size();
-    for (size_t i = 1, j = 0; i < n; ++i) {
-        size_t bit = n >> 1;
-        for (; j & bit; bit >>= 1)
-            j ^= bit;
-        j ^= bit;
-        if (i < j) std::swap(a[i], a[j]);
-    }
-    for (size_t len = 2; len <= n; len <<= 1) {
-        std::complex<double> w = std::polar(1.0, -2 * std::numbers::pi / double(len));
-        for (size_t i = 0; i < n; i += len) {
-            std::complex<double> u = 1;
-            for (size_t k = 0; k < len / 2; ++k, u *= w) {
-                auto x = a[i + k], y = a[i + k + len / 2] * u;
-                a[i + k] = x + y, a[i + k + len / 2] = x - y;
-            }
-        }
-    }
 }
 
 } // namespace
@@ -101,21 +78,15 @@ int count_opaque_pixels(const std::filesystem::path& path) {
     return count;
 }
 
+std::vector<float> Wav::floats() const {
+    std::vector<float> out(samples.size());
+    for (size_t i = 0; i < samples.size(); ++i)
+        out[i] = float(samples[i]) / 32768.0f;
+    return out;
+}
+
 double spectral_centroid(const Wav& wav) {
-    const size_t n = 2048, hop = 1024;
-    double weighted = 0, total = 0;
-    for (size_t start = 0; start + n <= wav.samples.size() + hop; start += hop) {
-        std::vector<std::complex<double>> frame(n);
-        for (size_t i = 0; i < n && start + i < wav.samples.size(); ++i)
-            frame[i] = wav.samples[start + i] * (0.5 - 0.5 * std::cos(2 * std::numbers::pi * double(i) / n));
-        fft(frame);
-        for (size_t k = 1; k < n / 2; ++k) {
-            double power = std::norm(frame[k]);
-            weighted += power * double(k) * wav.sample_rate / n;
-            total += power;
-        }
-    }
-    return total > 0 ? weighted / total : 0;
+    return spectral_centroid(wav.floats());
 }
 
 std::vector<char32_t> utf8_codepoints(std::string_view text) {

@@ -6,11 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "sound_measure.h"
+
 struct Wav {
     int channels = 0, sample_rate = 0, bits = 0, format = 0;
     std::vector<int> samples; // raw 16-bit values
     double seconds() const { return sample_rate ? double(samples.size()) / sample_rate : 0; }
     double peak_dbfs() const;
+    std::vector<float> floats() const; // in [-1, 1), as the generator made them
 };
 
 Wav read_wav(const std::filesystem::path& path); // an empty Wav if unreadable
@@ -22,7 +25,7 @@ struct PictureSize {
 PictureSize read_picture_size(const std::filesystem::path& path); // zeros if unreadable
 int count_opaque_pixels(const std::filesystem::path& path);       // alpha above one half
 
-// Power-weighted mean frequency of the clip in Hz, over Hann-windowed frames.
+// Power-weighted mean frequency of the clip in Hz, over Hann-windowed frames (the generator's measure).
 double spectral_centroid(const Wav& wav);
 
 std::vector<char32_t> utf8_codepoints(std::string_view text);

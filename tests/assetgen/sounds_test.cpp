@@ -1,5 +1,5 @@
-// Every clip is in the game's format, of a length that keeps the cadence right, loud enough without
-// clipping, silent at its ends; the crackle loops seamlessly; materials keep their character.
+// Every clip is in the game's format, of a length that keeps the cadence right, under the true-peak
+// limit, silent at its ends; the crackle loops seamlessly; materials keep their character.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 
 #include "asset_reading.h"
 #include "game_names.h"
+#include "sound_classes.h"
 
 namespace fs = std::filesystem;
 
@@ -74,7 +75,7 @@ TEST(Sounds, EveryClipHasFormatLengthLevelAndQuietEnds) {
             ASSERT_FALSE(w.samples.empty());
             EXPECT_GE(w.seconds(), r.min_s);
             EXPECT_LE(w.seconds(), r.max_s);
-            EXPECT_NEAR(w.peak_dbfs(), -1.0, 0.3);
+            EXPECT_LE(true_peak_db(w.floats()), kTruePeakLimitDb);
             int clipped = int(std::count_if(w.samples.begin(), w.samples.end(),
                                             [](int s) { return std::abs(s) >= 32767; }));
             EXPECT_EQ(clipped, 0);
@@ -95,7 +96,8 @@ double rms_of(const Wav& w) {
 }
 
 // The web bundle's Ogg Vorbis copies sound like the WAV files: the same length, level and brightness
-// (the encoder's low-pass and noise shaping move the spectral centroid a little, never far).
+// (the encoder's low-pass and noise shaping move the spectral centroid a little, never far), and stay
+// under the true-peak limit as decoded.
 TEST(Sounds, EveryOggCopyKeepsTheClipsLengthLevelAndBrightness) {
     std::vector<double> centroid_shifts;
     for (const LengthRange& r : kRanges)
@@ -107,6 +109,7 @@ TEST(Sounds, EveryOggCopyKeepsTheClipsLengthLevelAndBrightness) {
             EXPECT_EQ(ogg.sample_rate, wav.sample_rate);
             EXPECT_EQ(ogg.samples.size(), wav.samples.size());
             EXPECT_NEAR(20 * std::log10(rms_of(ogg) / rms_of(wav)), 0.0, 1.0); // dB: within a just noticeable step
+            EXPECT_LE(true_peak_db(ogg.floats()), kTruePeakLimitDb);
             double shift = std::abs(spectral_centroid(ogg) / spectral_centroid(wav) - 1);
             EXPECT_LT(shift, 0.35);
             centroid_shifts.push_back(shift);

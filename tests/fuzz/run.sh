@@ -21,7 +21,8 @@ failed=0
 for i in "${!fuzzers[@]}"; do
   name=${fuzzers[$i]}
   if wait "${pids[$i]}"; then
-    echo "$name: clean, $(grep -o 'Done [0-9]* runs' "$out/$name.log" | tail -n 1 | cut -d' ' -f2) runs in ${seconds} s"
+    runs=$(grep -o 'Done [0-9]* runs' "$out/$name.log" | tail -n 1 | cut -d' ' -f2)
+    echo "$name: clean, $runs runs in ${seconds} s ($((runs / seconds)) a second)"
   else
     echo "$name: FOUND something, see $out/$name.log and $out/findings/"
     failed=1

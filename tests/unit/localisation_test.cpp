@@ -27,6 +27,8 @@ const std::vector<std::pair<const char*, const char*>> russian = {
     {"Make_sure_your_volume", "Убедитесь, что громкость высокая"},
     {"Shake_your_phone", "Встряхните телефон"},
     {"If_you_ever_get_bored", "Если вы будете скучать испробуйте Goo Hop"},
+    {"Reset_Modifiers", "Сброс Счета"},
+    {"Reset_Modifiers_PopUp", "Вы действительно хотите сбросить счет всех блоков и мобов?"},
 };
 
 qs::SceneObject& object(Scenario& game, const char* name) { return *game.runner().scene().find(name); }

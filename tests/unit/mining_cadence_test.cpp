@@ -47,6 +47,7 @@ TEST(MiningCadence, AShakingPlayerSwingsOnEveryJerkTheCadenceAllows) {
 
 TEST(MiningCadence, TheBowNeverSwingsOnAShake) {
     Scenario game;
+    game.run("pref int bowunlocked 1\nframes 1");  // a bow that may be used, in front once the game has started
     GameManager::I()->ActiveTool = toolr::bow;
     auto events = game.run(jerks(3));
     EXPECT_TRUE(only(events, "swing").empty());
@@ -55,7 +56,7 @@ TEST(MiningCadence, TheBowNeverSwingsOnAShake) {
 
 TEST(MiningCadence, ThePlaceToolSpendsAUnitPerSwingAndNeverGoesBelowZero) {
     Scenario game;
-    game.run("pref int stone_cobblestone 2");
+    game.run("pref int stone_cobblestone 2\npref int placeunlocked 1\nframes 1");
     GameManager::I()->ActiveTool = toolr::place;
     auto events = game.run(jerks(3));
     EXPECT_EQ(only(events, "swing").size(), 3u);

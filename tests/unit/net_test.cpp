@@ -148,4 +148,17 @@ TEST_F(Net, SeveralDownloadsRunSideBySide) {
     EXPECT_EQ(finished(second)->picture(), nullptr);
 }
 
+// libcurl is loaded at the first download: where it cannot be, every download fails saying why.
+TEST(CurlNetLibrary, ALibraryThatCannotBeLoadedFailsEveryDownloadSayingWhy) {
+    qs::CurlNet net({}, "libno-such-download-library.so.0");
+    auto first = finished(net.download_picture("http://127.0.0.1:9/a.png"));
+    auto second = finished(net.download_picture("http://127.0.0.1:9/b.png"));
+    for (const auto& download : {first, second}) {
+        ASSERT_TRUE(download->done());
+        EXPECT_EQ(download->picture(), nullptr);
+        EXPECT_NE(download->error().find("libno-such-download-library.so.0 cannot be loaded"), std::string::npos)
+            << download->error();
+    }
+}
+
 }  // namespace

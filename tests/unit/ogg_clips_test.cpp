@@ -106,9 +106,25 @@ INSTANTIATE_TEST_SUITE_P(
                        return bytes.substr(0, bytes.size() * 3 / 4);
                    },
                    "cut off or empty"},
-        DamagedOgg{"GarbledSamples", [](const TempDir& dir) { return garbled(ogg_bytes(dir, 2.0)); }, "damaged: "},
         DamagedOgg{"WavInside", [](const TempDir&) { return wav_bytes(std::vector<int16_t>(100, 7)); },
                    "not an Ogg Vorbis stream"}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// Loading reads a stream's set-up and last page only: damage inside its samples passes the header,
+// and is refused with its reason when the samples are decoded (at the clip's first play).
+TEST(OggClips, DamageInsideTheSamplesShowsWhenTheyAreDecoded) {
+    TempDir dir;
+    write_file(dir.path / "sounds/bad.ogg", garbled(ogg_bytes(dir, 2.0)));
+    qs::HeadlessAudio audio(dir.path.string());
+    auto clip = audio.load_clip("sounds/bad");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_FLOAT_EQ(clip->length(), 2.0f);
+    try {
+        qs::read_clip_file((dir.path / "sounds/bad.ogg").string());
+        ADD_FAILURE() << "the garbled samples decoded";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("damaged: "), std::string::npos) << error.what();
+    }
+}
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -103,6 +104,34 @@ TEST(OpenAlAudio, WithoutADeviceTheGameRunsSilentOnTheTimelineWithOneLogLine) {
             // Clips still have their lengths, so the cadence follows them as on a device.
             auto clip = audio->load_clip("sounds/tick");
             std::exit(silent && clip && clip->length() == 0.25f ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// Start-up reads only the clips' headers: the samples are read when a source first takes a clip, so
+// a file gone by then plays as silence with one log line, and the other clips play on.
+TEST(OpenAlAudio, AClipsSamplesAreReadWhenASourceFirstTakesIt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("ALSOFT_DRIVERS", "null", 1);
+            TempDir dir;
+            write_clip(dir.path, "kept", 0.25);
+            write_clip(dir.path, "gone", 0.5);
+            std::unique_ptr<qs::Audio> audio = qs::OpenAlAudio::open(dir.path.string());
+            bool device = dynamic_cast<qs::OpenAlAudio*>(audio.get()) != nullptr;
+            auto kept = audio->load_clip("sounds/kept");
+            auto gone = audio->load_clip("sounds/gone");
+            std::filesystem::remove(dir.path / "sounds" / "gone.wav");
+            LogCapture log;
+            std::unique_ptr<qs::AudioSource> source = audio->create_source();
+            source->set_clip(gone.get());
+            source->set_clip(kept.get());
+            source->play();
+            bool kept_plays = source->is_playing();
+            source->set_clip(gone.get());  // logged once, not at every take
+            bool one_line = log.lines.size() == 1 && log.lines[0].find("gone.wav not played") != std::string::npos;
+            std::exit(device && gone && gone->length() == 0.5f && kept_plays && one_line ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }

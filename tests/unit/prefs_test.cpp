@@ -1,9 +1,13 @@
 // The preference store: the same contract for every backend, and what the SQLite file must survive.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 
 #include <sqlite3.h>
 
@@ -217,6 +221,165 @@ TEST(SqlitePrefs, AStoreThatCannotBeMadeIsAClearError) {
     TempDir dir;
     std::ofstream(dir.file("file")) << "x";
     EXPECT_THROW(qs::SqlitePrefs(dir.file("file/progress.db")), std::exception);
+}
+
+std::string file_bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::set<std::string> names_in(const TempDir& dir) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path)) names.insert(entry.path().filename());
+    return names;
+}
+
+// Another program's hold on the store: its own connection inside a write transaction, either in
+// exclusive locking mode (readers locked out too) or in a plain exclusive transaction (writers out).
+class Holder {
+public:
+    Holder(const std::string& path, bool lock_out_readers) {
+        sqlite3_open(path.c_str(), &db_);
+        if (lock_out_readers) sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+        EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE; INSERT INTO prefs VALUES ('held', 1)", nullptr, nullptr, nullptr),
+                  SQLITE_OK)
+            << sqlite3_errmsg(db_);
+    }
+    ~Holder() { release(); }
+    void release() {
+        if (!db_) return;
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+constexpr std::chrono::milliseconds short_wait{50};
+
+// A file no database could be that short, which SQLite would take for an empty one and write over.
+TEST(SqlitePrefs, AFileTooShortToBeADatabaseIsMovedAsideWithItsLogLine) {
+    for (std::size_t size : {1u, 100u, 511u}) {
+        TempDir dir;
+        std::string path = dir.file("progress.db");
+        std::string bytes(size, 'q');
+        std::ofstream(path, std::ios::binary) << bytes;
+        LogCapture log;
+        qs::SqlitePrefs(path).set_int("Tutorial", 1);
+        EXPECT_EQ(file_bytes(path + ".damaged-1"), bytes) << size;
+        ASSERT_EQ(log.lines.size(), 1u) << size;
+        EXPECT_NE(log.lines[0].find("too short to be a database"), std::string::npos) << log.lines[0];
+        EXPECT_EQ(qs::SqlitePrefs(path).get_int("Tutorial"), 1) << size;
+    }
+}
+
+// Damage goes aside together with every companion file, so none is later read as the fresh store's.
+TEST(SqlitePrefs, ADamagedStoreGoesAsideWithItsCompanionFiles) {
+    TempDir dir;
+    std::string path = dir.file("progress.db");
+    std::ofstream(path) << std::string(1000, 'x');
+    for (const char* companion : {"-wal", "-shm", "-journal"}) std::ofstream(path + companion) << companion;
+    LogCapture log;
+    qs::SqlitePrefs(path).set_int("Tutorial", 1);
+    for (const char* companion : {"-wal", "-shm", "-journal"})
+        EXPECT_EQ(file_bytes(path + ".damaged-1" + companion), companion);
+    EXPECT_EQ(qs::SqlitePrefs(path).get_int("Tutorial"), 1);
+}
+
+// A store another program holds past the wait is not damage: nothing is moved, read or written, the
+// log says so once, and the other program's work goes on.
+TEST(SqlitePrefs, AStoreHeldPastTheWaitIsPlayedWithoutKeepingAndLeftAlone) {
+    TempDir dir;
+    std::string path = dir.file("progress.db");
+    { qs::SqlitePrefs(path).set_int("stone_coal", 6); }
+    Holder holder(path, true);
+    LogCapture log;
+    {
+        qs::SqlitePrefs prefs(path, short_wait);
+        EXPECT_EQ(prefs.access(), qs::SqlitePrefs::Access::InUse);
+        EXPECT_EQ(prefs.get_int("stone_coal"), 0);
+        prefs.set_int("stone_coal", 1);
+        EXPECT_EQ(prefs.get_int("stone_coal"), 1);  // the game plays on in memory
+    }
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("in use by another program"), std::string::npos) << log.lines[0];
+    holder.release();
+    EXPECT_EQ(names_in(dir), (std::set<std::string>{"progress.db"}));
+    EXPECT_EQ(qs::SqlitePrefs(path).get_int("stone_coal"), 6);
+}
+
+// A write the file refuses is kept in memory and stored with the next write that gets through: a
+// busy moment loses nothing, and the log says it once each way.
+TEST(SqlitePrefs, AWriteTheFileRefusesIsStoredWithTheNextOne) {
+    TempDir dir;
+    std::string path = dir.file("progress.db");
+    LogCapture log;
+    {
+        qs::SqlitePrefs prefs(path, short_wait);
+        prefs.set_int("stone_coal", 1);
+        prefs.set_string("axe", "wood_oak");
+        Holder holder(path, false);
+        prefs.set_int("stone_coal", 2);
+        prefs.set_int("stone_iron", 3);
+        prefs.delete_all();
+        prefs.set_int("stone_gold", 4);
+        EXPECT_FALSE(prefs.all_saved());
+        holder.release();
+        prefs.set_int("stone_coal", 5);
+        EXPECT_TRUE(prefs.all_saved());
+    }
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_NE(log.lines[0].find("could not write stone_coal: database is locked"), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[1].find("can be written again"), std::string::npos) << log.lines[1];
+    qs::SqlitePrefs reopened(path);
+    EXPECT_EQ(reopened.cache().values(),
+              (std::map<std::string, qs::MemoryPrefs::Value, std::less<>>{{"stone_coal", 5}, {"stone_gold", 4}}));
+}
+
+// What is still unsaved when the store closes is stored then, once the other program lets go.
+TEST(SqlitePrefs, ClosingStoresWhatIsStillUnsaved) {
+    TempDir dir;
+    std::string path = dir.file("progress.db");
+    LogCapture log;
+    {
+        qs::SqlitePrefs prefs(path, short_wait);
+        Holder holder(path, false);
+        prefs.set_int("stone_coal", 7);
+        holder.release();
+    }
+    EXPECT_EQ(qs::SqlitePrefs(path).get_int("stone_coal"), 7);
+}
+
+// A store that may not be written (its permissions say so, whoever runs the game) is read and played,
+// and left byte for byte as it was, with no file added beside it.
+TEST(SqlitePrefs, AReadOnlyStoreIsReadAndNeverWritten) {
+    TempDir dir;
+    std::string path = dir.file("progress.db");
+    {
+        qs::SqlitePrefs prefs(path);
+        prefs.set_int("stone_coal", 6);
+        prefs.set_string("axe", "wood_oak");
+    }
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    const std::string before = file_bytes(path);
+    const std::set<std::string> files = names_in(dir);
+    LogCapture log;
+    {
+        qs::SqlitePrefs prefs(path);
+        EXPECT_EQ(prefs.access(), qs::SqlitePrefs::Access::ReadOnly);
+        EXPECT_EQ(prefs.get_int("stone_coal"), 6);
+        EXPECT_EQ(prefs.get_string("axe"), "wood_oak");
+        prefs.set_int("stone_coal", 7);
+        EXPECT_EQ(prefs.get_int("stone_coal"), 7);
+        prefs.delete_all();
+    }
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("progress will not be kept"), std::string::npos) << log.lines[0];
+    EXPECT_EQ(file_bytes(path), before);
+    EXPECT_EQ(names_in(dir), files);
 }
 
 }  // namespace

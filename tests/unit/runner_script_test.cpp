@@ -1,8 +1,12 @@
 // The runner's script: what it understands, and that a line it cannot run never stops the run.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "script.h"
 #include "support/scenario.h"
+#include "support/scripts.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -24,7 +28,11 @@ TEST(ScriptLines, NumbersAreCheckedPerCommand) {
                    Case{"frames 1 2", false}, Case{"wait 1.5", true}, Case{"wait inf", false},
                    Case{"accel 0 -1 0", true}, Case{"accel 0 nan 0", true}, Case{"accel 0 0", false},
                    Case{"accel 0 x 0", false}, Case{"seed 42", true}, Case{"seed 1e12", false},
-                   Case{"shake 10 8", true}, Case{"shake 10", false}, Case{"shake 10 0", false}})
+                   Case{"shake 10 8", true}, Case{"shake 10", false}, Case{"shake 10 0", false},
+                   Case{"dt 1", true}, Case{"dt 1.5", false}, Case{"dt 1e39", false},
+                   Case{"frames 10000000", true}, Case{"frames 10000001", false}, Case{"frames 999999999", false},
+                   Case{"shake 1000 10000", true}, Case{"shake 1000 10001", false},
+                   Case{"shake 1000000000 1000000000", false}})
         EXPECT_EQ(parse_script_line(c.line).error.empty(), c.understood) << c.line;
 }
 
@@ -41,12 +49,67 @@ TEST(RunnerErrors, EachBadLineIsAnErrorEventAndTheRunGoesOn) {
     EXPECT_EQ(game.dump()["frame"], 2);
 }
 
+// A line that would keep the runner busy for minutes is answered at once, and the game plays on as if
+// it had never been there.
+TEST(RunnerErrors, LinesThatWouldRunTooLongAreRefusedAtOnceAndMiningGoesOn) {
+    auto collected = [](const std::vector<nlohmann::json>& events) {
+        std::vector<std::pair<std::string, int>> units;
+        for (const auto& collect : only(events, "collect")) units.emplace_back(collect["key"], collect["count"]);
+        return units;
+    };
+    std::vector<std::pair<std::string, int>> mined_fresh;
+    {
+        Scenario fresh;  // one scene at a time: the managers are the scene's singletons
+        mined_fresh = collected(fresh.run(jerks(12)));
+    }
+    ASSERT_FALSE(mined_fresh.empty());
+
+    Scenario game;
+    auto refused = only(game.run("dt 1e39\nframes 999999999\nwait 1666666\nshake 1000000000 1000000000"), "error");
+    ASSERT_EQ(refused.size(), 4u);
+    EXPECT_NE(refused[0]["text"].get<std::string>().find("at most 1 second"), std::string::npos) << refused[0];
+    for (int i = 1; i < 4; ++i)
+        EXPECT_NE(refused[i]["text"].get<std::string>().find("10000000 frames"), std::string::npos) << refused[i];
+    EXPECT_EQ(game.dump()["frame"], 0);
+    EXPECT_EQ(collected(game.run(jerks(12))), mined_fresh);
+}
+
+// An error quotes a short piece of its line, so a huge line costs no huge output; a piece never ends
+// inside a character.
+TEST(RunnerErrors, AnErrorQuotesOnlyTheStartOfAHugeLine) {
+    std::string accents;
+    for (int i = 0; i < 300; ++i) accents += "\xc3\xa9";
+    for (const std::string& line : {"press " + std::string(10'000'000, 'x'), "frames " + std::string(1'000'000, '9'),
+                                    std::string(2'000'000, 'z'), "press " + accents}) {
+        Scenario game;
+        auto errors = only(game.run(line), "error");
+        ASSERT_EQ(errors.size(), 1u);
+        std::string text = errors[0]["text"];
+        EXPECT_LT(text.size(), 500u) << text;
+        EXPECT_EQ(text.find("\xef\xbf\xbd"), std::string::npos) << "a character cut in half: " << text;
+    }
+}
+
 TEST(RunnerEvents, EveryLineCarriesFrameTimeAndName) {
     Scenario game;
     auto state = game.run("dt 0.5\nframes 3\ndump").back();
     EXPECT_EQ(state["frame"], 3);
     EXPECT_EQ(state["t"], 1.5);
     EXPECT_EQ(state["ev"], "state");
+}
+
+// What opening the store logs comes before the scene exists, and says so by its frame 0.
+TEST(RunnerEvents, WhatOpeningTheStoreLogsComesAtFrameZero) {
+    TempDir dir;
+    RunnerOptions options;
+    options.store_path = dir.file("progress.db");
+    std::ofstream(options.store_path) << std::string(600, 'd');
+    Scenario game(options);
+    auto logs = game.events("log");
+    ASSERT_FALSE(logs.empty());
+    EXPECT_EQ(logs[0]["frame"], 0);
+    EXPECT_EQ(logs[0]["t"], 0.0);
+    EXPECT_NE(logs[0]["text"].get<std::string>().find("moved it to"), std::string::npos) << logs[0];
 }
 
 }  // namespace

@@ -51,16 +51,16 @@ TEST_F(Settings, MenuOpenChangesAtTheStartOfASlideAndLeftAtItsEnd) {
     EXPECT_FLOAT_EQ(panel->transform().local_position().y, 0);
 }
 
-TEST_F(Settings, InTapModeOpeningTakesMiningAwayUntilShutAndAfterwardsEveryShutGivesItBack) {
+TEST_F(Settings, InTapModeOpeningTakesMiningAwayUntilShutAndAShutGivesBackOnlyWhatItsOpeningTook) {
     game.run(past_cover);
     EXPECT_EQ(game.run("press settings_button\nwait 0.6\ndump").back()["canMine"], true);  // tap mode off
     game.run("press settings_button\nwait 0.6\npress click_mining_toggle");
     EXPECT_EQ(game.run("press settings_button\nwait 0.6\ndump").back()["canMine"], false);
     EXPECT_EQ(game.run("press settings_button\nwait 0.6\ndump").back()["canMine"], true);
-    // flag stays set: a shut gives mining back even when the opening found it off
+    // An opening that found mining off took nothing, so its shut gives nothing back.
     GameManager::I()->canMine = false;
     game.run("press click_mining_toggle\npress settings_button\nwait 0.6");
-    EXPECT_EQ(game.run("press settings_button\nwait 0.6\ndump").back()["canMine"], true);
+    EXPECT_EQ(game.run("press settings_button\nwait 0.6\ndump").back()["canMine"], false);
 }
 
 TEST_F(Settings, TheSliderMovesTheThresholdByItsOwnChangeAndTheLabelShowsTheSlider) {

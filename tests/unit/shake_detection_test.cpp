@@ -22,7 +22,8 @@ class ShakeDetector : public ::testing::TestWithParam<DetectorCase> {};
 TEST_P(ShakeDetector, DetectsOnlyJerksTowardsGravity) {
     Scenario game;
     DetectorCase c = GetParam();
-    game.run(std::string(past_cover) + "dt 2\naccel 0 " + std::to_string(c.average_y) + " 0\nframes 1\n");
+    // Long frames settle the running average on the reading: halfway a frame at the longest frame time.
+    game.run(std::string(past_cover) + "dt 1\naccel 0 " + std::to_string(c.average_y) + " 0\nframes 30\n");
     int before = game.dump()["mines"];
     game.run("dt 0.0166666667\naccel 0 " + std::to_string(c.reading_y) + " 0\nframes 1");
     EXPECT_EQ(game.dump()["mines"].get<int>() - before, c.shake ? 1 : 0);

@@ -28,7 +28,8 @@ bool Audio::has_clip_file(std::string_view path) const {
 std::unique_ptr<AudioClip> Audio::load_clip(std::string_view path) {
     std::string file = file_path(path);
     try {
-        return make_clip(std::string(path), read_clip_file(file));
+        float length = read_clip_header(file).length();
+        return make_clip(std::string(path), std::move(file), length);
     } catch (const std::exception& error) {
         log_error("sound " + file + " skipped: " + error.what());
         return nullptr;

@@ -1,5 +1,6 @@
-// The audio kind: clips with a name and a length, decoded once from WAV or Ogg Vorbis files under
-// the asset folder, and sources that play one clip at a time with a pitch, a loop flag and a
+// The audio kind: clips with a name and a length, from WAV or Ogg Vorbis files under the asset folder
+// (the length read from the file's header at load, the samples by a backend that plays them, once,
+// when a source first takes the clip), and sources that play one clip at a time with a pitch, a loop flag and a
 // delayed start. Time is the scene's game clock, handed in by `advance` every frame: a delayed
 // start is due in game seconds, never on the wall clock. Everything is called on the main thread.
 #pragma once
@@ -8,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/audio/wav_file.h"
 
 namespace qs {
 
@@ -48,15 +48,16 @@ public:
     virtual ~Audio() = default;
 
     bool has_clip_file(std::string_view path) const;
-    // None, with one log line saying why, when the file is missing, damaged or not mono (WAV: 16-bit PCM).
+    // None, with one log line saying why, when the file is missing, damaged or not mono (WAV: 16-bit
+    // PCM). Reads only the file's header.
     std::unique_ptr<AudioClip> load_clip(std::string_view path);
     virtual std::unique_ptr<AudioSource> create_source() = 0;
     // The scene's clock in seconds, once at the start of every frame.
     virtual void advance(double now) = 0;
 
 protected:
-    // The backend's own clip for samples that were read and checked.
-    virtual std::unique_ptr<AudioClip> make_clip(std::string name, const WavSamples& wav) = 0;
+    // The backend's own clip for the file at `file`, whose header was read and checked.
+    virtual std::unique_ptr<AudioClip> make_clip(std::string name, std::string file, float length) = 0;
 
 private:
     std::string file_path(std::string_view path) const;

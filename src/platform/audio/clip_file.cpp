@@ -19,9 +19,16 @@ std::vector<unsigned char> read_file_bytes(const std::string& path) {
     return bytes;
 }
 
+namespace {
+bool is_ogg(const std::string& path) { return std::filesystem::path(path).extension() == ".ogg"; }
+}  // namespace
+
+ClipHeader read_clip_header(const std::string& path) {
+    return is_ogg(path) ? read_ogg_header(path) : read_wav_header(path);
+}
+
 WavSamples read_clip_file(const std::string& path) {
-    if (std::filesystem::path(path).extension() == ".ogg") return decode_ogg(read_file_bytes(path));
-    return read_wav_file(path);
+    return is_ogg(path) ? decode_ogg(read_file_bytes(path)) : read_wav_file(path);
 }
 
 }  // namespace qs

@@ -9,10 +9,12 @@
 
 namespace qs {
 
-// Throws std::runtime_error naming what is wrong with the file.
+// Both throw std::runtime_error naming what is wrong with the file. The header is the clip's length
+// without its samples (a WAV file's first chunks; an Ogg stream's set-up and last page).
+ClipHeader read_clip_header(const std::string& path);
 WavSamples read_clip_file(const std::string& path);
 
-// The whole file in one go (the game reads a few hundred clips at start). Throws when it cannot.
+// The whole file in one go. Throws when it cannot.
 std::vector<unsigned char> read_file_bytes(const std::string& path);
 
 }  // namespace qs

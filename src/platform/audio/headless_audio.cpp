@@ -1,4 +1,4 @@
-// Implements: clips that keep only their length, sources whose playing state follows game time
+// Implements: clips that keep only their length (no samples are ever read), sources whose playing state follows game time
 // (delay, length and pitch, a pitch change while playing included), a callback at every play.
 // Does not: decode for output, mix or make any sound; volume and position are not modelled.
 #include "platform/audio/headless_audio.h"
@@ -55,8 +55,8 @@ private:
 
 std::unique_ptr<AudioSource> HeadlessAudio::create_source() { return std::make_unique<TimelineSource>(*this); }
 
-std::unique_ptr<AudioClip> HeadlessAudio::make_clip(std::string name, const WavSamples& wav) {
-    return std::make_unique<AudioClip>(std::move(name), wav.length());
+std::unique_ptr<AudioClip> HeadlessAudio::make_clip(std::string name, std::string, float length) {
+    return std::make_unique<AudioClip>(std::move(name), length);
 }
 
 }  // namespace qs

@@ -21,7 +21,7 @@ public:
     double now() const { return now_; }
 
 protected:
-    std::unique_ptr<AudioClip> make_clip(std::string name, const WavSamples& wav) override;
+    std::unique_ptr<AudioClip> make_clip(std::string name, std::string file, float length) override;
 
 private:
     double now_ = 0;

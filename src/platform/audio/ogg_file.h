@@ -3,13 +3,16 @@
 // reason: what decodes must be as long as the stream's last page says.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/audio/wav_file.h"
 
 namespace qs {
 
-// Throws std::runtime_error naming what is wrong with the bytes.
+// Both throw std::runtime_error naming what is wrong. The header reads the stream's set-up and its
+// last page, no samples: damage inside the samples shows only when they are decoded.
+ClipHeader read_ogg_header(const std::string& path);
 WavSamples decode_ogg(const std::vector<unsigned char>& bytes);
 
 }  // namespace qs

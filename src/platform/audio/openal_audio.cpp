@@ -1,5 +1,5 @@
-// Implements: the audio kind on OpenAL Soft: buffers decoded once from WAV, one AL source per audio
-// source (clip, pitch, loop, play, stop, state), delayed starts due in game time, 10 ms periods.
+// Implements: the audio kind on OpenAL Soft: buffers read once, at a clip's first use, one AL source
+// per audio source (clip, pitch, loop, play, stop, state), delayed starts due in game time, 10 ms periods.
 // Does not: stream, spatialise, or open a device where there is none (then it runs silent, headless).
 #include "platform/audio/openal_audio.h"
 
@@ -15,6 +15,7 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/audio/clip_file.h"
 #include "platform/audio/headless_audio.h"
 #include "platform/system/log.h"
 
@@ -24,16 +25,33 @@ namespace {
 constexpr ALCint output_rate = 44100;  // the rate the game's clips are made at: no resampling
 constexpr ALCint mixing_updates = 100;  // per second, for OpenAL versions that take it as an attribute
 
+// Its samples are read the first time a source takes it: most of the game's clips are never
+// played in a session, and start-up reads none of them.
 class BufferClip : public AudioClip {
 public:
-    BufferClip(std::string name, const WavSamples& wav) : AudioClip(std::move(name), wav.length()) {
-        alGenBuffers(1, &buffer);
-        alBufferData(buffer, AL_FORMAT_MONO16, wav.samples.data(), ALsizei(wav.samples.size() * 2),
-                     wav.sample_rate);
+    BufferClip(std::string name, std::string file, float length) : AudioClip(std::move(name), length), file_(std::move(file)) {}
+    ~BufferClip() override {
+        if (buffer_) alDeleteBuffers(1, &buffer_);
     }
-    ~BufferClip() override { alDeleteBuffers(1, &buffer); }
 
-    ALuint buffer = 0;
+    // The buffer with the clip's samples; 0 (silence, logged once) when the file no longer reads.
+    ALuint buffer() {
+        if (read_) return buffer_;
+        read_ = true;
+        try {
+            WavSamples wav = read_clip_file(file_);
+            alGenBuffers(1, &buffer_);
+            alBufferData(buffer_, AL_FORMAT_MONO16, wav.samples.data(), ALsizei(wav.samples.size() * 2), wav.sample_rate);
+        } catch (const std::exception& error) {
+            log_error("sound " + file_ + " not played: " + error.what());
+        }
+        return buffer_;
+    }
+
+private:
+    std::string file_;
+    ALuint buffer_ = 0;
+    bool read_ = false;
 };
 
 // OpenAL Soft reads its configuration when the first device opens; a file of our own is the one
@@ -75,7 +93,7 @@ public:
         alSourceStop(id_);
         clip_ = clip;
         auto* buffer = dynamic_cast<BufferClip*>(clip);
-        alSourcei(id_, AL_BUFFER, buffer ? ALint(buffer->buffer) : 0);
+        alSourcei(id_, AL_BUFFER, buffer ? ALint(buffer->buffer()) : 0);
     }
     AudioClip* clip() const override { return clip_; }
     void set_pitch(float pitch) override {
@@ -121,7 +139,8 @@ private:
     double due_ = -1;  // game time of a delayed start; negative when none is waiting
 };
 
-std::string_view OpenAlAudio::buffering_config() { return "[general]\nperiod_size = 441\nperiods = 2\n"; }
+// No effect sends either: the game uses none, and OpenAL Soft keeps their state for each of its voices.
+std::string_view OpenAlAudio::buffering_config() { return "[general]\nperiod_size = 441\nperiods = 2\nsends = 0\n"; }
 
 std::unique_ptr<Audio> OpenAlAudio::open(std::string asset_dir) {
     ask_for_short_buffering();
@@ -151,8 +170,8 @@ OpenAlAudio::~OpenAlAudio() {
 
 std::unique_ptr<AudioSource> OpenAlAudio::create_source() { return std::make_unique<Source>(*device_); }
 
-std::unique_ptr<AudioClip> OpenAlAudio::make_clip(std::string name, const WavSamples& wav) {
-    return std::make_unique<BufferClip>(std::move(name), wav);
+std::unique_ptr<AudioClip> OpenAlAudio::make_clip(std::string name, std::string file, float length) {
+    return std::make_unique<BufferClip>(std::move(name), std::move(file), length);
 }
 
 void OpenAlAudio::advance(double now) {

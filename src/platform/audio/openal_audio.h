@@ -1,6 +1,7 @@
-// The audio backend of the desktop game (and later the web build) on OpenAL: a source per audio
-// source, clips decoded once into buffers, short buffering. Where no device opens, `open` hands
-// back the silent headless timeline instead, so the game and its cadence carry on unchanged.
+// The audio backend of the desktop game and the web build on OpenAL: a source per audio source,
+// each clip read into a buffer when a source first takes it, short buffering. Where no device
+// opens, `open` hands back the silent headless timeline instead, so the game and its cadence carry
+// on unchanged.
 #pragma once
 
 #include <memory>
@@ -14,8 +15,9 @@ class OpenAlAudio : public Audio {
 public:
     // The device's backend, or the headless one with one log line when no device can be opened.
     static std::unique_ptr<Audio> open(std::string asset_dir);
-    // OpenAL Soft's settings for short buffering: two periods of 10 ms. `open` applies them through
-    // ALSOFT_CONF unless that already names a configuration of the player's (or of a test).
+    // OpenAL Soft's settings for short buffering (two periods of 10 ms) and no effect sends. `open`
+    // applies them through ALSOFT_CONF unless that already names a configuration of the player's
+    // (or of a test).
     static std::string_view buffering_config();
 
     ~OpenAlAudio() override;
@@ -32,7 +34,7 @@ public:
     class Source;
 
 protected:
-    std::unique_ptr<AudioClip> make_clip(std::string name, const WavSamples& wav) override;
+    std::unique_ptr<AudioClip> make_clip(std::string name, std::string file, float length) override;
 
 private:
     OpenAlAudio(std::string asset_dir, std::unique_ptr<Device> device);

@@ -1,8 +1,8 @@
 #include "platform/audio/wav_file.h"
 
-#include "platform/audio/clip_file.h"
-
+#include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
 
 namespace qs {
@@ -11,39 +11,77 @@ namespace {
 uint32_t u32(const unsigned char* at) { return at[0] | at[1] << 8 | at[2] << 16 | uint32_t(at[3]) << 24; }
 uint16_t u16(const unsigned char* at) { return uint16_t(at[0] | at[1] << 8); }
 
-}  // namespace
+struct WavLayout {
+    ClipHeader header;
+    std::size_t data_offset = 0;  // of the first sample in the file
+};
 
-WavSamples read_wav_file(const std::string& path) {
-    std::vector<unsigned char> bytes = read_file_bytes(path);
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) || std::memcmp(bytes.data() + 8, "WAVE", 4))
+// Walks the chunks up to the samples, reading only the chunk headers and the format.
+WavLayout read_layout(std::ifstream& file) {
+    file.seekg(0, std::ios::end);
+    const std::size_t file_size = std::size_t(std::max<std::streamoff>(0, file.tellg()));
+    file.seekg(0);
+    unsigned char riff[12];
+    if (file_size < 12 || !file.read(reinterpret_cast<char*>(riff), 12) || std::memcmp(riff, "RIFF", 4) ||
+        std::memcmp(riff + 8, "WAVE", 4))
         throw std::runtime_error("not a RIFF WAVE file");
 
-    WavSamples wav;
+    WavLayout layout;
     bool have_format = false;
     // Chunks follow one another, each padded to an even size; unknown ones (LIST, fact) are skipped.
-    for (std::size_t at = 12; at + 8 <= bytes.size();) {
-        const unsigned char* chunk = bytes.data() + at;
+    for (std::size_t at = 12; at + 8 <= file_size;) {
+        unsigned char chunk[8];
+        file.seekg(std::streamoff(at));
+        if (!file.read(reinterpret_cast<char*>(chunk), 8)) throw std::runtime_error("cannot read the file");
         uint32_t size = u32(chunk + 4);
-        if (size > bytes.size() - at - 8) throw std::runtime_error("a chunk runs past the end of the file");
-        const unsigned char* body = chunk + 8;
+        if (size > file_size - at - 8) throw std::runtime_error("a chunk runs past the end of the file");
         if (!std::memcmp(chunk, "fmt ", 4)) {
             if (size < 16) throw std::runtime_error("the format chunk is too short");
+            unsigned char body[16];
+            if (!file.read(reinterpret_cast<char*>(body), 16)) throw std::runtime_error("cannot read the file");
             if (u16(body) != 1) throw std::runtime_error("not PCM samples");
             if (u16(body + 2) != 1) throw std::runtime_error("not mono");
             if (u16(body + 14) != 16) throw std::runtime_error("not 16-bit samples");
-            wav.sample_rate = int(u32(body + 4));
-            if (wav.sample_rate <= 0) throw std::runtime_error("no sample rate");
+            layout.header.sample_rate = int(u32(body + 4));
+            if (layout.header.sample_rate <= 0) throw std::runtime_error("no sample rate");
             have_format = true;
         } else if (!std::memcmp(chunk, "data", 4)) {
             if (!have_format) throw std::runtime_error("the samples come before their format");
             if (size < 2) throw std::runtime_error("no samples");
-            wav.samples.resize(size / 2);
-            for (std::size_t i = 0; i < wav.samples.size(); ++i) wav.samples[i] = int16_t(u16(body + 2 * i));
-            return wav;
+            layout.header.sample_count = size / 2;
+            layout.data_offset = at + 8;
+            return layout;
         }
         at += 8 + size + (size & 1);
     }
     throw std::runtime_error(have_format ? "no data chunk" : "no format chunk");
+}
+
+std::ifstream open(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw std::runtime_error("cannot open the file");
+    return file;
+}
+
+}  // namespace
+
+ClipHeader read_wav_header(const std::string& path) {
+    std::ifstream file = open(path);
+    return read_layout(file).header;
+}
+
+WavSamples read_wav_file(const std::string& path) {
+    std::ifstream file = open(path);
+    WavLayout layout = read_layout(file);
+    std::vector<unsigned char> bytes(layout.header.sample_count * 2);
+    file.seekg(std::streamoff(layout.data_offset));
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size())))
+        throw std::runtime_error("cannot read the samples");
+    WavSamples wav;
+    wav.sample_rate = layout.header.sample_rate;
+    wav.samples.resize(layout.header.sample_count);
+    for (std::size_t i = 0; i < wav.samples.size(); ++i) wav.samples[i] = int16_t(u16(bytes.data() + 2 * i));
+    return wav;
 }
 
 }  // namespace qs

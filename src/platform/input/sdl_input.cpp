@@ -64,6 +64,15 @@ void SdlInput::handle(const SDL_Event& event) {
         default: break;
         }
         break;
+    case SDL_SENSORUPDATE:
+        if (sensor_ && event.sensor.which == SDL_SensorGetInstanceID(sensor_))
+            stream(event.sensor.data);
+        break;
+    case SDL_CONTROLLERSENSORUPDATE:
+        if (!sensor_ && pad_ && event.csensor.sensor == SDL_SENSOR_ACCEL &&
+            event.csensor.which == SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad_)))
+            stream(event.csensor.data);
+        break;
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED:
         if (!sensor_) {
@@ -75,18 +84,18 @@ void SdlInput::handle(const SDL_Event& event) {
     }
 }
 
+// A sensor's readings stream in as events, so the detector sees every one; without a sensor the
+// keyboard's reading is held for every frame.
+void SdlInput::stream(const float reading[3]) {
+    if (read_motion_) input_.push_motion(to_game_units(reading));
+}
+
 void SdlInput::update(double time, bool read_motion) {
     gestures_.update(time);
-    if (!read_motion) return;
-    float reading[3] = {0, 0, 0};
-    if (sensor_ && SDL_SensorGetData(sensor_, reading, 3) == 0) {
-        input_.set_acceleration(to_game_units(reading));
-    } else if (pad_ && SDL_GameControllerGetSensorData(pad_, SDL_SENSOR_ACCEL, reading, 3) == 0) {
-        input_.set_acceleration(to_game_units(reading));
-    } else {
-        input_.set_acceleration(jerk_frames_ > 0 ? keyboard_jerk : lying_flat);
-        if (jerk_frames_ > 0) --jerk_frames_;
-    }
+    read_motion_ = read_motion;
+    if (!read_motion || sensor_ || pad_) return;
+    input_.set_acceleration(jerk_frames_ > 0 ? keyboard_jerk : lying_flat);
+    if (jerk_frames_ > 0) --jerk_frames_;
 }
 
 void SdlInput::rumble() {

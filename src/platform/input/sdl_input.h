@@ -1,9 +1,10 @@
 // Input on SDL. Pointers (mouse and touch) go to the shared gesture recogniser; the accelerometer
 // comes from the device's own sensor when SDL finds one, else from a motion-sensing game pad's,
 // else from the keyboard (the phone lying flat; Space gives one shake jerk, the arrow keys swipe).
-// Readings are turned into the game's units and signs (g, upright at rest y = -1). A short rumble
-// on the game pad marks a swing. Presses of interface buttons are the app's: it hands over only
-// the pointer events that are not theirs.
+// A sensor's readings are passed on one by one as SDL reports them, not once a frame. Readings are
+// turned into the game's units and signs (g, upright at rest y = -1). A short rumble on the game pad
+// marks a swing. Presses of interface buttons are the app's: it hands over only the pointer events
+// that are not theirs.
 #pragma once
 
 #include "platform/input/gesture_recogniser.h"
@@ -25,8 +26,9 @@ public:
     // Keyboard, game pad and sensor events.
     void handle(const SDL_Event& event);
 
-    // Once a frame, before the scene's step: the long taps' clock and, unless something else holds
-    // the reading (a script), the accelerometer reading of this frame.
+    // Once a frame, before the scene's step: the long taps' clock and, without a sensor, the
+    // keyboard's reading of this frame. `read_motion` false: something else (a script) holds the
+    // reading, and neither the sensor's readings nor the keyboard's are passed on.
     void update(double time, bool read_motion = true);
     void rumble();
 
@@ -35,12 +37,14 @@ public:
 private:
     void open_motion_source();
     void close_motion_source();
+    void stream(const float reading[3]);
 
     Input& input_;
     GestureRecogniser& gestures_;
     _SDL_Sensor* sensor_ = nullptr;
     _SDL_GameController* pad_ = nullptr;
-    int jerk_frames_ = 0;  // frames left of a keyboard shake
+    int jerk_frames_ = 0;      // frames left of a keyboard shake
+    bool read_motion_ = true;  // false while something else (a script) holds the reading
 };
 
 }  // namespace qs

@@ -18,9 +18,10 @@ constexpr Vec3 keyboard_jerk{0, -0.6f, -1};  // well past the default threshold,
 
 EM_BOOL on_touch(int type, const EmscriptenTouchEvent* event, void* user) {
     auto& input = *static_cast<WebInput*>(user);
-    PointerPhase phase = type == EMSCRIPTEN_EVENT_TOUCHSTART  ? PointerPhase::Down
-                         : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? PointerPhase::Move
-                                                              : PointerPhase::Up;
+    PointerPhase phase = type == EMSCRIPTEN_EVENT_TOUCHSTART    ? PointerPhase::Down
+                         : type == EMSCRIPTEN_EVENT_TOUCHMOVE   ? PointerPhase::Move
+                         : type == EMSCRIPTEN_EVENT_TOUCHCANCEL ? PointerPhase::Cancel
+                                                                : PointerPhase::Up;
     for (int i = 0; i < event->numTouches; ++i) {
         const EmscriptenTouchPoint& touch = event->touches[i];
         if (touch.isChanged) input.pointer(phase, int(touch.identifier), float(touch.targetX), float(touch.targetY));
@@ -90,8 +91,11 @@ void WebInput::pointer(PointerPhase phase, int pointer, float css_x, float css_y
     pointers_(phase, pointer, x, y, now());
 }
 
+// Each reading goes to the game as it comes, so the detector sees every one even when the sensor
+// reports faster than the page draws.
 void WebInput::motion(double x, double y, double z) {
-    if (std::optional<Vec3> reading = device_motion_in_g(x, y, z)) motion_ = reading;
+    std::optional<Vec3> reading = device_motion_in_g(x, y, z);
+    if (reading && input_.push_motion(*reading)) motion_ = reading;
 }
 
 void WebInput::key(const char* name) {
@@ -104,12 +108,12 @@ void WebInput::key(const char* name) {
 
 void WebInput::update(double time) {
     gestures_.update(time);
+    // A keyboard shake is one more reading, among the sensor's if there is one.
     if (jerk_frames_ > 0) {
-        input_.set_acceleration(keyboard_jerk);
+        input_.push_motion(keyboard_jerk);
         --jerk_frames_;
-    } else {
-        input_.set_acceleration(motion_.value_or(lying_flat));
     }
+    input_.set_acceleration(motion_.value_or(lying_flat));
 }
 
 }  // namespace qs

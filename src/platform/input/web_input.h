@@ -1,8 +1,9 @@
 // Input in the browser. Touches and the mouse on the canvas become pointer events in the canvas's
 // drawing pixels, handed to the app (which routes button presses and passes the rest to the shared
-// gesture recogniser); devicemotion's accelerationIncludingGravity becomes the accelerometer
-// reading in g; without a motion sensor the phone lies flat, Space gives one shake jerk and the
-// arrow keys swipe, as on the desktop. Everything arrives between frames, on the main thread.
+// gesture recogniser); devicemotion's accelerationIncludingGravity becomes the accelerometer's
+// readings in g, each passed on as it comes; without a motion sensor the phone lies flat, Space
+// gives one shake jerk and the arrow keys swipe, as on the desktop. Everything arrives between
+// frames, on the main thread.
 #pragma once
 
 #include <functional>
@@ -13,7 +14,7 @@
 
 namespace qs {
 
-enum class PointerPhase { Down, Move, Up };
+enum class PointerPhase { Down, Move, Up, Cancel };  // Cancel: the browser took the touch away
 
 class WebInput {
 public:

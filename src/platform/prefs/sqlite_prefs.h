@@ -1,12 +1,17 @@
 // The store in an SQLite file: one table of key and value, WAL journal with synchronous NORMAL, so
 // each write is its own committed transaction and a killed process loses none of them. Reads come
-// from a cache loaded at open. A file that is not a readable database is moved aside, never
-// overwritten, and a fresh store is started; a saved value of a kind the game never writes is left
-// in the file and reads as the default.
+// from a cache loaded at open; the cache is the truth, and a write the file refuses (another program
+// holds it past the wait) is tried again with the next one. How an open can end:
+// - writable: every write is kept;
+// - read-only (the file or its folder may not be written): read, played, nothing written;
+// - in use (another program holds the file past the wait): nothing read, nothing written;
+// - damaged (not a database, or one the store cannot use): moved aside with its companion files,
+//   never overwritten, and a fresh store started.
+// A saved value of a kind the game never writes is left in the file and reads as the default.
 #pragma once
 
-#include <memory>
-#include <stdexcept>
+#include <chrono>
+#include <set>
 #include <string>
 
 #include "platform/prefs/memory_prefs.h"
@@ -18,9 +23,13 @@ namespace qs {
 
 class SqlitePrefs : public Prefs {
 public:
-    // Throws std::runtime_error when not even a fresh store can be made at `path`.
-    explicit SqlitePrefs(std::string path);
-    ~SqlitePrefs() override;
+    enum class Access { Writable, ReadOnly, InUse };
+    static constexpr std::chrono::milliseconds default_wait{5000};
+
+    // Waits up to `wait` for another program holding the file, at open and at each write. Throws
+    // std::runtime_error, saying why, when the store can be neither opened nor made.
+    explicit SqlitePrefs(std::string path, std::chrono::milliseconds wait = default_wait);
+    ~SqlitePrefs() override;  // stores what is still unsaved, waiting as a write does
     SqlitePrefs(const SqlitePrefs&) = delete;
     SqlitePrefs& operator=(const SqlitePrefs&) = delete;
 
@@ -38,23 +47,30 @@ public:
 
     const std::string& path() const { return path_; }
     const MemoryPrefs& cache() const { return cache_; }
+    Access access() const { return access_; }
+    bool all_saved() const { return unsaved_.empty() && !unsaved_clear_; }
 
 private:
-    // Opens, prepares and loads; on failure closes everything and returns the reason.
-    std::string try_open();
+    struct OpenFailure;
+    OpenFailure try_open();  // opens, prepares and loads, waiting while busy; on failure closes everything
+    OpenFailure open_and_check(std::chrono::milliseconds wait);
+    void open_read_only();
     void close();
     void load_rows();
-    void check_step(int result, std::string_view what, std::string_view key);
+    void save(std::string_view key);
+    int put(std::string_view key);  // writes the cache's value of `key`; SQLite's result
+    int catch_up();                 // stores every unsaved value in one transaction; SQLite's result
+    void fall_behind(std::string_view what, int code);
 
     std::string path_;
+    std::chrono::milliseconds wait_;
+    Access access_ = Access::Writable;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* put_ = nullptr;
     sqlite3_stmt* clear_ = nullptr;
     MemoryPrefs cache_;
+    std::set<std::string, std::less<>> unsaved_;  // keys whose cached value the file does not hold yet
+    bool unsaved_clear_ = false;                  // a delete all the file has not had yet
 };
-
-// Moves `path` and its journal files aside to `path.damaged-N` (the first N not taken) and returns
-// the new name of the database file.
-std::string move_aside(const std::string& path);
 
 }  // namespace qs

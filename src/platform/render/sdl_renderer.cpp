@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <stb_image.h>
 
+#include "platform/render/color_byte.h"
 #include "platform/render/picture.h"
 #include "platform/render/ui.h"
 #include "platform/scene/scene.h"
@@ -16,8 +17,7 @@ namespace qs {
 namespace {
 
 SDL_Color to_sdl(Color c) {
-    auto byte = [](float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    return SDL_Color{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+    return SDL_Color{unit_color_byte(c.r), unit_color_byte(c.g), unit_color_byte(c.b), unit_color_byte(c.a)};
 }
 
 SDL_Texture* make_texture(SDL_Renderer* renderer, const unsigned char* rgba, int width, int height) {

@@ -167,7 +167,10 @@ void Scene::step(double frame_time) {
     time_ += frame_time;
 
     if (services_.audio) services_.audio->advance(time_);
-    if (services_.input) services_.input->deliver_pending();
+    if (services_.input) {
+        services_.input->start_frame_motion(frame_time);
+        services_.input->deliver_pending();
+    }
     start_pending();
     if (updating_stale_) refresh_updating();
     for (Behaviour* behaviour : updating_) {

@@ -1,0 +1,16 @@
+// The loudness table beside the contact sheet: every clip with its class, target and what it measures,
+// for reviewing the mix without listening clip by clip.
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "sound_classes.h"
+
+struct LoudnessRow {
+    std::string clip; // game path
+    const SoundClass* sound_class;
+    double loudness, true_peak, ogg_true_peak, centroid; // LUFS on a phone, dBTP of the WAV and the Ogg copy, Hz
+};
+
+void write_loudness_table(const std::filesystem::path& path, const std::vector<LoudnessRow>& rows); // throws

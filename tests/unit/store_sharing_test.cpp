@@ -1,0 +1,206 @@
+// The store shared with other processes, through the runner as a player's copies of it would meet
+// it: two copies started at once on one store (a good one, and none yet), another program holding the
+// file for a while, and a store that may not be written. Each copy is a real `quakestone-sim`
+// process; the trials run side by side, many at a time, since a copy spends most of a trial waiting
+// for the other's writes.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/prefs/sqlite_prefs.h"
+#include "support/scripts.h"
+#include "support/temp_dir.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One runner process on `store`, playing `script`, its events written to `out`.
+class RunnerCopy {
+public:
+    RunnerCopy(const std::string& store, const std::string& script, const std::string& out) : out_(out) {
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+        std::vector<std::string> args = {QS_SIM_BINARY, "--store", store, "--assets", QS_ASSET_DIR, script};
+        std::vector<char*> argv;
+        for (std::string& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        if (posix_spawn(&pid_, QS_SIM_BINARY, &files, nullptr, argv.data(), environ) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&files);
+    }
+    ~RunnerCopy() { finish(); }
+
+    // Waits for the copy to end; its exit status (-1 if it never started or did not exit).
+    int finish() {
+        if (pid_ > 0) {
+            int status = 0;
+            waitpid(pid_, &status, 0);
+            status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            pid_ = -1;
+        }
+        return status_;
+    }
+
+    std::vector<nlohmann::json> events() const {
+        std::vector<nlohmann::json> events;
+        std::ifstream in(out_);
+        for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line));
+        return events;
+    }
+
+    bool printed_anything() const { return fs::file_size(out_) > 0; }
+
+private:
+    std::string out_;
+    pid_t pid_ = -1;
+    int status_ = -1;
+};
+
+using Counts = std::map<std::string, int>;
+
+// What went wrong in one copy's run, or nothing; the highest count each key's collects printed.
+std::string troubles(RunnerCopy& copy, Counts& printed) {
+    if (int status = copy.finish(); status != 0) return "it exited with " + std::to_string(status);
+    std::string found;
+    for (const auto& event : copy.events()) {
+        if (event["ev"] == "collect") printed[event["key"]] = std::max(printed[event["key"]], event["count"].get<int>());
+        if (event["ev"] == "log" && event["level"] != "info") found += event["text"].get<std::string>() + "; ";
+    }
+    return found;
+}
+
+std::string missing_units(const std::string& store, const Counts& printed) {
+    qs::SqlitePrefs prefs(store);
+    std::string missing;
+    for (const auto& [key, count] : printed)
+        if (prefs.get_int(key) < count)
+            missing += key + " printed " + std::to_string(count) + ", stored " + std::to_string(prefs.get_int(key)) + "; ";
+    return missing;
+}
+
+std::vector<std::string> moved_aside(const TempDir& dir) {
+    std::vector<std::string> moved;
+    for (const auto& entry : fs::recursive_directory_iterator(dir.path))
+        if (entry.path().string().find(".damaged") != std::string::npos) moved.push_back(entry.path());
+    return moved;
+}
+
+// `trials` times two copies started together on a store of their own, `at_once` trials side by side.
+void two_copies_at_once(int trials, bool store_exists) {
+    constexpr int at_once = 20;
+    TempDir dir;
+    const std::string script = dir.file("mine.qs");
+    std::ofstream(script) << jerks(12);
+    int failures = 0;
+    for (int first = 0; first < trials; first += at_once) {
+        struct Trial {
+            std::string store;
+            std::vector<std::unique_ptr<RunnerCopy>> copies;
+        };
+        std::vector<Trial> batch;
+        for (int trial = first; trial < std::min(trials, first + at_once); ++trial) {
+            std::string folder = dir.file("trial-" + std::to_string(trial));
+            fs::create_directories(folder);
+            Trial& t = batch.emplace_back(Trial{folder + "/progress.db", {}});
+            if (store_exists) qs::SqlitePrefs(t.store).set_int("stone_cobblestone", 6);
+            for (int copy = 0; copy < 2; ++copy)
+                t.copies.push_back(std::make_unique<RunnerCopy>(t.store, script, folder + "/out-" + std::to_string(copy)));
+        }
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            Counts printed;
+            std::string trouble;
+            for (auto& copy : batch[i].copies) trouble += troubles(*copy, printed);
+            if (printed.empty()) trouble += "no unit collected; ";
+            if (store_exists && printed["stone_cobblestone"] <= 6) trouble += "the 6 units were not read; ";
+            trouble += missing_units(batch[i].store, printed);
+            if (!trouble.empty() && ++failures <= 5) ADD_FAILURE() << "trial " << first + i << ": " << trouble;
+        }
+    }
+    EXPECT_EQ(moved_aside(dir), std::vector<std::string>{});
+    EXPECT_EQ(failures, 0) << "of " << trials << " trials";
+}
+
+TEST(StoreSharing, TwoCopiesStartedTogetherOnAGoodStoreKeepEveryUnit) { two_copies_at_once(200, true); }
+
+TEST(StoreSharing, TwoCopiesStartedTogetherOnNoStoreMakeOneBothUse) { two_copies_at_once(50, false); }
+
+// Another program holds the file, locking every reader out, for longer than a start takes: the game
+// waits for it (printing nothing meanwhile), then plays on and keeps its store.
+TEST(StoreSharing, AStoreHeldForAWhileIsWaitedForAndKept) {
+    TempDir dir;
+    const std::string store = dir.file("progress.db");
+    const std::string script = dir.file("mine.qs");
+    std::ofstream(script) << jerks(12);
+    qs::SqlitePrefs(store).set_int("stone_cobblestone", 6);
+
+    sqlite3* holder = nullptr;
+    sqlite3_open(store.c_str(), &holder);
+    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; INSERT INTO prefs VALUES ('held', 1)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    RunnerCopy copy(store, script, dir.file("out"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the hold itself: what the game must sit out
+    EXPECT_FALSE(copy.printed_anything()) << "the game did not wait for the store";
+    EXPECT_EQ(sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(holder);
+
+    Counts printed;
+    EXPECT_EQ(troubles(copy, printed), "");
+    EXPECT_GT(printed["stone_cobblestone"], 6);
+    EXPECT_EQ(missing_units(store, printed), "");
+    EXPECT_EQ(qs::SqlitePrefs(store).get_int("held"), 1);
+    EXPECT_EQ(moved_aside(dir), std::vector<std::string>{});
+}
+
+// A store that may not be written: the game plays, says that progress will not be kept, and leaves
+// the file byte for byte as it was.
+TEST(StoreSharing, AReadOnlyStoreIsPlayedAndLeftAsItWas) {
+    TempDir dir;
+    const std::string store = dir.file("progress.db");
+    const std::string script = dir.file("mine.qs");
+    std::ofstream(script) << jerks(12);
+    qs::SqlitePrefs(store).set_int("stone_cobblestone", 6);
+    fs::permissions(store, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    auto bytes = [&store] {
+        std::ifstream in(store, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::string before = bytes();
+
+    RunnerCopy copy(store, script, dir.file("out"));
+    EXPECT_EQ(copy.finish(), 0);
+    int collects = 0;
+    std::string said;
+    for (const auto& event : copy.events()) {
+        if (event["ev"] == "collect") {
+            ++collects;
+            EXPECT_GT(event["count"].get<int>(), 6);
+        }
+        if (event["ev"] == "log" && event["level"] == "warning") said += event["text"].get<std::string>();
+    }
+    EXPECT_GT(collects, 0);
+    EXPECT_NE(said.find("progress will not be kept"), std::string::npos) << said;
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(moved_aside(dir), std::vector<std::string>{});
+}
+
+}  // namespace
