@@ -22,7 +22,7 @@ std::vector<std::vector<Walk>> branch_paths() {
     std::vector<std::vector<Walk>> paths(kBranches);
     for (int b = 0; b < kBranches; ++b) {
         Walk at{8.0f, 8.0f, (float(b) + rng.uniform(-0.3f, 0.3f)) * 6.2831853f / kBranches};
-        for (int step = 0; step < kCrackStages * 2; ++step) {
+        for (int step = 0; step < kCrackStages * 2 + 2; ++step) {
             paths[b].push_back(at);
             at.angle += rng.uniform(-0.7f, 0.7f);
             at.x += std::cos(at.angle);
@@ -39,9 +39,10 @@ std::vector<CrackStage> paint_crack_stages() {
     std::vector<CrackStage> stages;
     for (int stage = 1; stage <= kCrackStages; ++stage) {
         Image img(kArt, kArt);
-        // Two branches at the first stage, all of them from the third; each reaches further per stage.
-        int branches = std::min(kBranches, stage * 2);
-        int steps = stage * 2;
+        // Three branches at the first stage, long enough to see at a glance on the first swing; one
+        // more per stage, each reaching further.
+        int branches = std::min(kBranches, stage + 2);
+        int steps = stage * 2 + 2;
         for (int b = 0; b < branches; ++b) {
             for (int s = 0; s < steps; ++s) {
                 int x = int(paths[b][s].x), y = int(paths[b][s].y);

@@ -13,6 +13,7 @@
 #include "catalogue.h"
 #include "contact_sheet.h"
 #include "crack_painter.h"
+#include "effect_painter.h"
 #include "effect_sounds.h"
 #include "fire_painter.h"
 #include "font_baker.h"
@@ -37,7 +38,7 @@ constexpr const char* kLoudnessTable = "loudness.md";
 
 // Clears what an earlier run wrote, so a renamed asset does not linger.
 void clear_previous_output(const fs::path& out) {
-    for (const char* dir : {"blocks", "heads", "Initial", "Tarn", "fire", "fx", "ui", "sounds", "font", "web"})
+    for (const char* dir : {"blocks", "heads", "Initial", "Tarn", "fire", "fx", "scenery", "ui", "sounds", "font", "web"})
         fs::remove_all(out / dir);
     fs::remove(out / "contact_sheet.png");
     fs::remove(out / kLoudnessTable);
@@ -56,6 +57,8 @@ void paint_pictures(AssetFolder& folder, const FontFile& bold) {
         folder.picture("Fire (play order)", "fire/" + f.name, f.art, kSpriteScale);
     for (const CrackStage& c : paint_crack_stages())
         folder.picture("Cracks", "fx/" + c.name, c.art, kSpriteScale);
+    for (const EffectPicture& e : paint_effects())
+        folder.picture("Effects", e.name, e.art, e.scale);
     for (const UiPicture& p : paint_ui(bold))
         folder.picture("Interface", "ui/" + p.name, p.art, p.scale);
 }

@@ -194,10 +194,20 @@ const Style kStyles[] = {
 
 } // namespace
 
+// The same pieces seen in a mirror standing upright.
+std::vector<Piece> mirrored(std::vector<Piece> pieces) {
+    for (Piece& piece : pieces)
+        for (Point& point : piece.pts) point.x = float(kToolArt) - point.x;
+    return pieces;
+}
+
 Image paint_tool(std::string_view pack, std::string_view sprite) {
     for (const Style& style : kStyles)
         if (style.pack == pack) {
-            PartGrid grid = rasterise(pieces_of(sprite));
+            // A flying arrow is turned by 44.2 degrees in the first pack and by 135 in the second:
+            // the first pack's arrow points up and left, so both fly tip first to the left.
+            bool flies_mirrored = sprite == "arrow" && pack == "Initial";
+            PartGrid grid = rasterise(flies_mirrored ? mirrored(pieces_of(sprite)) : pieces_of(sprite));
             return style.outlined ? shade_outlined(grid, style.tones, kOutline)
                                   : shade_edged(grid, style.tones);
         }

@@ -10,14 +10,15 @@
 #include <optional>
 #include <vector>
 
-#include "core/game_manager.h"
 #include "platform/ads/house_ads.h"
 #include "platform/ads/house_ads_overlay.h"
 #include "platform/audio/openal_audio.h"
+#include "platform/haptics/sdl_haptics.h"
 #include "platform/input/gesture_recogniser.h"
 #include "platform/input/sdl_input.h"
 #include "platform/net/curl_net.h"
 #include "platform/prefs/sqlite_prefs.h"
+#include "platform/prefs/store_lock.h"
 #include "platform/random/random.h"
 #include "platform/render/sdl_renderer.h"
 #include "platform/render/ui.h"
@@ -80,6 +81,18 @@ int play_desktop_game(const DesktopOptions& options) {
     SdlSession session;
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR);  // optional: no pad or sensor is fine
 
+    // One running copy for each store, taken before any window opens: a second copy says so and
+    // leaves the first one's store and window alone.
+    const std::string store_path = options.store_path.empty() ? default_store_path() : options.store_path;
+    qs::StoreLock running(store_path);
+    if (!running.held()) {
+        std::cerr << "quakestone: the game is already running"
+                  << (running.holder() > 0 ? " (process " + std::to_string(running.holder()) + ")" : std::string())
+                  << " on the store " << store_path << "; this copy leaves it be and exits\n";
+        return 1;
+    }
+    if (!running.trouble().empty()) qs::log_warning("store: " + running.trouble() + "; a second copy is not kept out");
+
     std::unique_ptr<SDL_Window, WindowDeleter> window(
         SDL_CreateWindow("Mining - Quakestone", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -96,7 +109,6 @@ int play_desktop_game(const DesktopOptions& options) {
     }
 
     try {
-        std::string store_path = options.store_path.empty() ? default_store_path() : options.store_path;
         qs::SqlitePrefs prefs(store_path);
         qs::Input input;
         qs::GestureRecogniser gestures(input);
@@ -107,13 +119,13 @@ int play_desktop_game(const DesktopOptions& options) {
         qs::FolderResources resources(options.asset_dir);
         qs::CurlNet net;
         qs::SdlShare share;
+        qs::SdlHaptics haptics(sdl_input);
         qs::SdlRenderer drawing(renderer.get(), options.asset_dir);
         std::unique_ptr<qs::Audio> audio = qs::OpenAlAudio::open(options.asset_dir);  // silent without a device
         qs::log_info(std::string("shakes come from ") + sdl_input.motion_source());
 
         std::unique_ptr<GameScene> game =
-            start_game_scene(qs::Services{&prefs, &input, &system, &random, &ads, &resources, audio.get(), &net, &share});
-        GameManager::Shaked.add(&sdl_input, [&](qs::Behaviour&, const qs::EventArgs&) { sdl_input.rumble(); });
+            start_game_scene(qs::Services{&prefs, &input, &system, &random, &ads, &resources, audio.get(), &net, &share, &haptics});
         HouseAdsOverlay ads_overlay(ads, drawing, options.asset_dir);
         for (std::string_view control : HouseAdsOverlay::controls)
             game->controls.bind(std::string(control), [&ads_overlay, control] { ads_overlay.press(control); });
@@ -158,14 +170,12 @@ int play_desktop_game(const DesktopOptions& options) {
             ads_overlay.draw();  // over everything: the ads are full-screen
             if (counted_frames && frame >= options.frames) {
                 bool written = options.screenshot_path.empty() || write_screenshot(renderer.get(), options.screenshot_path);
-                GameManager::Shaked.remove(&sdl_input);
                 if (!written) std::cerr << "quakestone: could not write " << options.screenshot_path << "\n";
                 return written ? 0 : 1;
             }
             SDL_RenderPresent(renderer.get());
             qs::note_present();
         }
-        GameManager::Shaked.remove(&sdl_input);
     } catch (const std::exception& failure) {
         std::cerr << "quakestone: " << failure.what() << "\n";
         return 1;

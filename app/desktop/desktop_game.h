@@ -15,5 +15,6 @@ struct DesktopOptions {
     bool vsync = true;
 };
 
-// Plays; returns the process exit code. Prints one clear line and returns 1 when there is no display.
+// Plays; returns the process exit code. Prints one clear line and returns 1 when there is no display,
+// or when another running copy holds the store.
 int play_desktop_game(const DesktopOptions& options);

@@ -98,7 +98,7 @@ Runner::LogCapture::~LogCapture() { qs::set_log_sink({}); }
 void Runner::start_scene() {
     game_.reset();
     net_.requested.clear();  // its list of asked links is read by no one here; a long run keeps no history
-    game_ = start_game_scene(qs::Services{&prefs_, &input_, &system_, &random_, &ads_, &resources_, &audio_, &net_, &share_});
+    game_ = start_game_scene(qs::Services{&prefs_, &input_, &system_, &random_, &ads_, &resources_, &audio_, &net_, &share_, &haptics_});
     // Added after the scene's own handlers, so a swing is reported once the game has reacted to it.
     GameManager::Shaked.remove(this);
     GameManager::Shaked.add(this, [this](qs::Behaviour&, const qs::EventArgs&) { report_swing(enum_name(game_->game->ActiveTool)); });

@@ -12,6 +12,7 @@
 #include "observed_prefs.h"
 #include "platform/ads/scripted_ads.h"
 #include "platform/audio/headless_audio.h"
+#include "platform/haptics/recorded_haptics.h"
 #include "platform/input/gesture_recogniser.h"
 #include "platform/input/input.h"
 #include "platform/net/canned_net.h"
@@ -89,6 +90,7 @@ private:
     qs::HeadlessAudio audio_;  // before the scene, which holds its clips and channels
     qs::CannedNet net_;       // answers nothing: downloads fail, as from a host out of reach
     qs::RecordedShare share_;
+    qs::RecordedHaptics haptics_;
     qs::GestureRecogniser gestures_{input_};
     qs::DrawList seen_;
     qs::Viewport screen_;

@@ -21,6 +21,7 @@
 #include "platform/ads/house_ads_overlay.h"
 #include "platform/ads/local_storage_consent_keeper.h"
 #include "platform/audio/openal_audio.h"
+#include "platform/haptics/web_haptics.h"
 #include "platform/input/gesture_recogniser.h"
 #include "platform/input/web_input.h"
 #include "platform/net/web_net.h"
@@ -64,7 +65,7 @@ struct WebGame {
         }
         if (!game) {
             game = start_game_scene(
-                qs::Services{&prefs, &input, &system, &random, &ads, &resources, audio.get(), &net, &share});
+                qs::Services{&prefs, &input, &system, &random, &ads, &resources, audio.get(), &net, &share, &haptics});
             for (std::string_view control : HouseAdsOverlay::controls)
                 game->controls.bind(std::string(control), [this, control] { ads_overlay->press(control); });
             return false;
@@ -122,6 +123,7 @@ struct WebGame {
     qs::FolderResources resources;
     qs::WebNet net;
     qs::WebShare share;
+    qs::WebHaptics haptics;
     std::unique_ptr<qs::Audio> audio;
     std::unique_ptr<qs::WebGlRenderer> drawing;
     std::unique_ptr<GameScene> game;

@@ -13,6 +13,7 @@ class Resources;
 class Audio;
 class Net;
 class SharePlugin;
+class Haptics;
 
 struct Services {
     Prefs* prefs = nullptr;
@@ -24,6 +25,7 @@ struct Services {
     Audio* audio = nullptr;
     Net* net = nullptr;
     SharePlugin* share = nullptr;
+    Haptics* haptics = nullptr;
 };
 
 }  // namespace qs

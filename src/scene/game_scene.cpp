@@ -77,6 +77,7 @@ std::unique_ptr<GameScene> start_game_scene(qs::Services services, const SceneVa
     build_special_tools(*game, values);
     build_audio(*game);
     build_settings_menu(*game);
+    build_start_cover(*game);
     game->scene.load();
     return game;
 }

@@ -1,18 +1,26 @@
 #include "scene/presentation_scene.h"
 
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "ads/ADD.h"
 #include "core/rotate_point.h"
 #include "modifiers/modifier_manager.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/ui.h"
+#include "platform/resources/resources.h"
 #include "scene/game_scene.h"
 #include "scene/interface_builder.h"
-#include "scene/presentation/swing_motion.h"
 #include "scene/presentation/target_display.h"
+#include "scene/presentation/tool_display.h"
 
 namespace {
 
-constexpr float target_scale = 4.5f;     // the block is drawn this many times a tool's size
-constexpr float fragment_scale = 0.18f;  // of the block's size
+constexpr float target_scale = 4.5f;   // the block is drawn this many times a tool's size
+constexpr float backdrop_distance = 40;  // from the camera: far behind everything else
+constexpr float backdrop_scale = 2.5f;   // its 1080 x 1920 pixels then fill the view at that distance
+constexpr float lock_scale = 1.6f;
 
 // The layout, in reference pixels (1080 x 1920, y down); a position is an element's centre.
 constexpr qs::Vec3 counter_centre{540, 1430, 0};
@@ -28,6 +36,24 @@ qs::SpriteRenderer& world_sprite(qs::Scene& scene, const char* name, qs::SceneOb
     qs::SceneObject& object = scene.create(name, parent);
     object.transform().set_local_scale(qs::Vec3(scale));
     return scene.add<qs::SpriteRenderer>(object);
+}
+
+// The sky and the ground behind the ring, across the camera's view. The camera stands behind the
+// ring's first point looking at the pivot (the game manager puts it there), so the backdrop stands
+// on that line, far beyond the pivot, turned the same way.
+void build_backdrop(qs::Scene& scene, const SceneValues& values) {
+    const float radius = 8 * 1.1871428f;
+    const float angle = 22.5f * 0.017453292f;
+    const qs::Vec3 pivot = values.carousel_pivot;
+    const qs::Vec3 front(pivot.x + std::sin(angle) * radius, 0, pivot.y + std::cos(angle) * radius);
+    const qs::Vec3 forward = glm::normalize(qs::Vec3(pivot.x, 0, pivot.y) - front);
+    const qs::Vec3 camera = front - forward * 5.0f;
+    qs::SpriteRenderer& backdrop = world_sprite(scene, "Backdrop", nullptr, backdrop_scale);
+    backdrop.object().transform().set_position(camera + forward * backdrop_distance);
+    backdrop.object().transform().set_rotation(qs::look_rotation(forward));
+    if (qs::Resources* resources = scene.services().resources)
+        for (const qs::Sprite* sprite : resources->load_all_sprites("scenery"))
+            if (sprite->name == "backdrop") backdrop.sprite = sprite;
 }
 
 // The block itself is what a player taps in tap-to-mine mode: a control over where it is drawn,
@@ -52,17 +78,30 @@ void build_click_mine_target(GameScene& game) {
 
 void build_presentation(GameScene& game, const SceneValues& values) {
     qs::Scene& scene = game.scene;
+    build_backdrop(scene, values);
     qs::SceneObject& holder = scene.create("TargetDisplay");
     if (const auto pivot = scene.find_first<RotatePoint>())
         holder.transform().set_position(pivot->object().transform().position() + qs::Vec3(0, values.target_height, 0));
     TargetDisplay& display = scene.add<TargetDisplay>(holder);
     display.target = &world_sprite(scene, "Target", &holder, target_scale);
     // A hair in front of the block, in its own space (it faces the camera).
-    display.cracks = &world_sprite(scene, "Cracks", &display.target->object(), 1.0f);
+    qs::SceneObject& block = display.target->object();
+    // The flash lights the face under its cracks, so they show through it.
+    display.flash = &world_sprite(scene, "Flash", &block, 1.0f);
+    display.flash->object().transform().set_local_position(qs::Vec3(0, 0, -0.005f));
+    display.cracks = &world_sprite(scene, "Cracks", &block, 1.0f);
     display.cracks->object().transform().set_local_position(qs::Vec3(0, 0, -0.01f));
-    for (auto& fragment : display.fragments) fragment = &world_sprite(scene, "Fragment", &display.target->object(), fragment_scale);
+    display.flash->color.a = 0;
+    display.lock = &world_sprite(scene, "Lock", &block, lock_scale / target_scale);
+    display.lock->object().transform().set_local_position(qs::Vec3(0, 0, -0.05f));
+    display.lock->color.a = 0;
+    for (auto& piece : display.pieces) piece = &world_sprite(scene, "Debris", nullptr, 1.0f);
+    display.place_hint = game.modifiers->PlaceBuildText;
 
-    scene.add<SwingMotion>(scene.create("SwingMotion"));
+    ToolDisplay& tools = scene.add<ToolDisplay>(scene.create("ToolDisplay"));
+    tools.picture_scale = values.tool_picture_scale;
+    tools.held_at = values.tool_held_at;
+    tools.target = &display;
 
     // The counter under the block: the modifier's picture, its count beneath.
     qs::SceneObject& counter = *game.modifiers->ModifierUICounter;
@@ -77,4 +116,12 @@ void build_presentation(GameScene& game, const SceneValues& values) {
         count->get<qs::UiText>()->font_size = count_font;
     }
     build_click_mine_target(game);
+}
+
+void build_start_cover(GameScene& game) {
+    auto add = game.scene.find_first<ADD>();
+    if (!add || !add->Living4ADs) return;
+    InterfaceBuilder builder(game);
+    builder.image("Cover", add->Living4ADs, qs::Vec3(qs::reference_width / 2, qs::reference_height / 2, 0),
+                  qs::reference_width, qs::reference_height, "cover");
 }

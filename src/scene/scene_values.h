@@ -16,6 +16,10 @@ struct SceneValues {
     // The tools' pictures are drawn this many times their pixel size: the one in front then stands
     // out against the block behind it.
     float tool_picture_scale = 1.3f;
+    // Where the tool in front is seen: this far right of and below its ring point, across the
+    // camera's view (x right, y up, world units), so it is held at the block's lower right corner
+    // and the block shows whole. Its arrows leave from there too.
+    qs::Vec3 tool_held_at{0.99f, -0.66f, 0};
     // The block being mined hangs this far above the ring's centre, so the tool in front swings up
     // at its lower half instead of hiding it.
     float target_height = 1.8f;

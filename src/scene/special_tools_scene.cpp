@@ -43,7 +43,8 @@ qs::SceneObject& arrow_space(qs::Scene& scene, const SceneValues& values) {
     const qs::Vec3 forward = glm::normalize(qs::Vec3(pivot.x, 0, pivot.y) - front);
     space.transform().set_rotation(qs::look_rotation(forward));
     space.transform().set_local_scale(qs::Vec3(values.arrow_space_scale));
-    space.transform().set_position(front);
+    // Where the bow in front is seen, beside the block, not its ring point itself.
+    space.transform().set_position(front + space.transform().rotation() * values.tool_held_at);
     space.transform().set_position(space.transform().transform_point(-values.arrow_origin_from_bow));
     return space;
 }

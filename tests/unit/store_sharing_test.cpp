@@ -5,11 +5,6 @@
 // for the other's writes.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <sqlite3.h>
 
 #include <chrono>
@@ -23,42 +18,19 @@
 #include <vector>
 
 #include "platform/prefs/sqlite_prefs.h"
+#include "support/child_process.h"
 #include "support/scripts.h"
 #include "support/temp_dir.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 
 // One runner process on `store`, playing `script`, its events written to `out`.
-class RunnerCopy {
+class RunnerCopy : public ChildProcess {
 public:
-    RunnerCopy(const std::string& store, const std::string& script, const std::string& out) : out_(out) {
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
-        std::vector<std::string> args = {QS_SIM_BINARY, "--store", store, "--assets", QS_ASSET_DIR, script};
-        std::vector<char*> argv;
-        for (std::string& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid_, QS_SIM_BINARY, &files, nullptr, argv.data(), environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&files);
-    }
-    ~RunnerCopy() { finish(); }
-
-    // Waits for the copy to end; its exit status (-1 if it never started or did not exit).
-    int finish() {
-        if (pid_ > 0) {
-            int status = 0;
-            waitpid(pid_, &status, 0);
-            status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            pid_ = -1;
-        }
-        return status_;
-    }
+    RunnerCopy(const std::string& store, const std::string& script, const std::string& out)
+        : ChildProcess({QS_SIM_BINARY, "--store", store, "--assets", QS_ASSET_DIR, script}, out), out_(out) {}
 
     std::vector<nlohmann::json> events() const {
         std::vector<nlohmann::json> events;
@@ -71,8 +43,6 @@ public:
 
 private:
     std::string out_;
-    pid_t pid_ = -1;
-    int status_ = -1;
 };
 
 using Counts = std::map<std::string, int>;

@@ -98,8 +98,4 @@ void SdlInput::update(double time, bool read_motion) {
     if (jerk_frames_ > 0) --jerk_frames_;
 }
 
-void SdlInput::rumble() {
-    if (pad_) SDL_GameControllerRumble(pad_, 0x3000, 0x6000, 60);
-}
-
 }  // namespace qs

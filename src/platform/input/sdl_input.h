@@ -2,9 +2,9 @@
 // comes from the device's own sensor when SDL finds one, else from a motion-sensing game pad's,
 // else from the keyboard (the phone lying flat; Space gives one shake jerk, the arrow keys swipe).
 // A sensor's readings are passed on one by one as SDL reports them, not once a frame. Readings are
-// turned into the game's units and signs (g, upright at rest y = -1). A short rumble on the game pad
-// marks a swing. Presses of interface buttons are the app's: it hands over only the pointer events
-// that are not theirs.
+// turned into the game's units and signs (g, upright at rest y = -1). The pad it reads is the one
+// the haptics rumble. Presses of interface buttons are the app's: it hands over only the pointer
+// events that are not theirs.
 #pragma once
 
 #include "platform/input/gesture_recogniser.h"
@@ -30,7 +30,7 @@ public:
     // keyboard's reading of this frame. `read_motion` false: something else (a script) holds the
     // reading, and neither the sensor's readings nor the keyboard's are passed on.
     void update(double time, bool read_motion = true);
-    void rumble();
+    _SDL_GameController* pad() const { return pad_; }
 
     const char* motion_source() const;  // what the accelerometer is read from, for the log
 

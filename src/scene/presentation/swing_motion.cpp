@@ -1,42 +1,35 @@
 #include "scene/presentation/swing_motion.h"
 
-#include "core/game_manager.h"
-#include "core/tool_type.h"
-#include "platform/scene/scene.h"
+#include <array>
+
+#include <glm/common.hpp>
 
 namespace {
-constexpr const char* tween_name = "swing";
-}
 
-void SwingMotion::on_enable() {
-    GameManager::Shaked.add(this, [this](qs::Behaviour&, const qs::EventArgs&) { swing(); });
-}
-void SwingMotion::on_disable() { GameManager::Shaked.remove(this); }
-void SwingMotion::on_destroy() { GameManager::Shaked.remove(this); }
+struct Key {
+    float t;
+    SwingPose pose;
+};
 
-void SwingMotion::swing() {
-    if (scene().tweens().running(tween_name)) return;  // still on its way: the next swing is heard only
-    toolr front = GameManager::I()->ActiveTool;
-    _ToolType* tool = nullptr;
-    scene().for_each<_ToolType>([&](_ToolType& candidate) {
-        if (candidate.iTool == front) tool = &candidate;
-    });
-    qs::SceneObject* picture = tool ? tool->object().find_child("tool") : nullptr;
-    if (!picture) return;
-    moving_ = &picture->transform();
-    // In the tool's own space its forward is +z: towards the ring's centre, where the block is.
-    qs::TweenSpec out = qs::move_by(*moving_, qs::Vec3(0, 0, lunge), seconds);
-    out.local = true;
-    out.name = tween_name;
-    out.ease = qs::Ease::QuadOut;
-    out.on_complete = [this] { spring_back(); };
-    scene().tweens().start(std::move(out));
-}
+// Wind-up, strike, the head held on the block a moment, then back. Between keys the pose eases in
+// and out, so the strike is fast in its middle and the wind-up reads as a pause before it.
+constexpr std::array<Key, 5> keys{{
+    {0.0f, {0, {0, 0, 0}}},
+    {0.035f, {24, {0.12f, -0.12f, -0.25f}}},
+    {swing_motion::impact_seconds, {-44, {-0.55f, 0.5f, 0.9f}}},
+    {0.13f, {-38, {-0.45f, 0.42f, 0.7f}}},
+    {swing_motion::seconds, {0, {0, 0, 0}}},
+}};
 
-void SwingMotion::spring_back() {
-    qs::TweenSpec back = qs::move_by(*moving_, qs::Vec3(0, 0, -lunge), seconds);
-    back.local = true;
-    back.name = tween_name;
-    back.ease = qs::Ease::QuadOut;
-    scene().tweens().start(std::move(back));
+}  // namespace
+
+SwingPose swing_pose(float t) {
+    if (t <= 0 || t >= swing_motion::seconds) return {};
+    std::size_t i = 1;
+    while (keys[i].t < t) ++i;
+    const Key& a = keys[i - 1];
+    const Key& b = keys[i];
+    float u = (t - a.t) / (b.t - a.t);
+    u = u * u * (3 - 2 * u);
+    return {glm::mix(a.pose.angle, b.pose.angle, u), glm::mix(a.pose.offset, b.pose.offset, u)};
 }

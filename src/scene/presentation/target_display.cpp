@@ -3,64 +3,193 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "core/game_manager.h"
 #include "modifiers/modifier_manager.h"
+#include "platform/haptics/haptics.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/ui_text.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/scene.h"
+#include "progression/uneed.h"
+#include "scene/presentation/swing_motion.h"
 
 namespace {
-constexpr float fragment_flight = 0.8f;  // in the block's own size: how far a fragment flies out
-constexpr float fragment_drop = 0.5f;    // and how far it falls meanwhile
+
+constexpr float flash_seconds = 0.12f;
+constexpr float place_seconds = 0.25f;
+constexpr float punch_seconds = 0.2f;
+constexpr qs::Color mob_red{1, 0.3f, 0.3f, 1};
+constexpr qs::Color locked_grey{0.32f, 0.32f, 0.36f, 1};
+constexpr float break_pulse_strength = 1;
+constexpr float break_pulse_seconds = 0.12f;
+
+// A struck surface's answer: a quick spring that dies away, 1 at the impact.
+float spring(float t) { return std::exp(-t * 16) * std::cos(t * 48); }
+
+// Grows past its size and settles on it: a block put down.
+float pop_in(float u) {
+    u = std::clamp(u, 0.0f, 1.0f) - 1;
+    constexpr float s = 2.2f;
+    return 1 + u * u * ((s + 1) * u + s);
 }
+
+}  // namespace
+
+void TargetDisplay::on_enable() {
+    GameManager::Shaked.add(this, [this](qs::Behaviour&, const qs::EventArgs&) {
+        swung_ = true;
+        impact_in_ = swing_motion::impact_seconds;
+        // A place swing puts a block down when there is one to spend, counted before it is spent.
+        ModifierManager* modifiers = ModifierManager::I();
+        place_pop_ = GameManager::I()->ActiveTool == toolr::place && modifiers && services().prefs &&
+                     services().prefs->get_int(enum_name(modifiers->ActieveBlock), 0) >= 1;
+    });
+}
+void TargetDisplay::on_disable() { GameManager::Shaked.remove(this); }
+void TargetDisplay::on_destroy() { GameManager::Shaked.remove(this); }
 
 void TargetDisplay::on_start() {
-    if (services().resources) crack_stages_ = services().resources->load_all_sprites("fx");
-    std::erase_if(crack_stages_, [](const qs::Sprite* sprite) { return !sprite->name.starts_with("crack_"); });
+    if (qs::Resources* resources = services().resources) {
+        for (const qs::Sprite* sprite : resources->load_all_sprites("fx")) {
+            if (sprite->name.starts_with("crack_")) crack_stages_.push_back(sprite);
+            if (sprite->name == "puff") puff_ = sprite;
+            if (sprite->name == "flash" && flash) flash->sprite = sprite;
+            for (int block = 0; block < enum_count<blockr>(); ++block) {
+                std::string_view name = enum_name(blockr(block));
+                std::string_view rest = std::string_view(sprite->name);
+                if (!rest.starts_with("bit_") || !rest.substr(4).starts_with(name)) continue;
+                rest = rest.substr(4 + name.size());
+                if (rest.size() == 2 && rest[0] == '_' && rest[1] >= '0' && rest[1] < '3')
+                    bits_[std::size_t(block)][std::size_t(rest[1] - '0')] = sprite;
+            }
+        }
+        for (const qs::Sprite* sprite : resources->load_all_sprites("ui"))
+            if (sprite->name == "lock" && lock) lock->sprite = sprite;
+    }
     std::sort(crack_stages_.begin(), crack_stages_.end(),
               [](const qs::Sprite* a, const qs::Sprite* b) { return a->name < b->name; });
-    for (qs::SpriteRenderer* fragment : fragments)
-        if (fragment) fragment->object().set_active(false);
+    if (target) base_scale_ = target->object().transform().local_scale();
+    debris_.hold(pieces);
+    start_routine("follow", follow());
 }
 
-void TargetDisplay::on_update() {
+qs::Routine TargetDisplay::follow() {
+    for (;;) {
+        co_await qs::end_of_frame();
+        refresh(float(scene().frame_time()));
+    }
+}
+
+void TargetDisplay::refresh(float seconds) {
     GameManager& game = *GameManager::I();
     ModifierManager& modifiers = *ModifierManager::I();
-    bool mob = modifiers.ActieveHead != headr::nothing;
+    const bool mob = modifiers.ActieveHead != headr::nothing;
+    auto unlock = scene().find_first<uneed>();
+    const bool locked = unlock && unlock->uneedobject && unlock->uneedobject->active_self();
     if (target) {
         target->sprite = mob ? modifiers.HeadSpriteData.GetHeadSprite(modifiers.ActieveHead)
                              : modifiers.BlockSpriteData.GetBlockSprite(modifiers.ActieveBlock);
     }
-    face_camera();
-    show_cracks(game.BlockData.numberOfMines, mob ? modifiers.HitsToKill : modifiers.MinesToPop());
 
-    // A unit collected shows as its count rising under the same key.
+    // A unit collected shows as its count rising under the same key; a block placed as it falling.
     std::string_view key = modifiers.current_key();
     int count = services().prefs->get_int(key, 0);
-    if (key == watched_key_ && count > watched_count_) burst();
+    // Flint and steel collects on every strike: its block stays, burning, and only flashes.
+    if (key == watched_key_ && count > watched_count_ && game.ActiveTool != toolr::flintSteel) {
+        break_in_ = swung_ ? swing_motion::impact_seconds : 0;  // a swing's break lands with its blow
+        break_mob_ = mob;
+    }
     watched_key_ = key;
     watched_count_ = count;
+    swung_ = false;
+    show_place_hint(game.ActiveTool == toolr::place && !locked && count >= 1);
 
-    if (burst_left_ > 0) {
-        burst_left_ -= float(scene().frame_time());
-        float progress = 1 - std::max(0.0f, burst_left_) / fragment_seconds;
-        for (std::size_t i = 0; i < fragments.size(); ++i) {
-            if (!fragments[i]) continue;
-            float angle = float(i) * 6.2831853f / float(fragments.size());
-            float out = fragment_flight * (1 - (1 - progress) * (1 - progress));
-            fragments[i]->sprite = target ? target->sprite : nullptr;
-            fragments[i]->object().transform().set_local_position(
-                qs::Vec3(std::cos(angle) * out, std::sin(angle) * out - progress * progress * fragment_drop, -0.2f));
-            if (burst_left_ <= 0) fragments[i]->object().set_active(false);
-        }
+    // The hit-stop holds every motion of the hit (never the game) for a few frames.
+    const bool held = hit_stop_left_ > 0;
+    if (held) --hit_stop_left_;
+    const float moving = held ? 0 : seconds;
+    if (impact_in_ >= 0 && (impact_in_ -= seconds) < 0) {
+        since_hit_ = 0;
+        hit_mob_ = mob;
+        if (place_pop_) since_place_ = 0;
     }
+    if (break_in_ >= 0 && (break_in_ -= seconds) < 0) broke(break_mob_);
+    since_hit_ += moving;
+    since_place_ += moving;
+
+    react(mob, locked);
+    show_cracks(locked || mob ? 0 : game.BlockData.numberOfMines, modifiers.MinesToPop());
+    punch_camera(seconds);
+    if (game.mainCameraT && target)
+        debris_.update(moving, target->object().transform().position(), game.mainCameraT->rotation());
 }
 
-void TargetDisplay::face_camera() {
+void TargetDisplay::react(bool mob, bool locked) {
+    if (!target) return;
+    const float struck = since_hit_ < 1 ? spring(since_hit_) : 0;
+    const float lit = std::max(0.0f, 1 - since_hit_ / flash_seconds);
+    const bool red = hit_mob_ && mob && lit > 0;
+
+    // A block squashes and shakes under the blow; a head is knocked back and tilts away.
+    qs::Vec3 scale = base_scale_;
+    qs::Vec3 offset(0, 0, 0);
+    float recoil = 0;
+    if (mob) {
+        recoil = std::max(0.0f, struck);
+        offset.z = 0.9f * recoil;
+    } else {
+        scale.x *= 1 + 0.06f * struck;
+        scale.y *= 1 - 0.06f * struck;
+        offset.x = 0.12f * std::exp(-since_hit_ * 14) * std::sin(since_hit_ * 90);
+    }
+    if (since_place_ < place_seconds) scale *= pop_in(since_place_ / place_seconds);
+    target->object().transform().set_local_scale(scale);
+    face_camera(recoil);
+    if (GameManager::I()->mainCameraT)
+        target->object().transform().set_local_position(GameManager::I()->mainCameraT->rotation() * offset);
+
+    target->color = locked ? locked_grey : red ? mob_red : qs::Color{};
+    if (flash) flash->color = red ? qs::Color{1, 0.2f, 0.2f, 0.45f * lit} : qs::Color{1, 1, 1, locked ? 0 : 0.5f * lit};
+    if (lock) lock->color.a = locked ? 1 : 0;
+}
+
+void TargetDisplay::broke(bool mob) {
+    hit_stop_left_ = hit_stop_frames;
+    since_punch_ = 0;
+    if (qs::Haptics* haptics = services().haptics) haptics->pulse(break_pulse_strength, break_pulse_seconds);
+    if (mob) {
+        const qs::Sprite* puffs[] = {puff_};
+        if (puff_) debris_.burst(puffs, 8, {0, 0, 0}, 1.6f, {.speed = 3, .lift = 1.5f, .gravity = -2, .seconds = 0.6f,
+                                                               .spin = 90, .grow = 1.2f, .size = 2.2f});
+        return;
+    }
+    const blockr block = ModifierManager::I()->ActieveBlock;
+    if (!is_declared(block)) return;
+    const auto& bits = bits_[std::size_t(block)];
+    if (bits[0]) debris_.burst(bits, 16, {0, 0, 0}, 2.4f, {.speed = 9, .lift = 6, .size = 2.4f});
+    since_place_ = 0;  // the next block of the kind pops in where the broken one stood
+}
+
+void TargetDisplay::punch_camera(float seconds) {
+    GameManager& game = *GameManager::I();
+    if (!game.mainCameraT) return;
+    qs::Transform& camera = *game.mainCameraT;
+    since_punch_ += seconds;
+    const float left = std::max(0.0f, 1 - since_punch_ / punch_seconds);
+    const qs::Vec3 now = camera.forward() * (punch * left * left);
+    // Along its own line of sight: the camera's direction, which the game reads, never changes.
+    camera.set_position(camera.position() - punched_ + now);
+    punched_ = now;
+}
+
+void TargetDisplay::face_camera(float recoil) {
     GameManager& game = *GameManager::I();
     if (!game.mainCameraT || !target) return;
-    target->object().transform().set_rotation(game.mainCameraT->rotation());
+    const qs::Quat tilt = glm::angleAxis(glm::radians(-14 * recoil), qs::Vec3(1, 0, 0));
+    target->object().transform().set_rotation(game.mainCameraT->rotation() * tilt);
 }
 
 void TargetDisplay::show_cracks(int swings, int threshold) {
@@ -75,8 +204,7 @@ void TargetDisplay::show_cracks(int swings, int threshold) {
     cracks->sprite = crack_stages_[std::size_t(stage - 1)];
 }
 
-void TargetDisplay::burst() {
-    burst_left_ = fragment_seconds;
-    for (qs::SpriteRenderer* fragment : fragments)
-        if (fragment) fragment->object().set_active(true);
+void TargetDisplay::show_place_hint(bool can_place) {
+    if (!place_hint) return;
+    if (auto* text = place_hint->get<qs::UiText>()) text->color.a = can_place ? 1 : 0;
 }

@@ -1,0 +1,82 @@
+#include "scene/presentation/tool_display.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "core/game_manager.h"
+#include "core/pref_keys.h"
+#include "core/rotate_point.h"
+#include "core/tool_type.h"
+#include "platform/haptics/haptics.h"
+#include "platform/prefs/prefs.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/scene.h"
+#include "scene/presentation/swing_motion.h"
+#include "scene/presentation/target_display.h"
+
+namespace {
+constexpr float swing_pulse_strength = 0.35f;
+constexpr float swing_pulse_seconds = 0.03f;
+constexpr const char* trembling = "bowShake";  // the drawn bow's own shake of its picture
+}  // namespace
+
+void ToolDisplay::on_enable() {
+    GameManager::Shaked.add(this, [this](qs::Behaviour&, const qs::EventArgs&) {
+        swing_t_ = 0;
+        if (qs::Haptics* haptics = services().haptics) haptics->pulse(swing_pulse_strength, swing_pulse_seconds);
+    });
+}
+void ToolDisplay::on_disable() { GameManager::Shaked.remove(this); }
+void ToolDisplay::on_destroy() { GameManager::Shaked.remove(this); }
+
+void ToolDisplay::on_start() {
+    for (_ToolType* tool : scene().find_all<_ToolType>()) {
+        qs::SceneObject* picture = tool->object().find_child("tool");
+        qs::SpriteRenderer* renderer = picture ? picture->get<qs::SpriteRenderer>() : nullptr;
+        if (renderer) tools_.push_back({tool, &picture->transform(), renderer, PrefKeys::unlocked(tool->iTool)});
+    }
+    start_routine("follow", follow());
+}
+
+qs::Routine ToolDisplay::follow() {
+    for (;;) {
+        co_await qs::end_of_frame();
+        GameManager* game = GameManager::I();
+        auto pivot = scene().find_first<RotatePoint>();
+        if (!game || !game->mainCameraT || !pivot) continue;
+        if (!target || !target->holding()) swing_t_ += float(scene().frame_time());
+        for (Shown& shown : tools_) show(shown, *game->mainCameraT, pivot->object().transform().position());
+    }
+}
+
+void ToolDisplay::show(Shown& shown, const qs::Transform& camera, qs::Vec3 pivot) {
+    const qs::Quat to_view = glm::inverse(camera.rotation());
+    const qs::Vec3 eye = camera.position();
+    const qs::Vec3 at = to_view * (shown.tool->object().transform().position() - eye);
+    const qs::Vec3 from_pivot = at - to_view * (pivot - eye);
+    // The tool's angle round the ring from the front: 0 in front, +-45 degrees for the neighbours.
+    const float degrees = glm::degrees(std::atan2(from_pivot.x, -from_pivot.z));
+    const float front = std::max(0.0f, 1 - std::abs(degrees) / 45);
+    const float side = std::sin(glm::radians(degrees)) / std::sin(glm::radians(45.0f));
+
+    SwingPose pose = front > 0.99f ? swing_pose(swing_t_) : SwingPose{};
+    qs::Vec3 seen(beside.x * side + held_at.x * front, beside.y * (1 - front) + held_at.y * front, at.z);
+    seen += pose.offset;
+    if (!scene().tweens().running(trembling)) shown.picture->set_position(eye + camera.rotation() * seen);
+    shown.picture->set_local_scale(qs::Vec3(picture_scale * shown_size));
+    const qs::Quat unturned = shown.picture->local_rotation() * glm::angleAxis(glm::radians(-shown.turned), qs::Vec3(0, 0, 1));
+    shown.turned = pose.angle;
+    shown.picture->set_local_rotation(unturned * glm::angleAxis(glm::radians(shown.turned), qs::Vec3(0, 0, 1)));
+
+    const bool locked = shown.tool->iTool != toolr::pickaxe && services().prefs &&
+                        services().prefs->get_int(shown.unlocked_key, 0) != 1;
+    const float light = 0.7f + 0.3f * front;
+    qs::Color tint = locked ? locked_tint : qs::Color{};
+    tint.r *= light;
+    tint.g *= light;
+    tint.b *= light;
+    tint.a = std::clamp((75 - std::abs(degrees)) / 30, 0.0f, 1.0f);
+    shown.renderer->color = tint;
+}

@@ -1,0 +1,77 @@
+// How a hit feels and looks: a buzz per swing and a stronger one per break, the camera's punch that
+// leaves its line of sight alone, the ring's pictures moved while its tools stay put, and a locked
+// tool's block greyed under its lock with no place hint.
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include "core/game_manager.h"
+#include "core/tool_type.h"
+#include "modifiers/modifier_manager.h"
+#include "platform/haptics/recorded_haptics.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/ui_text.h"
+#include "support/scenario.h"
+#include "support/scripts.h"
+
+namespace {
+
+const qs::RecordedHaptics& haptics(Scenario& game) {
+    return *dynamic_cast<const qs::RecordedHaptics*>(game.runner().scene().services().haptics);
+}
+
+qs::SpriteRenderer& renderer(Scenario& game, std::string_view name) {
+    return *game.runner().scene().find(name)->get<qs::SpriteRenderer>();
+}
+
+TEST(HitFeel, EverySwingBuzzesShortlyAndTheBreakingOneBuzzesHardAtItsBlow) {
+    Scenario game;
+    game.run(jerks(3));
+    EXPECT_EQ(haptics(game).pulses, 3);
+    EXPECT_LT(haptics(game).last_strength, 0.5f);
+    game.run(jerks(1) + "frames 10\n");  // the fourth collects cobblestone
+    EXPECT_EQ(haptics(game).pulses, 5);
+    EXPECT_EQ(haptics(game).last_strength, 1.0f);
+    EXPECT_GT(haptics(game).last_seconds, 0.05f);
+}
+
+TEST(HitFeel, TheCameraPunchesAlongItsLineOfSightAndComesBackToWhereItStood) {
+    Scenario game;
+    game.run(jerks(3));
+    const qs::Transform& camera = *GameManager::I()->mainCameraT;
+    const qs::Vec3 stood = camera.position(), looking = camera.forward();
+    game.run("accel 0 -0.5 -1\nframes 1\naccel 0 0 -1\nframes 6\n");  // the blow lands with the sixth frame
+    EXPECT_GT(glm::distance(camera.position(), stood), 0.1f);
+    EXPECT_LT(glm::distance(camera.forward(), looking), 1e-5f);
+    game.run("frames 30");
+    EXPECT_LT(glm::distance(camera.position(), stood), 1e-4f);
+}
+
+TEST(HitFeel, TheToolInFrontIsDrawnAsideWhileTheToolItselfStaysOnItsRingPoint) {
+    Scenario game;
+    game.run(jerks(2));
+    const qs::Transform& camera = *GameManager::I()->mainCameraT;
+    for (_ToolType* tool : game.runner().scene().find_all<_ToolType>()) {
+        if (tool->iTool != toolr::pickaxe) continue;
+        const qs::Transform& held = tool->object().transform();
+        // The game's camera stands five units behind the tool, facing the way it faces.
+        EXPECT_LT(glm::distance(held.position(), camera.position() + camera.forward() * 5.0f), 1e-3f);
+        qs::Vec3 picture = held.inverse_transform_point(tool->object().find_child("tool")->transform().position());
+        EXPECT_GT(glm::length(qs::Vec3(picture.x, picture.y, 0)), 0.5f);
+    }
+}
+
+TEST(HitFeel, ALockedToolsBlockIsGreyedUnderItsLockAndThePlaceHintIsHidden) {
+    Scenario game;
+    game.run(std::string("accel 0 0 -1\n") + past_cover + swipes("left", 2));  // the place tool, locked
+    ASSERT_EQ(GameManager::I()->ActiveTool, toolr::place);
+    EXPECT_LT(renderer(game, "Target").color.r, 0.5f);
+    EXPECT_EQ(renderer(game, "Lock").color.a, 1.0f);
+    EXPECT_EQ(ModifierManager::I()->PlaceBuildText->get<qs::UiText>()->color.a, 0.0f);
+
+    game.run(swipes("right", 2));  // back to the pickaxe, never locked
+    EXPECT_EQ(renderer(game, "Target").color.r, 1.0f);
+    EXPECT_EQ(renderer(game, "Lock").color.a, 0.0f);
+}
+
+}  // namespace
