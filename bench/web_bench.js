@@ -11,6 +11,7 @@ const path = require("node:path");
 const tests_web = path.resolve(__dirname, "../tests/web");
 const { launch_phone } = require(path.join(tests_web, "browser.js"));
 const { start_serve_web } = require(path.join(tests_web, "serve_web.js"));
+const play = require(path.join(tests_web, "play.js"));
 
 const web_dir = path.resolve(process.argv[2] || path.join(__dirname, "../web"));
 const four_g = { offline: false, latency: 60, downloadThroughput: 9e6 / 8, uploadThroughput: 9e6 / 8 };
@@ -36,7 +37,7 @@ async function cold_start(url) {
         await page.addInitScript(watch_tasks);
         await page.goto(url, { waitUntil: "commit" });
         await page.waitForFunction(() => document.getElementById("tap-title").textContent === "Tap to play",
-                                   null, { timeout: 120000, polling: 10 });
+                                   null, { timeout: 120000, polling: 10 });  // polled often: its time is measured
         await page.tap("#tap");
         await page.waitForFunction(() => performance.getEntriesByName("qs-first-frame").length > 0,
                                    null, { timeout: 60000, polling: 10 });
@@ -59,13 +60,7 @@ async function frame_rate(url) {
     const phone = await launch_phone();
     try {
         const { page } = phone;
-        await page.goto(url);
-        await page.evaluate(() => localStorage.setItem("quakestone-house-ads.consent", "personalised"));
-        await page.waitForFunction(() => document.getElementById("tap-title").textContent === "Tap to play",
-                                   null, { timeout: 120000 });
-        await page.tap("#tap");
-        await page.waitForFunction(() => window.quakestone.state() !== null, null, { timeout: 60000 });
-        await page.waitForTimeout(1500);  // past the start-up cover
+        await play.open_and_tap(page, url);
         return await page.evaluate(() => new Promise((done) => {
             let frames = 0;
             const start = performance.now();

@@ -8,9 +8,9 @@ const os = require("node:os");
 const path = require("node:path");
 const { launch_phone } = require("./browser");
 const { start_serve_web } = require("./serve_web");
+const play = require("./play");
 
 const web_dir = process.env.QS_WEB_DIR || path.resolve(__dirname, "../../web");
-const gravity = 9.80665;
 const sound_key = "quakestone-page.sound";
 
 let server, phone, page, problems;
@@ -33,41 +33,9 @@ afterEach(async () => { await phone.close(); });
 
 const url = () => `${server.url}/index.html`;
 const state = () => page.evaluate(() => window.quakestone.state());
-const title = () => page.textContent("#tap-title");
-
-async function wait_for_tap_to_play() {
-    await page.waitForFunction(() => document.getElementById("tap-title").textContent === "Tap to play",
-                               null, { timeout: 60000 });
-}
-
-async function open_and_tap() {
-    await page.goto(url());
-    await page.evaluate(() => localStorage.setItem("quakestone-house-ads.consent", "personalised"));
-    await wait_for_tap_to_play();
-    await page.tap("#tap");
-    await page.waitForFunction(() => window.quakestone.state() !== null, null, { timeout: 30000 });
-    await page.waitForTimeout(1500);  // past the start-up cover, which holds mining off
-}
-
-async function jerk() {
-    const motion = (y) => page.evaluate(([y, z]) => window.dispatchEvent(new DeviceMotionEvent("devicemotion", {
-        accelerationIncludingGravity: { x: 0, y, z }, interval: 16 })), [y, gravity]);
-    await motion(0.5 * gravity);
-    await page.waitForTimeout(60);
-    await motion(0);
-    await page.waitForTimeout(240);
-}
-
-async function swipe_left() {
-    const cdp = await phone.context.newCDPSession(page);
-    const at = (x) => [{ x, y: 420, id: 1 }];
-    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: at(330) });
-    for (let x = 280; x >= 80; x -= 50) {
-        await page.waitForTimeout(20);
-        await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: at(x) });
-    }
-    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
-}
+const wait_for_tap_to_play = () => play.wait_for_tap_to_play(page);
+const open_and_tap = () => play.open_and_tap(page, url());
+const jerk = () => play.jerk(page);
 
 // How many of the screen's pixels are not black: the game's cave blue and sprites cover most of it.
 async function lit_share() {
@@ -218,8 +186,9 @@ test("a lost WebGL context comes back and the game plays on with its counts", as
     assert.ok(after.mines > before.mines, `${before.mines} swings before, ${after.mines} after`);
     assert.deepEqual(after.prefs, { ...before.prefs, ...after.prefs });
     assert.ok(await lit_share() > 0.5, "the game is drawn again");
-    await swipe_left();  // the canvas's touch handlers are back too
-    await page.waitForFunction(() => window.quakestone.state().active_tool !== "pickaxe", null, { timeout: 5000 });
+    await play.swipe(phone.context, page, [330, 420], [80, 420]);  // the canvas's touch handlers are back too
+    await page.waitForFunction(() => window.quakestone.state().active_tool !== "pickaxe", null, { timeout: 5000 })
+        .catch(async () => assert.fail(`the swipe turned nothing: ${JSON.stringify(await state())}`));
     assert.deepEqual(problems, []);
 });
 
@@ -239,7 +208,7 @@ test("the sound toggle is kept, silences the game and comes back on", async () =
     await page.click("#sound");
     assert.equal(await page.evaluate((key) => localStorage.getItem(key), sound_key), "off");
     await page.reload();
-    await page.evaluate(() => localStorage.setItem("quakestone-house-ads.consent", "personalised"));
+    await page.evaluate((key) => localStorage.setItem(key, "personalised"), play.consent_key);
     await wait_for_tap_to_play();
     assert.equal(await page.getAttribute("#sound", "aria-pressed"), "false");
     await page.tap("#tap");
