@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "sound_classes.h"
+#include "sound_levels.h"
 
 struct LoudnessRow {
     std::string clip; // game path
     const SoundClass* sound_class;
-    double loudness, true_peak, ogg_true_peak, centroid; // LUFS on a phone, dBTP of the WAV and the Ogg copy, Hz
+    Level level;
+    double ogg_true_peak, centroid; // dBTP of the Ogg copy as decoded, Hz
 };
 
 void write_loudness_table(const std::filesystem::path& path, const std::vector<LoudnessRow>& rows); // throws

@@ -82,7 +82,7 @@ LoudnessRow write_levelled(AssetFolder& folder, const NamedClip& named, const So
         Level level = level_clip(clip, sound_class.target_lufs, ceiling);
         double ogg_peak = true_peak_db(decode_ogg_file(folder.clip(named.path, clip)));
         if (ogg_peak <= kTruePeakLimitDb - kMarginDb)
-            return {named.path, &sound_class, level.loudness, level.true_peak, ogg_peak, spectral_centroid(clip)};
+            return {named.path, &sound_class, level, ogg_peak, spectral_centroid(clip)};
         ceiling -= ogg_peak - (kTruePeakLimitDb - 2 * kMarginDb);
     }
     throw std::runtime_error("its Ogg copy stays above the peak limit");

@@ -60,9 +60,9 @@ std::vector<double> peaks_around(const Clip& clip, double ceiling) {
 }
 
 // Gain that keeps every peak within `ceiling`: the least gain the next `kLookahead` samples need,
-// smoothed over as many samples on the way in and released slowly on the way out. False if no peak
-// came near the ceiling, so the clip is as it was.
-bool limit(Clip& clip, double ceiling) {
+// smoothed over as many samples on the way in and released slowly on the way out. Returns the least
+// gain it applied: 1 if no peak came near the ceiling, so the clip is as it was.
+double limit(Clip& clip, double ceiling) {
     const size_t n = clip.size();
     std::vector<double> need = peaks_around(clip, ceiling);
     bool over = false;
@@ -70,7 +70,7 @@ bool limit(Clip& clip, double ceiling) {
         over = over || v > ceiling;
         v = v > ceiling ? ceiling / v : 1.0;
     }
-    if (!over) return false;
+    if (!over) return 1;
 
     std::vector<double> held(n); // least need over [i, i + kLookahead]
     std::deque<size_t> window;
@@ -86,14 +86,15 @@ bool limit(Clip& clip, double ceiling) {
     // itself needs, since every one of them already looked ahead to it.
     const double release = 1 - std::exp(-1.0 / (kReleaseSeconds * kSampleRate));
     const size_t span = kLookahead + 1;
-    double sum = double(span), gain = 1; // the samples before the clip need no reduction
+    double sum = double(span), gain = 1, least = 1; // the samples before the clip need no reduction
     for (size_t i = 0; i < n; ++i) {
         sum += held[i] - (i >= span ? held[i - span] : 1.0);
         double smooth = sum / double(span);
         gain = std::min(smooth, gain + (1 - gain) * release);
         clip[i] = float(clip[i] * gain);
+        least = std::min(least, gain);
     }
-    return true;
+    return least;
 }
 
 } // namespace
@@ -108,10 +109,12 @@ Level level_clip(Clip& clip, double target_lufs, double peak_limit_db) {
         for (size_t i = 0; i < clip.size(); ++i)
             clip[i] = float(source[i] * gain);
         // Loudness follows a plain gain exactly; only a limited clip needs measuring again.
-        double loudness = limit(clip, from_db(aim_db)) ? phone_loudness(clip) : source_loudness + gain_db;
+        double least_gain = limit(clip, from_db(aim_db));
+        double loudness = least_gain < 1 ? phone_loudness(clip) : source_loudness + gain_db;
         double peak = true_peak_db(clip);
         bool under_limit = peak <= peak_limit_db - 0.1;
-        if (std::abs(loudness - target_lufs) <= kLoudnessTolerance && under_limit) return {loudness, peak};
+        if (std::abs(loudness - target_lufs) <= kLoudnessTolerance && under_limit)
+            return {loudness, peak, least_gain < 1 ? -20 * std::log10(least_gain) : 0.0};
         if (round > 0 && gain_db != last_gain)
             slope = std::clamp((loudness - last_loudness) / (gain_db - last_gain), 0.1, 1.0);
         last_gain = gain_db, last_loudness = loudness;

@@ -9,5 +9,6 @@
 // there.
 struct Level {
     double loudness, true_peak; // LUFS on a phone, dBTP, as levelled
+    double limited_db;          // the most the limiter took off, in dB; 0 where it had nothing to do
 };
 Level level_clip(Clip& clip, double target_lufs, double peak_limit_db = kTruePeakLimitDb);

@@ -1,7 +1,8 @@
 // A locked tool never swings, shoots, places or strikes, whichever way mining is given back: the
 // start-up cover's end, the settings shut in tap mode, the picker shut, the bow's long tap, a tap on
-// the block. Each scenario also shows the same play working with a tool that may be used, so the
-// locked part is not quiet for some other reason.
+// the block, with each kind of tool (one that mines, the bow, flint and steel, the place tool).
+// Each scenario also shows the same play working with a tool that may be used, so the locked part
+// is not quiet for some other reason.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -36,7 +37,7 @@ TEST_P(LockedTool, NeverSwingsAndTheSamePlaySwingsAUsableOne) {
 
 INSTANTIATE_TEST_SUITE_P(EveryWayMiningComesBack, LockedTool,
                          ::testing::Values("cover_end.qs", "settings_tap_mode.qs", "picker_during_cover.qs",
-                                           "bow_long_tap.qs", "click_mine.qs"),
+                                           "bow_long_tap.qs", "click_mine.qs", "place_tool.qs"),
                          [](const auto& info) {
                              std::string name = info.param;
                              return name.substr(0, name.find('.'));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/common.hpp>
+
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/ui.h"
 #include "platform/scene/scene.h"
@@ -43,8 +45,10 @@ void DrawList::begin(const Viewport& viewport) {
     glm::vec2 top_left = viewport_.to_screen({0, 0}), bottom_right = viewport_.to_screen({reference_width, reference_height});
     layout_clip_ = {top_left.x, top_left.y, bottom_right.x, bottom_right.y};
     const ClipRect screen{0, 0, viewport_.width, viewport_.height};
-    quads_.push_back({{}, {glm::vec2(0, 0), {viewport_.width, 0}, {viewport_.width, viewport_.height}, {0, viewport_.height}},
-                      whole_picture, bar_colour, screen});
+    // The layout's opaque backdrop covers a screen of its own shape: bars only where they show.
+    if (layout_clip_ != screen)
+        add_quad({{}, {glm::vec2(0, 0), {viewport_.width, 0}, {viewport_.width, viewport_.height}, {0, viewport_.height}},
+                  whole_picture, bar_colour, screen});
     add_box({}, {reference_width / 2, reference_height / 2}, {reference_width, reference_height}, cave_colour);
 }
 
@@ -55,7 +59,7 @@ void DrawList::add_scene(const Scene& scene) {
 
 void DrawList::add_world(const Scene& scene) {
     for (const ProjectedSprite& projected : world_.project(scene, viewport_.scale, viewport_.offset_x, viewport_.offset_y))
-        quads_.push_back({{DrawTexture::Kind::Sprite, projected.sprite}, projected.corners, whole_picture, projected.color, layout_clip_});
+        add_quad({{DrawTexture::Kind::Sprite, projected.sprite}, projected.corners, whole_picture, projected.color, layout_clip_});
 }
 
 void DrawList::add_element(const Behaviour& element) {
@@ -83,8 +87,7 @@ void DrawList::add_element(const Behaviour& element) {
 void DrawList::add_box(const DrawTexture& texture, glm::vec2 centre, glm::vec2 size, Color color, glm::vec2 mirror) {
     glm::vec2 a = viewport_.to_screen(centre - size / 2.0f), b = viewport_.to_screen(centre + size / 2.0f);
     float u0 = mirror.x < 0 ? 1 : 0, u1 = 1 - u0, v0 = mirror.y < 0 ? 1 : 0, v1 = 1 - v0;
-    quads_.push_back({texture, {a, {b.x, a.y}, b, {a.x, b.y}}, {glm::vec2(u0, v0), {u1, v0}, {u1, v1}, {u0, v1}}, color,
-                      layout_clip_});
+    add_quad({texture, {a, {b.x, a.y}, b, {a.x, b.y}}, {glm::vec2(u0, v0), {u1, v0}, {u1, v1}, {u0, v1}}, color, layout_clip_});
 }
 
 void DrawList::add_text(const UiText& text, glm::vec2 centre, glm::vec2 size) {
@@ -102,12 +105,24 @@ void DrawList::add_text(const UiText& text, glm::vec2 centre, glm::vec2 size) {
         float slant = placed.italic ? (b.y - a.y) * 0.2f : 0;  // the top leans right
         float u0 = float(g.x) / atlas_w, v0 = float(g.y) / atlas_h;
         float u1 = float(g.x + g.w) / atlas_w, v1 = float(g.y + g.h) / atlas_h;
-        quads_.push_back({{DrawTexture::Kind::Font},
+        add_quad({{DrawTexture::Kind::Font},
                           {glm::vec2(a.x + slant, a.y), {b.x + slant, a.y}, b, {a.x, b.y}},
                           {glm::vec2(u0, v0), {u1, v0}, {u1, v1}, {u0, v1}},
                           tint,
                           layout_clip_});
     }
+}
+
+// A quad that shows nothing inside its clip (a menu slot turned off screen, a line scrolled out of
+// the layout) is left out: it would cost the backends a draw and every pixel test for nothing.
+void DrawList::add_quad(const DrawQuad& quad) {
+    glm::vec2 min = quad.corners[0], max = quad.corners[0];
+    for (glm::vec2 corner : quad.corners) {
+        min = glm::min(min, corner);
+        max = glm::max(max, corner);
+    }
+    if (max.x <= quad.clip.x0 || max.y <= quad.clip.y0 || min.x >= quad.clip.x1 || min.y >= quad.clip.y1) return;
+    quads_.push_back(quad);
 }
 
 // A thin track across the rect, filled up to the knob, and a square knob at the value.

@@ -4,8 +4,9 @@
 // the order they were added, then what the apps draw over the frame (notices, the ads' overlay).
 // Beside the quads, in the same order, the regions that take a press: controls, sliders, and layers
 // that only stop a press from reaching what lies beneath (a pop-up's dimming). Nothing outside the
-// reference layout is drawn or takes a press. The backends only replay the quads; the pointer asks
-// the regions from the top. Lists are reused, so a steady frame allocates nothing.
+// reference layout is drawn or takes a press, and a quad wholly outside its clip is not listed. The
+// backends only replay the quads; the pointer asks the regions from the top. Lists are reused, so a
+// steady frame allocates nothing.
 #pragma once
 
 #include <array>
@@ -97,6 +98,7 @@ public:
 private:
     void add_world(const Scene& scene);
     void add_element(const class Behaviour& element);
+    void add_quad(const DrawQuad& quad);
     void add_box(const DrawTexture& texture, glm::vec2 centre, glm::vec2 size, Color color, glm::vec2 mirror = {1, 1});
     void add_text(const UiText& text, glm::vec2 centre, glm::vec2 size);
     void add_slider(const UiSlider& slider, glm::vec2 centre, glm::vec2 size);

@@ -45,6 +45,12 @@ SDL_Texture* load_texture(SDL_Renderer* renderer, const std::string& path) {
     return texture;
 }
 
+// Whether a quad is a plain opaque colour over the whole screen: the frame's backdrop.
+bool fills_screen(const DrawQuad& quad, const Viewport& screen) {
+    return quad.texture.kind == DrawTexture::Kind::Plain && quad.color.a >= 1 && quad.corners[0] == glm::vec2(0, 0) &&
+           quad.corners[2] == glm::vec2(screen.width, screen.height) && quad.corners[1].y == 0 && quad.corners[3].x == 0;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& asset_dir)
@@ -104,10 +110,17 @@ void SdlRenderer::draw(const Scene& scene) {
     replay(0);
 }
 
-// Runs of quads with the same picture, clip and blending go to SDL as one piece of geometry.
+// Runs of quads with the same picture, clip and blending go to SDL as one piece of geometry. A
+// backdrop over the whole screen is a clear, and opaque colours are written unblended: the same
+// pixels, without reading back the frame under them.
 void SdlRenderer::replay(std::size_t from) {
     const std::vector<DrawQuad>& quads = list_.quads();
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (from == 0 && !quads.empty() && fills_screen(quads[0], list_.viewport())) {
+        SDL_Color backdrop = to_sdl(quads[0].color);
+        SDL_SetRenderDrawColor(renderer_, backdrop.r, backdrop.g, backdrop.b, backdrop.a);
+        SDL_RenderClear(renderer_);
+        from = 1;
+    }
     for (std::size_t start = from; start < quads.size();) {
         const DrawQuad& first = quads[start];
         bool translucent = first.color.a < 1;
@@ -129,6 +142,7 @@ void SdlRenderer::replay(std::size_t from) {
             SDL_Rect clip{int(std::lround(first.clip.x0)), int(std::lround(first.clip.y0)),
                           int(std::lround(first.clip.x1 - first.clip.x0)), int(std::lround(first.clip.y1 - first.clip.y0))};
             SDL_RenderSetClipRect(renderer_, &clip);
+            SDL_SetRenderDrawBlendMode(renderer_, translucent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
             // Opaque pictures are copied unblended; a fading one blends for as long as it fades.
             SDL_BlendMode own = SDL_BLENDMODE_BLEND;
             if (picture) SDL_GetTextureBlendMode(picture, &own);
