@@ -19,8 +19,7 @@ protected:
 
 }  // namespace
 
-PromotionSlots build_promotion(InterfaceBuilder& ui, qs::SceneObject& corner, qs::Vec3 corner_at,
-                               qs::SceneObject& won, qs::Vec3 won_at) {
+PromotionSlots build_promotion(InterfaceBuilder& ui, qs::SceneObject& corner, qs::Vec3 corner_at) {
     PromotionSlots slots;
     slots.corner_image = &ui.image("PromoImage", &corner, corner_at + qs::Vec3(-250, 0, 0), 400, 200, "promo");
     ui.scene.add<qs::UiButton>(slots.corner_image->object()).control = "promo";
@@ -32,8 +31,14 @@ PromotionSlots build_promotion(InterfaceBuilder& ui, qs::SceneObject& corner, qs
     auto& promotion = ui.scene.add<CrossPromotion>(promotion_object);
     promotion.picture_link = std::string(BuildSettings::promo_picture_link);
     promotion.PromoImage = slots.corner_image;
-    promotion.YouWonImage = &ui.image("YouWonImage", &won, won_at, 400, 200, "promo");
-    promotion.YouWonText = &ui.label("YouWonText", &won, won_at + qs::Vec3(0, 170, 0), 960, 80, "", 40);
     ui.scene.add<PromotionStart>(promotion_object).promotion = &promotion;
+    slots.promotion = &promotion;
     return slots;
+}
+
+qs::UiText& build_won_promotion(InterfaceBuilder& ui, CrossPromotion& promotion, qs::SceneObject& won,
+                                qs::Vec3 picture_at, qs::Vec3 line_at, float line_width, float font_size) {
+    promotion.YouWonImage = &ui.image("YouWonImage", &won, picture_at, 400, 200, "promo");
+    promotion.YouWonText = &ui.label("YouWonText", &won, line_at, line_width, 80, "", font_size);
+    return *promotion.YouWonText;
 }

@@ -1,5 +1,5 @@
 // The promotion of the other app: its picture and line in a corner of the settings panel (the picture
-// opens the store page), the same picture and the promotion line in the won panel, and the download
+// opens the store page), the same picture and the promotion line in the win banner, and the download
 // that replaces the picture, started once the advertising settings are assigned.
 #pragma once
 
@@ -13,10 +13,16 @@ class UiImage;
 class UiText;
 }  // namespace qs
 
+class CrossPromotion;
+
 struct PromotionSlots {
     qs::UiImage* corner_image = nullptr;
     qs::UiText* line = nullptr;  // the corner's line
+    CrossPromotion* promotion = nullptr;
 };
 
-PromotionSlots build_promotion(InterfaceBuilder& ui, qs::SceneObject& corner, qs::Vec3 corner_at,
-                               qs::SceneObject& won, qs::Vec3 won_at);
+PromotionSlots build_promotion(InterfaceBuilder& ui, qs::SceneObject& corner, qs::Vec3 corner_at);
+// The picture and the line in the win banner, the line under the picture. Built apart from the
+// corner's, as the banner is drawn over everything.
+qs::UiText& build_won_promotion(InterfaceBuilder& ui, CrossPromotion& promotion, qs::SceneObject& won,
+                                qs::Vec3 picture_at, qs::Vec3 line_at, float line_width, float font_size);

@@ -10,7 +10,9 @@
 #include "scene/build_settings.h"
 #include "scene/game_scene.h"
 #include "scene/interface_builder.h"
+#include "scene/layout.h"
 #include "scene/promotion_scene.h"
+#include "scene/won_banner_scene.h"
 #include "ui/blick.h"
 #include "ui/credits.h"
 #include "ui/goo_animation.h"
@@ -30,9 +32,7 @@ const qs::Vec3 open_offset{0, 1900, 0};
 constexpr float panel_width = 1000, panel_height = 1500;
 constexpr qs::Color panel_color{0.16f, 0.12f, 0.09f, 1};  // opaque: the hints below must not show through
 constexpr qs::Color handle_color{124 / 255.0f, 93 / 255.0f, 38 / 255.0f, 1};
-constexpr qs::Color popup_color{0.12f, 0.09f, 0.07f, 1};  // opaque: the entries beneath must not show through
-constexpr qs::Color dimming_color{0, 0, 0, 0.6f};
-const qs::Vec3 centre{540, 960, 0};
+using layout::dimming_color, layout::popup_color;
 
 // The entries down the panel, from its centre; every row is an entry's height and a gap apart.
 constexpr float entry_width = 700, entry_height = 95, entry_font = 44;
@@ -52,6 +52,7 @@ struct Menu {
     GooAnimation* goo = nullptr;
     Lang* lang = nullptr;
     qs::SceneObject* panel = nullptr;
+    CrossPromotion* promotion = nullptr;
 };
 
 qs::SceneObject& hidden(qs::SceneObject& object) {
@@ -121,7 +122,7 @@ void build_click_mining(InterfaceBuilder& ui, qs::SceneObject& panel, Lang& lang
 // A pop-up: a dimming layer over the whole layout that takes every press beside the pop-up, and the
 // pop-up's panel on it. Hidden until shown; the layer is the object shown and hidden.
 qs::SceneObject& popup(InterfaceBuilder& ui, const char* name, float width, float height) {
-    qs::UiImage& dimming = ui.panel(name, nullptr, centre, qs::reference_width, qs::reference_height, dimming_color);
+    qs::UiImage& dimming = ui.panel(name, nullptr, layout::screen_centre, qs::reference_width, qs::reference_height, dimming_color);
     dimming.blocks_pointer = true;
     qs::SceneObject& layer = hidden(dimming.object());
     ui.game.named_objects.push_back(&layer);
@@ -245,15 +246,15 @@ void build_panel(InterfaceBuilder& ui, Menu& menu) {
 
 // The promoted app's picture hops in the panel's corner a moment after the panel opens.
 void build_promotions(InterfaceBuilder& ui, Menu& menu) {
-    PromotionSlots promotion =
-        build_promotion(ui, *menu.panel, {0, promotion_y, 0}, *ui.game.game->WonText, {0, 160, 0});
+    PromotionSlots promotion = build_promotion(ui, *menu.panel, {0, promotion_y, 0});
+    menu.promotion = promotion.promotion;
     menu.lang->If_you_ever_get_bored = promotion.line;
     ui.scene.add<qs::Animation>(promotion.corner_image->object());
     menu.goo = &ui.scene.add<GooAnimation>(promotion.corner_image->object());
 }
 
-// The first-run tutorial's hints and the won state's texts live under the game manager's objects.
-void build_hints_and_won_texts(InterfaceBuilder& ui, Lang& lang) {
+// The first-run tutorial's hints live under the game manager's object.
+void build_hints(InterfaceBuilder& ui, Lang& lang) {
     GameManager& manager = *ui.game.game;
     qs::SceneObject& tutorial = *manager.Tutorial;
     // Above the block, clear of the count under it and of the picker panel when that is open.
@@ -261,12 +262,6 @@ void build_hints_and_won_texts(InterfaceBuilder& ui, Lang& lang) {
     lang.Swipe_to_change_tools = &ui.label("Swipe_to_change_tools", &tutorial, {0, -90, 0}, 1000, 70, "Swipe to change tools", 44);
     lang.Make_sure_your_volume = &ui.label("Make_sure_your_volume", &tutorial, {0, 0, 0}, 1000, 70, "Make sure your volume is up", 44);
     lang.Shake_your_phone = &ui.label("Shake_your_phone", &tutorial, {0, 90, 0}, 1000, 70, "Shake your phone", 44);
-
-    qs::SceneObject& won = *manager.WonText;
-    won.transform().set_position({540, 760, 0});
-    lang.You_successfully = &ui.label("You_successfully", &won, {0, -260, 0}, 960, 200,
-                                      "You successfully unlocked every tool! Now you have the option to change textures in the menu", 46);
-    lang.If_you_ever = &ui.label("If_you_ever", &won, {0, -80, 0}, 960, 80, "If you ever get bored check out Goo Hop.", 40);
 }
 
 void build_decorations(InterfaceBuilder& ui) {
@@ -284,11 +279,12 @@ void build_settings_menu(GameScene& game) {
     Menu menu;
     menu.lang = &game.scene.add<Lang>(game.scene.create("Lang"));
     build_decorations(ui);
-    build_hints_and_won_texts(ui, *menu.lang);  // under the panel, which is drawn later
+    build_hints(ui, *menu.lang);  // under the panel, which is drawn later
     build_panel(ui, menu);
     build_promotions(ui, menu);
     build_settings_button(ui, menu);  // over the panel, so it can shut it again
     // Last, so they are drawn over everything and take the presses first.
     build_reset_popups(ui, *menu.lang);
     build_credits_popup(ui, *menu.lang);
+    build_won_banner(ui, *menu.lang, *menu.promotion);
 }

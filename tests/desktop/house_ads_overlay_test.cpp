@@ -75,7 +75,7 @@ TEST_F(HouseAdsOverlayTest, NothingShownTakesNoPress) {
 TEST_F(HouseAdsOverlayTest, TheConsentDialogTakesEveryPressAndItsButtonsAnswer) {
     ads.show_consent_dialog();
     draw();
-    SDL_Color yes = at(320, 1180);
+    SDL_Color yes = at(200, 1180);  // beside its caption
     EXPECT_EQ((std::array<int, 3>{yes.r, yes.g, yes.b}), (std::array<int, 3>{61, 140, 77}));
 
     EXPECT_EQ(hit({540, 300}), "");  // beside the dialog: taken, nothing answered

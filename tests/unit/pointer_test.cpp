@@ -36,7 +36,9 @@ const std::vector<MenuState> menu_states = {
     {"credits", "frames 70\npress settings_button\nframes 40\npress credits\n", false,
      {"credits", "credits_folded_ink", "credits_tarn"}},
     {"won", "pref int Won 1\nrestart\nframes 70\n", false, {"promo", "settings_button", "modifier_button"}},
-    {"bow_in_front", "pref int grass_dirt 12\npref int grass_sand 5\npref int creper 5\nframes 70\nswipe left\nframes 40\n",
+    // The bow unlocks in front, which wins: the win banner is shut first.
+    {"bow_in_front", "pref int grass_dirt 12\npref int grass_sand 5\npref int creper 5\nframes 70\nswipe left\nframes 40\n"
+                     "press won_close\n",
      false, {"bow_tutorial", "modifier_button"}},
     {"ad_showing", "frames 70\nad init\nad loaded\n", true, {"ad_close"}},
 };
@@ -179,7 +181,7 @@ TEST(PointerPress, TheBowsHelpShowsBesideTheUsableBowOnlyAndShowsItsTutorial) {
     auto locked = game.run("frames 70\nswipe left\nframes 40\ndump");
     EXPECT_EQ(locked.back()["active"]["bow_tutorial"], false);  // the requirements show instead
     auto usable = game.run("pref int grass_dirt 12\npref int grass_sand 5\npref int creper 5\nswipe right\nframes 40\n"
-                           "swipe left\nframes 40\ntap 900 1690\ndump");
+                           "swipe left\nframes 40\npress won_close\ntap 900 1690\ndump");
     EXPECT_EQ(pressed(usable), std::vector<std::string>{"bow_tutorial"});
     EXPECT_EQ(usable.back()["active"]["BowTut"], true);
     EXPECT_EQ(game.run("swipe right\nframes 40\ndump").back()["active"]["bow_tutorial"], false);

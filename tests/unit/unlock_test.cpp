@@ -168,6 +168,13 @@ TEST_F(Unlocking, TheFirstUnlockOfTheBowWinsAndALaterOneDoesNot) {
     EXPECT_EQ(state["active"]["WonText"], true);
     EXPECT_EQ(state["active"]["WonButton"], true);
     EXPECT_EQ(state["prefs"]["Won"], 1);
+    // The banner is over everything: only its close button can be pressed until it is shut.
+    ASSERT_EQ(state["controls"].size(), 1u);
+    EXPECT_EQ(state["controls"][0]["name"], "won_close");
+    state = only(game.run("press won_close\ndump"), "state").back();
+    EXPECT_EQ(state["active"]["WonText"], false);
+    EXPECT_EQ(state["active"]["WonButton"], true);
+    EXPECT_GT(state["controls"].size(), 1u);
 
     // After a restart the card is back and the message is not; the bow locks and unlocks again.
     game.run("restart\n" + std::string(past_cover) + "ad init\nad loaded\npref int grass_dirt 11\n" + turns(7));

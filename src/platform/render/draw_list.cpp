@@ -21,6 +21,18 @@ constexpr Color track_filled_colour{124 / 255.0f, 93 / 255.0f, 38 / 255.0f, 1};
 constexpr Color knob_colour{222 / 255.0f, 200 / 255.0f, 150 / 255.0f, 1};
 constexpr Color toggle_on_colour{70 / 255.0f, 150 / 255.0f, 60 / 255.0f, 1};
 
+// A text's outline: this share of its font size thick, dark round a light text and light round a
+// dark one.
+constexpr float outline_share = 0.07f;
+constexpr std::array<glm::vec2, 8> outline_directions{glm::vec2(-1, -1), {0, -1}, {1, -1}, {-1, 0},
+                                                      {1, 0},            {-1, 1}, {0, 1},  {1, 1}};
+constexpr Color dark_outline{0.06f, 0.05f, 0.07f, 1}, light_outline{0.96f, 0.94f, 0.9f, 1};
+
+Color outline_for(const Color& text) {
+    float luminance = 0.2126f * text.r + 0.7152f * text.g + 0.0722f * text.b;
+    return luminance > 0.35f ? dark_outline : light_outline;
+}
+
 constexpr std::array<glm::vec2, 4> whole_picture{glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(1, 1), glm::vec2(0, 1)};
 
 glm::vec2 element_size(const SceneObject& object) {
@@ -32,7 +44,7 @@ glm::vec2 element_size(const SceneObject& object) {
 
 DrawList::DrawList(const FontAtlas* atlas) : atlas_(atlas) {
     if (atlas_) texts_.emplace(*atlas_);
-    quads_.reserve(4096);
+    quads_.reserve(16384);  // the texts' outlines take eight quads a glyph
     regions_.reserve(128);
 }
 
@@ -90,17 +102,30 @@ void DrawList::add_box(const DrawTexture& texture, glm::vec2 centre, glm::vec2 s
     add_quad({texture, {a, {b.x, a.y}, b, {a.x, b.y}}, {glm::vec2(u0, v0), {u1, v0}, {u1, v1}, {u0, v1}}, color, layout_clip_});
 }
 
+// Every text is drawn with an outline, so it reads over any picture: first each glyph in the
+// outline's colour at eight points around it, then the glyphs themselves over those.
 void DrawList::add_text(const UiText& text, glm::vec2 centre, glm::vec2 size) {
     if (text.text.empty() || !texts_) return;
     const TextLayout& layout = texts_->layout_of(text, size.x, frame_);
+    const float thickness = std::max(1.0f, text.font_size * outline_share * viewport_.scale);
+    const Color outline = outline_for(text.color);
+    for (const glm::vec2 direction : outline_directions)
+        add_glyphs(text, layout, centre, size, direction * thickness, &outline);
+    add_glyphs(text, layout, centre, size, {0, 0}, nullptr);
+}
+
+// A text's glyphs moved by `shift` screen pixels, in their own colours or all in `only_colour`.
+void DrawList::add_glyphs(const UiText& text, const TextLayout& layout, glm::vec2 centre, glm::vec2 size,
+                          glm::vec2 shift, const Color* only_colour) {
     float left = centre.x - size.x / 2;
     float top = centre.y - layout.height / 2;
     const float atlas_w = float(atlas_->width), atlas_h = float(atlas_->height);
     for (const PlacedGlyph& placed : layout.glyphs) {
         const Glyph& g = *placed.glyph;
-        Color tint{text.color.r * placed.color.r, text.color.g * placed.color.g, text.color.b * placed.color.b,
-                   text.color.a * placed.color.a};
-        glm::vec2 a = viewport_.to_screen({left + placed.x, top + placed.y});
+        const Color& own = only_colour ? *only_colour : placed.color;
+        Color tint{only_colour ? own.r : text.color.r * own.r, only_colour ? own.g : text.color.g * own.g,
+                   only_colour ? own.b : text.color.b * own.b, text.color.a * placed.color.a};
+        glm::vec2 a = viewport_.to_screen({left + placed.x, top + placed.y}) + shift;
         glm::vec2 b = a + glm::vec2(float(g.w), float(g.h)) * placed.scale * viewport_.scale;
         float slant = placed.italic ? (b.y - a.y) * 0.2f : 0;  // the top leans right
         float u0 = float(g.x) / atlas_w, v0 = float(g.y) / atlas_h;

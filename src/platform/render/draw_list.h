@@ -101,6 +101,8 @@ private:
     void add_quad(const DrawQuad& quad);
     void add_box(const DrawTexture& texture, glm::vec2 centre, glm::vec2 size, Color color, glm::vec2 mirror = {1, 1});
     void add_text(const UiText& text, glm::vec2 centre, glm::vec2 size);
+    void add_glyphs(const UiText& text, const TextLayout& layout, glm::vec2 centre, glm::vec2 size, glm::vec2 shift,
+                    const Color* only_colour);
     void add_slider(const UiSlider& slider, glm::vec2 centre, glm::vec2 size);
     void add_toggle(const UiToggle& toggle, glm::vec2 centre, glm::vec2 size);
     void add_region(glm::vec2 centre, glm::vec2 size, std::string_view control, const UiSlider* slider = nullptr);
