@@ -20,6 +20,7 @@
 #include "platform/prefs/sqlite_prefs.h"
 #include "platform/prefs/store_lock.h"
 #include "platform/random/random.h"
+#include "platform/render/redraw_gate.h"
 #include "platform/render/sdl_renderer.h"
 #include "platform/render/ui.h"
 #include "platform/resources/folder_resources.h"
@@ -63,6 +64,16 @@ bool write_screenshot(SDL_Renderer* renderer, const std::string& path) {
 }
 
 constexpr int mouse_pointer = -1;  // touches use their finger ids
+
+// A frame that is not presented does not wait for the display: it waits out the display's refresh
+// from `started` (a performance counter reading) instead, so the game keeps its pace.
+void wait_out_frame(SDL_Window* window, Uint64 started) {
+    SDL_DisplayMode mode{};
+    int refresh = SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+    double spent = double(SDL_GetPerformanceCounter() - started) / double(SDL_GetPerformanceFrequency());
+    double left = 1.0 / refresh - spent;
+    if (left > 0) SDL_Delay(Uint32(left * 1000));
+}
 
 }  // namespace
 
@@ -140,6 +151,7 @@ int play_desktop_game(const DesktopOptions& options) {
                                                      SDL_SetWindowSize(window.get(), width, height);
                                                  }});
 
+        qs::RedrawGate redraw;
         Uint64 last = SDL_GetPerformanceCounter();
         for (long frame = 1; !system.quit_requested(); ++frame) {
             double now = double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
@@ -148,6 +160,10 @@ int play_desktop_game(const DesktopOptions& options) {
                 SDL_GetRendererOutputSize(renderer.get(), &width, &height);
                 switch (event.type) {
                 case SDL_QUIT: system.quit(); break;
+                case SDL_WINDOWEVENT:
+                    if (event.window.event == SDL_WINDOWEVENT_EXPOSED) redraw.forget();
+                    sdl_input.handle(event);
+                    break;
                 case SDL_MOUSEBUTTONDOWN: pointers.down(mouse_pointer, drawing.to_reference(float(event.button.x), float(event.button.y)), now); break;
                 case SDL_MOUSEMOTION: pointers.move(mouse_pointer, drawing.to_reference(float(event.motion.x), float(event.motion.y)), now); break;
                 case SDL_MOUSEBUTTONUP: pointers.up(mouse_pointer, drawing.to_reference(float(event.button.x), float(event.button.y)), now); break;
@@ -165,9 +181,15 @@ int play_desktop_game(const DesktopOptions& options) {
             sdl_input.update(now, !script_holds_motion);
             ads.update(frame_time);
             game->scene.step(frame_time);
-            drawing.draw(game->scene);
+            drawing.list_scene(game->scene);
             if (const std::string* notice = share.notice()) drawing.draw_notice(*notice);
             ads_overlay.draw();  // over everything: the ads are full-screen
+            // Counted frames are all drawn, as the benchmark's floor and the screenshots want them.
+            if (!counted_frames && !redraw.wants(drawing.list(), now)) {
+                wait_out_frame(window.get(), counter);
+                continue;
+            }
+            drawing.render();
             if (counted_frames && frame >= options.frames) {
                 bool written = options.screenshot_path.empty() || write_screenshot(renderer.get(), options.screenshot_path);
                 if (!written) std::cerr << "quakestone: could not write " << options.screenshot_path << "\n";

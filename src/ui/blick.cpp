@@ -5,6 +5,10 @@
 #include "platform/scene/scene.h"
 #include "ui/ping_pong.h"
 
+void blick::on_start() {
+    if (image) image->scenery = true;
+}
+
 void blick::on_update() {
     if (!image) return;
     float alpha = qs::color_byte(ping_pong(float(scene().time()) * speed, 180));

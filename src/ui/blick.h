@@ -13,5 +13,6 @@ public:
     qs::UiImage* image = nullptr;
 
 protected:
+    void on_start() override;
     void on_update() override;
 };

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/ui.h"
 #include "platform/scene/scene.h"
 
-void plane::on_start() { xx = object().transform().position().x; }
+void plane::on_start() {
+    xx = object().transform().position().x;
+    if (auto* image = object().get<qs::UiImage>()) image->scenery = true;
+}
 
 void plane::on_update() {
     qs::Transform& where = object().transform();

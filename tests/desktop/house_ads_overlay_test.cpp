@@ -34,8 +34,9 @@ protected:
     }
     // The frame as the desktop game draws it: the scene, then the overlay.
     void draw() {
-        drawing->draw(empty_scene);
+        drawing->list_scene(empty_scene);
         overlay->draw();
+        drawing->render();
     }
     // The colour at a point of the reference layout (the surface is half its size).
     // The control a press at a point of the layout lands on: "none" where nothing takes it, "" where

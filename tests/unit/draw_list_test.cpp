@@ -1,8 +1,9 @@
-// What the frame's draw list leaves out: boxes that show nothing inside the layout, and the bars'
-// backdrop on a screen of the layout's own shape.
+// What the frame's draw list leaves out (boxes that show nothing inside the layout, and the bars'
+// backdrop on a screen of the layout's own shape), and which frames are drawn at all.
 #include <gtest/gtest.h>
 
 #include "platform/render/draw_list.h"
+#include "platform/render/redraw_gate.h"
 #include "platform/render/ui.h"
 #include "platform/scene/scene.h"
 
@@ -46,6 +47,42 @@ TEST(DrawList, TheBarsBackdropIsListedOnlyWhereBarsShow) {
         EXPECT_EQ(list.quads()[0].corners[0], glm::vec2(0, 0));
         EXPECT_EQ(list.quads()[0].corners[2], glm::vec2(screen.width, screen.height));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A frame is drawn when what it shows differs from the last drawn one: at once for anything but the
+// scenery, at the idle rate when only the scenery moved, never when nothing changed.
+TEST(RedrawGate, DrawsChangesAtOnceSceneryAtTheIdleRateAndNothingTwice) {
+    Boxes boxes({{300, 300}, {700, 300}});
+    qs::UiImage* still = boxes.scene.find_all<qs::UiImage>()[0];
+    qs::UiImage* cloud = boxes.scene.find_all<qs::UiImage>()[1];
+    cloud->scenery = true;
+    qs::DrawList list;
+    qs::RedrawGate gate;
+    double now = 0;
+    auto frame = [&](float width = 540, float height = 960) {
+        now += 1.0 / 60;
+        list.begin(qs::Viewport::fit(width, height));
+        list.add_scene(boxes.scene);
+        return gate.wants(list, now);
+    };
+    EXPECT_TRUE(frame());   // the first frame
+    EXPECT_FALSE(frame());  // nothing changed
+    cloud->object().transform().set_position(qs::Vec3(710, 300, 0));
+    EXPECT_FALSE(frame());  // only the scenery moved, 1/30 s after the last drawn frame
+    EXPECT_FALSE(frame());  // 1/20 s after it
+    now += 1e-9;            // past the sum's rounding
+    EXPECT_TRUE(frame());   // 1/15 s after it
+    still->color.a = 0.5f;
+    EXPECT_TRUE(frame());  // anything else at once
+    EXPECT_FALSE(frame());
+    EXPECT_TRUE(frame(1080, 2400));  // a new screen
+    gate.forget();
+    EXPECT_TRUE(frame(1080, 2400));  // the window lost its picture
+    EXPECT_FALSE(frame(1080, 2400));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@ namespace qs {
 
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
+    bool operator==(const Color&) const = default;
 };
 
 }  // namespace qs

@@ -80,7 +80,7 @@ void DrawList::add_element(const Behaviour& element) {
     glm::vec2 centre(object.transform().position());
     if (const auto* image = dynamic_cast<const UiImage*>(&element)) {
         DrawTexture texture = image->sprite ? DrawTexture{DrawTexture::Kind::Sprite, image->sprite} : DrawTexture{};
-        add_box(texture, centre, size, image->color, mirror_signs(object.transform()));
+        add_box(texture, centre, size, image->color, mirror_signs(object.transform()), image->scenery);
         if (image->blocks_pointer) add_region(centre, size, {});
     } else if (const auto* text = dynamic_cast<const UiText*>(&element)) {
         add_text(*text, centre, size);
@@ -96,10 +96,12 @@ void DrawList::add_element(const Behaviour& element) {
 
 // A box of the reference layout, its picture stretched over it and mirrored on an axis whose
 // `mirror` sign is negative.
-void DrawList::add_box(const DrawTexture& texture, glm::vec2 centre, glm::vec2 size, Color color, glm::vec2 mirror) {
+void DrawList::add_box(const DrawTexture& texture, glm::vec2 centre, glm::vec2 size, Color color, glm::vec2 mirror,
+                       bool scenery) {
     glm::vec2 a = viewport_.to_screen(centre - size / 2.0f), b = viewport_.to_screen(centre + size / 2.0f);
     float u0 = mirror.x < 0 ? 1 : 0, u1 = 1 - u0, v0 = mirror.y < 0 ? 1 : 0, v1 = 1 - v0;
-    add_quad({texture, {a, {b.x, a.y}, b, {a.x, b.y}}, {glm::vec2(u0, v0), {u1, v0}, {u1, v1}, {u0, v1}}, color, layout_clip_});
+    add_quad({texture, {a, {b.x, a.y}, b, {a.x, b.y}}, {glm::vec2(u0, v0), {u1, v0}, {u1, v1}, {u0, v1}}, color, layout_clip_,
+              scenery});
 }
 
 // Every text is drawn with an outline, so it reads over any picture: first each glyph in the

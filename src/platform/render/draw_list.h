@@ -50,6 +50,7 @@ struct DrawQuad {
     std::array<glm::vec2, 4> uv;
     Color color;  // multiplies the picture; a plain quad's own colour
     ClipRect clip;
+    bool scenery = false;  // of an image that moves by itself (UiImage::scenery)
 };
 
 // A place that takes a press, in reference pixels inside the layout. Neither a control nor a
@@ -99,7 +100,8 @@ private:
     void add_world(const Scene& scene);
     void add_element(const class Behaviour& element);
     void add_quad(const DrawQuad& quad);
-    void add_box(const DrawTexture& texture, glm::vec2 centre, glm::vec2 size, Color color, glm::vec2 mirror = {1, 1});
+    void add_box(const DrawTexture& texture, glm::vec2 centre, glm::vec2 size, Color color, glm::vec2 mirror = {1, 1},
+                 bool scenery = false);
     void add_text(const UiText& text, glm::vec2 centre, glm::vec2 size);
     void add_glyphs(const UiText& text, const TextLayout& layout, glm::vec2 centre, glm::vec2 size, glm::vec2 shift,
                     const Color* only_colour);

@@ -47,8 +47,9 @@ SDL_Texture* load_texture(SDL_Renderer* renderer, const std::string& path) {
 
 // Whether a quad is a plain opaque colour over the whole screen: the frame's backdrop.
 bool fills_screen(const DrawQuad& quad, const Viewport& screen) {
-    return quad.texture.kind == DrawTexture::Kind::Plain && quad.color.a >= 1 && quad.corners[0] == glm::vec2(0, 0) &&
-           quad.corners[2] == glm::vec2(screen.width, screen.height) && quad.corners[1].y == 0 && quad.corners[3].x == 0;
+    return quad.texture.kind == DrawTexture::Kind::Plain && quad.color.a >= 1 &&
+           quad.corners[0] == glm::vec2(0, 0) && quad.corners[2] == glm::vec2(screen.width, screen.height) &&
+           quad.corners[1].y == 0 && quad.corners[3].x == 0;
 }
 
 }  // namespace
@@ -102,20 +103,20 @@ SDL_Texture* SdlRenderer::texture(const DrawTexture& what) {
     return nullptr;
 }
 
-void SdlRenderer::draw(const Scene& scene) {
+void SdlRenderer::list_scene(const Scene& scene) {
     int width = 1, height = 1;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     list_.begin(Viewport::fit(float(width), float(height)));
     list_.add_scene(scene);
-    replay(0);
 }
 
 // Runs of quads with the same picture, clip and blending go to SDL as one piece of geometry. A
 // backdrop over the whole screen is a clear, and opaque colours are written unblended: the same
 // pixels, without reading back the frame under them.
-void SdlRenderer::replay(std::size_t from) {
+void SdlRenderer::render() {
     const std::vector<DrawQuad>& quads = list_.quads();
-    if (from == 0 && !quads.empty() && fills_screen(quads[0], list_.viewport())) {
+    std::size_t from = 0;
+    if (!quads.empty() && fills_screen(quads[0], list_.viewport())) {
         SDL_Color backdrop = to_sdl(quads[0].color);
         SDL_SetRenderDrawColor(renderer_, backdrop.r, backdrop.g, backdrop.b, backdrop.a);
         SDL_RenderClear(renderer_);
@@ -155,23 +156,13 @@ void SdlRenderer::replay(std::size_t from) {
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void SdlRenderer::fill_box(glm::vec2 centre, glm::vec2 size, Color color) {
-    std::size_t from = list_.quads().size();
-    list_.fill_box(centre, size, color);
-    replay(from);
-}
+void SdlRenderer::fill_box(glm::vec2 centre, glm::vec2 size, Color color) { list_.fill_box(centre, size, color); }
 
 void SdlRenderer::picture_box(const std::string& path, glm::vec2 centre, glm::vec2 size) {
-    std::size_t from = list_.quads().size();
     list_.picture_box(path, centre, size);
-    replay(from);
 }
 
-void SdlRenderer::text_box(const UiText& text, glm::vec2 centre, glm::vec2 size) {
-    std::size_t from = list_.quads().size();
-    list_.text_box(text, centre, size);
-    replay(from);
-}
+void SdlRenderer::text_box(const UiText& text, glm::vec2 centre, glm::vec2 size) { list_.text_box(text, centre, size); }
 
 void SdlRenderer::block_box(glm::vec2 centre, glm::vec2 size) { list_.block_box(centre, size); }
 

@@ -1,7 +1,7 @@
 // Draws a scene with an SDL renderer by replaying the frame's draw list (draw_list.h): the bars,
 // the world from the main camera, the interface scaled from the reference layout into the window,
-// letterboxed. It draws what the scene holds and changes nothing in it; presenting the frame is the
-// caller's. Pictures are loaded on first use and kept, so a steady frame allocates nothing.
+// letterboxed. It draws what the scene holds and changes nothing in it; whether a frame is drawn at
+// all (redraw_gate.h) and presenting it are the caller's. Pictures are loaded on first use and kept, so a steady frame allocates nothing.
 #pragma once
 
 #include <memory>
@@ -34,10 +34,12 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    // Starts the frame's list with the scene and draws it.
-    void draw(const Scene& scene);
+    // Starts the frame's list with the scene.
+    void list_scene(const Scene& scene);
+    // Draws the frame's list.
+    void render();
 
-    // Each adds to the frame's list and draws at once, over what is drawn.
+    // Each adds to the frame's list, over what is listed.
     void fill_box(glm::vec2 centre, glm::vec2 size, Color color) override;
     void picture_box(const std::string& path, glm::vec2 centre, glm::vec2 size) override;
     void text_box(const UiText& text, glm::vec2 centre, glm::vec2 size) override;
@@ -48,14 +50,13 @@ public:
     glm::vec2 to_reference(float window_x, float window_y) const;
     // A line of text over everything near the bottom of the window, for notices of the backends.
     void draw_notice(const std::string& text);
-    // What the last frame drew, for the pointer.
+    // What the last frame listed, for the pointer and the redraw gate.
     const DrawList& list() const { return list_; }
 
 private:
     SDL_Texture* texture(const std::string& path);
     SDL_Texture* texture(const Sprite& sprite);
     SDL_Texture* texture(const DrawTexture& texture);
-    void replay(std::size_t from);
 
     SDL_Renderer* renderer_;
     std::string asset_dir_;

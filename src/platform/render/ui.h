@@ -33,6 +33,7 @@ public:
     const Sprite* sprite = nullptr;  // none: a plain rectangle in `color`
     Color color;
     bool blocks_pointer = false;  // takes the presses on it, so nothing beneath gets them (panels, dimming)
+    bool scenery = false;  // moves by itself (a drifting cloud, a pulsing glow): redrawn at the idle rate
 };
 
 // The signs of an element's scale along x and y up its hierarchy: a negative one mirrors its
