@@ -11,7 +11,14 @@
 ScriptFeeder::ScriptFeeder(const std::string& path, Targets targets) : targets_(std::move(targets)) {
     std::ifstream file(path);
     if (!file) throw std::runtime_error("cannot read the script " + path);
-    for (std::string line; std::getline(file, line);) lines_.push_back(line);
+    std::string line;
+    for (bool cut = false; read_script_line(file, line, cut);) {
+        if (cut) {
+            qs::log_warning("script: " + line_too_long_error() + " (in: " + excerpt(line) + ")");
+            continue;
+        }
+        lines_.push_back(line);
+    }
 }
 
 double ScriptFeeder::before_frame(double frame_time, double now) {
@@ -38,7 +45,7 @@ void ScriptFeeder::run(const std::string& line, double now) {
     ParsedLine parsed = parse_script_line(line);
     const ScriptCommand& command = parsed.command;
     if (!parsed.error.empty()) {
-        qs::log_warning("script: " + parsed.error + " (in: " + line + ")");
+        qs::log_warning("script: " + parsed.error + " (in: " + excerpt(line) + ")");
         return;
     }
     if (command.name.empty()) return;
@@ -77,6 +84,6 @@ void ScriptFeeder::run(const std::string& line, double now) {
     } else if (command.name == "press" && words.size() == 1) {
         if (!targets_.controls->press(words[0])) qs::log_warning("script: no control named " + words[0]);
     } else {
-        qs::log_warning("script: the desktop game does not run: " + line);
+        qs::log_warning("script: the desktop game does not run: " + excerpt(line));
     }
 }

@@ -1,7 +1,8 @@
 // Feeds a runner script to the desktop game as it plays, for screenshots and bug reports: `frames`
 // and `wait` hold the script back while the game plays on; `accel`, `swipe`, `longtap`, `press`, `dt`,
 // `tap`, `drag` and `screen` act on the game as the runner's do (the pointer's through the game's own
-// pointer path, `screen` by resizing the window). A line it cannot run is logged and skipped.
+// pointer path, `screen` by resizing the window). A line it cannot run, or one too long, is logged by
+// its start and skipped.
 #pragma once
 
 #include <functional>

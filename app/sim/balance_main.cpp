@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     std::stringstream printed;
     {
         Runner runner(printed, RunnerOptions{});
-        for (std::string line; std::getline(script, line);) runner.run_line(line);
+        runner.run_script(script);
         runner.finish();
     }
     std::vector<nlohmann::json> events;

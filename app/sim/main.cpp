@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     std::istream& in = script_path.empty() ? std::cin : file;
     try {
         Runner runner(std::cout, options);
-        for (std::string line; std::getline(in, line);) runner.run_line(line);
+        runner.run_script(in);
         runner.finish();
     } catch (const std::exception& failure) {
         std::cerr << "quakestone-sim: " << failure.what() << "\n";

@@ -179,6 +179,18 @@ void Runner::run_line(std::string_view line) {
     }
 }
 
+void Runner::run_script(std::istream& in) {
+    std::string line;
+    for (bool cut = false; read_script_line(in, line, cut);) {
+        if (!cut) {
+            run_line(line);
+            continue;
+        }
+        ++line_number_;
+        error(line_too_long_error(), line);
+    }
+}
+
 void Runner::run_frames(long count) {
     for (long i = 0; i < count; ++i) {
         gestures_.update(game_->scene.time());

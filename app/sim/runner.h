@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <istream>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -38,6 +39,7 @@ public:
     ~Runner();
 
     void run_line(std::string_view line);  // never throws: a line it cannot run is an error event
+    void run_script(std::istream& in);     // every line of `in`, a line too long refused by its start
     void finish();                         // the closing state line
     qs::Scene& scene() { return game_->scene; }
 

@@ -102,3 +102,23 @@ std::string excerpt(std::string_view text) {
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // inside a character
     return std::string(text.substr(0, cut)) + "...";
 }
+
+std::string line_too_long_error() { return "a line is at most " + std::to_string(max_line_bytes) + " bytes long"; }
+
+bool read_script_line(std::istream& in, std::string& line, bool& cut) {
+    line.clear();
+    cut = false;
+    std::streambuf* source = in.rdbuf();
+    bool any = false;
+    for (int c = source->sbumpc(); c != std::char_traits<char>::eof(); c = source->sbumpc()) {
+        any = true;
+        if (c == '\n') return true;
+        if (line.size() < max_line_bytes) {
+            line += char(c);
+        } else {
+            cut = true;
+        }
+    }
+    in.setstate(std::ios::eofbit);
+    return any;
+}

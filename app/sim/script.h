@@ -2,6 +2,7 @@
 // runner decides what a command does.
 #pragma once
 
+#include <istream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,3 +32,14 @@ std::string frames_limit_error(std::string_view command, double frames);
 // The first 200 characters of `text` (cut at a character's start), with "..." when it was longer:
 // what an error quotes of a line, so a huge line costs no huge output.
 std::string excerpt(std::string_view text);
+
+// The longest line kept of a script read from outside: a longer one is refused, only its start
+// kept, so a line of any length costs no more memory than this.
+constexpr std::size_t max_line_bytes = 64 * 1024;
+
+// What a line longer than that is refused with.
+std::string line_too_long_error();
+
+// Reads the next line of `in` into `line`, without its newline, keeping at most max_line_bytes of it
+// and skipping the rest; `cut` says whether anything was skipped. False once nothing is left.
+bool read_script_line(std::istream& in, std::string& line, bool& cut);

@@ -14,13 +14,8 @@ std::vector<nlohmann::json> Scenario::take_new() {
 }
 
 std::vector<nlohmann::json> Scenario::run(std::string_view script) {
-    std::size_t at = 0;
-    while (at <= script.size()) {
-        std::size_t end = script.find('\n', at);
-        if (end == std::string_view::npos) end = script.size();
-        runner_.run_line(script.substr(at, end - at));
-        at = end + 1;
-    }
+    std::istringstream lines{std::string(script)};
+    runner_.run_script(lines);
     return take_new();
 }
 

@@ -176,21 +176,30 @@ TEST(SqlitePrefs, ASavedRowWithoutAKeyIsIgnoredAndKeysAreReadWhole) {
 
 // A header that announces a newer write format makes SQLite open the file for reading only: every
 // write would be lost, so it is moved aside like a damaged one.
-TEST(SqlitePrefs, AFileThatOpensOnlyForReadingIsMovedAsideAndWritesAreKept) {
-    TempDir dir;
-    std::string path = dir.file("progress.db");
-    { qs::SqlitePrefs(path).set_int("stone_coal", 4); }
-    {
-        std::fstream header(path, std::ios::in | std::ios::out | std::ios::binary);
-        header.seekp(18);
-        header.put(char(3));  // the write version
+// A header this SQLite cannot use whole: a newer write version (the file opens for reading only, and
+// every write would be lost), or a schema format no SQLite writes (nothing can be read).
+TEST(SqlitePrefs, AFileWhoseHeaderThisSQLiteCannotUseIsMovedAsideAndWritesAreKept) {
+    struct Case {
+        std::streamoff at;
+        char value;
+        std::string said;
+    };
+    for (const Case& c : {Case{18, 3, "opens for reading only"}, Case{47, 9, "unsupported file format"}}) {
+        TempDir dir;
+        std::string path = dir.file("progress.db");
+        { qs::SqlitePrefs(path).set_int("stone_coal", 4); }
+        {
+            std::fstream header(path, std::ios::in | std::ios::out | std::ios::binary);
+            header.seekp(c.at);
+            header.put(c.value);
+        }
+        LogCapture log;
+        qs::SqlitePrefs(path).set_int("stone_coal", 5);
+        EXPECT_TRUE(std::filesystem::exists(path + ".damaged-1")) << c.said;
+        ASSERT_FALSE(log.lines.empty()) << c.said;
+        EXPECT_NE(log.lines[0].find(c.said), std::string::npos) << log.lines[0];
+        EXPECT_EQ(qs::SqlitePrefs(path).get_int("stone_coal"), 5) << c.said;
     }
-    LogCapture log;
-    qs::SqlitePrefs(path).set_int("stone_coal", 5);
-    EXPECT_TRUE(std::filesystem::exists(path + ".damaged-1"));
-    ASSERT_FALSE(log.lines.empty());
-    EXPECT_NE(log.lines[0].find("opens for reading only"), std::string::npos) << log.lines[0];
-    EXPECT_EQ(qs::SqlitePrefs(path).get_int("stone_coal"), 5);
 }
 
 // Rows out of key order pass SQLite's quick check but not its full one; a write would add a second

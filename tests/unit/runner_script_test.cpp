@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "script.h"
 #include "support/scenario.h"
@@ -88,6 +89,37 @@ TEST(RunnerErrors, AnErrorQuotesOnlyTheStartOfAHugeLine) {
         EXPECT_LT(text.size(), 500u) << text;
         EXPECT_EQ(text.find("\xef\xbf\xbd"), std::string::npos) << "a character cut in half: " << text;
     }
+}
+
+// A line of any length costs at most max_line_bytes of memory: the rest is skipped, and the line is
+// refused by its start.
+TEST(ScriptLines, ReadingKeepsAtMostTheLongestLine) {
+    const std::string longest(max_line_bytes, 'x');
+    struct Case {
+        std::string text;
+        std::vector<std::pair<std::string, bool>> lines;  // each line kept, and whether it was cut
+    };
+    for (const Case& c : {Case{"", {}}, Case{"\n", {{"", false}}}, Case{"a\nb", {{"a", false}, {"b", false}}},
+                          Case{longest + "\nnext\n", {{longest, false}, {"next", false}}},
+                          Case{longest + "yz\nnext", {{longest, true}, {"next", false}}}}) {
+        std::istringstream in(c.text);
+        std::vector<std::pair<std::string, bool>> read;
+        std::string line;
+        for (bool cut = false; read_script_line(in, line, cut);) read.emplace_back(line, cut);
+        EXPECT_EQ(read, c.lines) << c.text.substr(0, 20);
+    }
+}
+
+TEST(RunnerErrors, ALineTooLongIsRefusedByItsStartAndTheRunGoesOn) {
+    Scenario game;
+    auto events = game.run("press " + std::string(3 * max_line_bytes, 'x') + "\nframes 2");
+    auto errors = only(events, "error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0]["line"], 1);
+    std::string text = errors[0]["text"];
+    EXPECT_EQ(text.rfind("a line is at most 65536 bytes long (in: press xxx", 0), 0u) << text.substr(0, 100);
+    EXPECT_LT(text.size(), 300u);
+    EXPECT_EQ(game.dump()["frame"], 2);
 }
 
 TEST(RunnerEvents, EveryLineCarriesFrameTimeAndName) {

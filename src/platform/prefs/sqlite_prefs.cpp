@@ -175,7 +175,10 @@ SqlitePrefs::OpenFailure SqlitePrefs::open_and_check(std::chrono::milliseconds w
         return failed(result, db_ ? sqlite3_errmsg(db_) : "out of memory");
     sqlite3_busy_timeout(db_, int(wait.count()));
     std::string verdict;
-    if (int result = integrity_check(db_, verdict); result != SQLITE_OK) return failed(result, verdict);
+    // The check itself always compiles, so a plain error in it comes from the file's own schema (a
+    // format no SQLite writes, say): damage too.
+    if (int result = integrity_check(db_, verdict); result != SQLITE_OK)
+        return (result & 0xff) == SQLITE_ERROR ? damaged(SQLITE_CORRUPT, verdict) : failed(result, verdict);
     if (verdict != "ok") return damaged(SQLITE_CORRUPT, verdict);
     // The file may be written (that was checked before), yet SQLite opens it only for reading: a
     // newer write format in its header. Every write would be lost; it is no store for us.
