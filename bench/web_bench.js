@@ -9,9 +9,8 @@
 const path = require("node:path");
 
 const tests_web = path.resolve(__dirname, "../tests/web");
-const { launch_phone } = require(path.join(tests_web, "browser.js"));
 const { start_serve_web } = require(path.join(tests_web, "serve_web.js"));
-const play = require(path.join(tests_web, "play.js"));
+const { open_phone, open_game } = require(path.join(tests_web, "phone_page.js"));
 
 const web_dir = path.resolve(process.argv[2] || path.join(__dirname, "../web"));
 const four_g = { offline: false, latency: 60, downloadThroughput: 9e6 / 8, uploadThroughput: 9e6 / 8 };
@@ -25,7 +24,7 @@ function watch_tasks() {
 }
 
 async function cold_start(url) {
-    const phone = await launch_phone();
+    const phone = await open_phone({ width: 390, height: 844 }, 3);
     try {
         const { context, page } = phone;
         const cdp = await context.newCDPSession(page);
@@ -57,10 +56,10 @@ async function cold_start(url) {
 }
 
 async function frame_rate(url) {
-    const phone = await launch_phone();
+    const phone = await open_phone({ width: 390, height: 844 }, 3);
     try {
         const { page } = phone;
-        await play.open_and_tap(page, url);
+        await open_game(page, url);
         return await page.evaluate(() => new Promise((done) => {
             let frames = 0;
             const start = performance.now();

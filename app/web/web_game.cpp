@@ -110,7 +110,7 @@ struct WebGame {
                 if (phase == qs::PointerPhase::Down) pointers->down(pointer, at, time);
                 else if (phase == qs::PointerPhase::Move) pointers->move(pointer, at, time);
                 else if (phase == qs::PointerPhase::Up) pointers->up(pointer, at, time);
-                else pointers->cancel(pointer, at, time);
+                else pointers->cancel(pointer);
             });
     }
 

@@ -57,7 +57,12 @@ void PointerRouter::up(int pointer, glm::vec2 at, double time) {
     if (pressed_) pressed_(control);
 }
 
-void PointerRouter::cancel(int pointer, glm::vec2 at, double time) {
-    if (pointer == captured_) control_.clear();
-    up(pointer, at, time);
+void PointerRouter::cancel(int pointer) {
+    if (pointer != captured_) {
+        gestures_.pointer_cancel(pointer);
+        return;
+    }
+    captured_.reset();
+    dragged_ = nullptr;
+    control_.clear();
 }

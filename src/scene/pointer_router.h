@@ -31,8 +31,8 @@ public:
     void down(int pointer, glm::vec2 at, double time);
     void move(int pointer, glm::vec2 at, double time);
     void up(int pointer, glm::vec2 at, double time);
-    // A pointer the system took away (a touch cancelled): lifted, and no control pressed.
-    void cancel(int pointer, glm::vec2 at, double time);
+    // A pointer the system took away (a touch cancelled): no control pressed, no swipe made.
+    void cancel(int pointer);
 
     // A press that wanders this far from where it went down is a swipe, no longer a press.
     static constexpr float press_slop = qs::GestureThresholds{}.slop;

@@ -2,6 +2,7 @@
 // playing a script and writing its last frame, checked for what must be on screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -55,6 +56,25 @@ double share_changed(const Picture& a, const Picture& b, double x0, double y0, d
         for (int x = int(x0 * a.width); x < int(x1 * a.width); ++x, ++total)
             if (a.at(x, y) != b.at(x, y)) ++changed;
     return total ? double(changed) / double(total) : 0;
+}
+
+// The brightest pixel (mean of red, green and blue) of the rows [y0, y1), in fractions of the height.
+double brightest(const Picture& picture, double y0, double y1) {
+    double most = 0;
+    for (int y = int(y0 * picture.height); y < int(y1 * picture.height); ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            uint32_t pixel = picture.at(x, y);
+            most = std::max(most, double((pixel & 0xFF) + ((pixel >> 8) & 0xFF) + ((pixel >> 16) & 0xFF)) / 3.0);
+        }
+    return most;
+}
+
+// Whether every pixel of the rows [y0, y1) has one and the same colour.
+bool rows_flat(const Picture& picture, int y0, int y1) {
+    for (int y = y0; y < y1; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (picture.at(x, y) != picture.at(0, y0)) return false;
+    return true;
 }
 
 class DesktopScreenshots : public ::testing::Test {
@@ -121,6 +141,37 @@ TEST_F(DesktopScreenshots, ALockedToolShowsItsRequirementsUnderTheCount) {
     ASSERT_GT(locked.width, 0);
     EXPECT_GT(share_present(locked, sprite_colors("ui/lock"), 0.05, 0.85, 0.27, 0.95), 0.8);
     EXPECT_GT(share_present(locked, sprite_colors("blocks/stone_iron"), 0.45, 0.85, 0.75, 0.95), 0.8);
+}
+
+// Each pop-up of the settings, opened by a tap where its entry is drawn on a tall phone's window
+// (540 x 1170: the 9:16 layout with bars of 105 pixels above and below): it is drawn over all the
+// rest, which is dimmed under it (no white is left outside it), and the bars stay the same flat
+// backdrop.
+TEST_F(DesktopScreenshots, APopUpIsDrawnOverTheDimmedRestAndTheBarsStayBare) {
+    struct PopUp {
+        const char* name;
+        const char* entry;   // the tap on its entry in the settings
+        double top, bottom;  // the rows it covers, in fractions of the window's height
+    };
+    const std::vector<PopUp> pop_ups = {
+        {"reset", "tap 540 860\n", 0.38, 0.62},
+        {"counts", "tap 540 980\n", 0.38, 0.62},
+        {"credits", "tap 540 1100\n", 0.23, 0.77},
+    };
+    const std::string settings = "screen 540 1170\nwait 1.3\ntap 980 100\nwait 1\n";
+    Picture open = play("settings", settings, 150, true);
+    ASSERT_EQ(open.height, 1170);
+    const double bar = 105.0 / 1170.0;
+    EXPECT_GT(brightest(open, bar, 1 - bar), 200);  // the open settings have white in them
+    for (const PopUp& pop_up : pop_ups) {
+        Picture shown = play(pop_up.name, settings + pop_up.entry + "wait 0.6\n", 190, true);
+        ASSERT_EQ(shown.height, open.height) << pop_up.name;
+        EXPECT_GT(brightest(shown, pop_up.top, pop_up.bottom), 200) << pop_up.name;
+        EXPECT_LT(brightest(shown, bar, pop_up.top), 150) << pop_up.name;
+        EXPECT_LT(brightest(shown, pop_up.bottom, 1 - bar), 150) << pop_up.name;
+        EXPECT_TRUE(rows_flat(shown, 0, 100) && rows_flat(shown, shown.height - 100, shown.height)) << pop_up.name;
+        EXPECT_EQ(shown.at(0, 0), open.at(0, 0)) << pop_up.name;
+    }
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 namespace {
 
 struct Pointer {
-    enum Kind { Down, Move, Up, Tick } kind;
+    enum Kind { Down, Move, Up, Cancel, Tick } kind;
     float x = 0, y = 0;
     double t = 0;
     int id = 0;
@@ -37,6 +37,7 @@ std::vector<std::string> recognise(const std::vector<Pointer>& steps) {
         case Pointer::Down: recogniser.pointer_down(p.id, p.x, p.y, p.t); break;
         case Pointer::Move: recogniser.pointer_move(p.id, p.x, p.y, p.t); break;
         case Pointer::Up: recogniser.pointer_up(p.id, p.x, p.y, p.t); break;
+        case Pointer::Cancel: recogniser.pointer_cancel(p.id); break;
         case Pointer::Tick: recogniser.update(p.t); break;
         }
     }
@@ -80,6 +81,13 @@ TEST(GestureRecogniser, TurnsPointerTracksIntoGestures) {
           {P::Up, 900, 100, 0.1, 1},
           {P::Up, 300, 900, 0.2, 0}},
          {"swipe left"}},
+        {"a flick the system took away turns nothing",
+         {{P::Down, 500, 900, 0}, {P::Move, 700, 900, 0.1}, {P::Cancel, 0, 0, 0.15}, {P::Up, 750, 900, 0.2}},
+         {}},
+        {"a long tap the system took away ends",
+         {{P::Down, 500, 900, 0}, {P::Tick, 0, 0, 0.6}, {P::Cancel, 0, 0, 0.7}, {P::Down, 500, 900, 0.8},
+          {P::Up, 800, 900, 0.9}},
+         {"long start", "long end", "swipe right"}},
     };
     for (const Track& track : tracks) EXPECT_EQ(recognise(track.steps), track.expected) << track.what;
 }

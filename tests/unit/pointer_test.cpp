@@ -36,6 +36,8 @@ const std::vector<MenuState> menu_states = {
     {"credits", "frames 70\npress settings_button\nframes 40\npress credits\n", false,
      {"credits", "credits_folded_ink", "credits_tarn"}},
     {"won", "pref int Won 1\nrestart\nframes 70\n", false, {"promo", "settings_button", "modifier_button"}},
+    {"won_banner", "pref int grass_dirt 12\npref int grass_sand 5\npref int creper 5\nframes 70\nswipe left\nframes 40\n",
+     false, {"won_close"}},
     // The bow unlocks in front, which wins: the win banner is shut first.
     {"bow_in_front", "pref int grass_dirt 12\npref int grass_sand 5\npref int creper 5\nframes 70\nswipe left\nframes 40\n"
                      "press won_close\n",
@@ -62,6 +64,18 @@ std::vector<std::string> pressed(const std::vector<nlohmann::json>& events) {
     std::vector<std::string> names;
     for (const auto& event : only(events, "pressed")) names.push_back(event["control"]);
     return names;
+}
+
+// Every event but the pointer's own report of what it pressed, without its time.
+std::vector<nlohmann::json> effects(const std::vector<nlohmann::json>& events) {
+    std::vector<nlohmann::json> kept;
+    for (nlohmann::json event : events) {
+        if (event["ev"] == "pressed" || event["ev"] == "state") continue;
+        event.erase("t");
+        event.erase("frame");
+        kept.push_back(event);
+    }
+    return kept;
 }
 
 // What a press could change that a player would see or keep.
@@ -95,11 +109,15 @@ TEST_P(Pointer, EveryListedControlIsPressedByATapAtItsMiddleAndNothingElseIs) {
         EXPECT_TRUE(found) << name << " is not listed";
     }
     for (const Control& control : listed) {
-        auto game = in_state();
-        auto events = game->run("tap " + std::to_string(control.x + control.w / 2) + " " +
-                                std::to_string(control.y + control.h / 2));
+        auto events = in_state()->run("tap " + std::to_string(control.x + control.w / 2) + " " +
+                                      std::to_string(control.y + control.h / 2) + "\nframes 40\ndump");
         EXPECT_EQ(pressed(events), std::vector<std::string>{control.name}) << "tapping " << control.name;
         EXPECT_TRUE(only(events, "error").empty()) << control.name;
+        if (control.name == "sensitivity") continue;  // a slider takes a value, not a press by name
+        // What the tap did is what pressing that control by name does, and nothing besides.
+        auto by_name = in_state()->run("press " + control.name + "\nframes 40\ndump");
+        EXPECT_EQ(seen(events.back()), seen(by_name.back())) << "tapping " << control.name;
+        EXPECT_EQ(effects(events), effects(by_name)) << "tapping " << control.name;
     }
 }
 

@@ -6,9 +6,8 @@ const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const os = require("node:os");
 const path = require("node:path");
-const { launch_phone } = require("./browser");
 const { start_serve_web } = require("./serve_web");
-const play = require("./play");
+const phone_page = require("./phone_page");
 
 const web_dir = process.env.QS_WEB_DIR || path.resolve(__dirname, "../../web");
 const sound_key = "quakestone-page.sound";
@@ -19,23 +18,22 @@ before(async () => { server = await start_serve_web(web_dir); });
 after(async () => { await server.stop(); });
 
 beforeEach(async () => {
-    phone = await launch_phone();
+    phone = await phone_page.open_phone({ width: 390, height: 844 }, 3);
     page = phone.page;
-    problems = [];
+    problems = phone.problems;
     // The promotion's address is a placeholder no network knows: the browser's line about it is not ours.
     page.on("console", (message) => {
         if (message.type() === "error" && !/Failed to load resource/.test(message.text())) problems.push(message.text());
     });
-    page.on("pageerror", (error) => problems.push(String(error)));
 });
 
 afterEach(async () => { await phone.close(); });
 
 const url = () => `${server.url}/index.html`;
 const state = () => page.evaluate(() => window.quakestone.state());
-const wait_for_tap_to_play = () => play.wait_for_tap_to_play(page);
-const open_and_tap = () => play.open_and_tap(page, url());
-const jerk = () => play.jerk(page);
+const wait_for_tap_to_play = () => phone_page.wait_for_tap_to_play(page);
+const open_and_tap = () => phone_page.open_game(page, url());
+const jerk = () => phone_page.jerk(page);
 
 // How many of the screen's pixels are not black: the game's cave blue and sprites cover most of it.
 async function lit_share() {
@@ -186,7 +184,7 @@ test("a lost WebGL context comes back and the game plays on with its counts", as
     assert.ok(after.mines > before.mines, `${before.mines} swings before, ${after.mines} after`);
     assert.deepEqual(after.prefs, { ...before.prefs, ...after.prefs });
     assert.ok(await lit_share() > 0.5, "the game is drawn again");
-    await play.swipe(phone.context, page, [330, 420], [80, 420]);  // the canvas's touch handlers are back too
+    await phone_page.drag(page, [900, 960], [200, 960]);  // the canvas's touch handlers are back too
     await page.waitForFunction(() => window.quakestone.state().active_tool !== "pickaxe", null, { timeout: 5000 })
         .catch(async () => assert.fail(`the swipe turned nothing: ${JSON.stringify(await state())}`));
     assert.deepEqual(problems, []);
@@ -208,7 +206,7 @@ test("the sound toggle is kept, silences the game and comes back on", async () =
     await page.click("#sound");
     assert.equal(await page.evaluate((key) => localStorage.getItem(key), sound_key), "off");
     await page.reload();
-    await page.evaluate((key) => localStorage.setItem(key, "personalised"), play.consent_key);
+    await page.evaluate((key) => localStorage.setItem(key, "personalised"), phone_page.consent_key);
     await wait_for_tap_to_play();
     assert.equal(await page.getAttribute("#sound", "aria-pressed"), "false");
     await page.tap("#tap");

@@ -42,6 +42,12 @@ void GestureRecogniser::pointer_up(int pointer, float x, float y, double time) {
     input_.push_swipe_end({direction_of(dx, dy), x, y});
 }
 
+void GestureRecogniser::pointer_cancel(int pointer) {
+    if (!down_ || pointer != pointer_) return;
+    down_ = false;
+    if (long_tap_) input_.push_long_tap_end({SwipeDirection::None, x_, y_});
+}
+
 void GestureRecogniser::update(double time) {
     if (down_) check_long_tap(time);
 }

@@ -8,6 +8,7 @@
 //                  movements (left, right, up or down)
 //   long-tap start the pointer has stayed within `slop` of where it went down for `long_tap_seconds`
 //   long-tap end   the pointer of a long tap is lifted (wherever it went after the long tap began)
+//                  or taken away by the system; a pointer taken away makes no swipe
 #pragma once
 
 #include "platform/input/input.h"
@@ -29,6 +30,7 @@ public:
     void pointer_down(int pointer, float x, float y, double time);
     void pointer_move(int pointer, float x, float y, double time);
     void pointer_up(int pointer, float x, float y, double time);
+    void pointer_cancel(int pointer);  // the system took the pointer away (a touch cancelled)
     // Called every frame with the clock: a held, unmoving pointer sends no moves, yet its long tap
     // must begin on time.
     void update(double time);
