@@ -65,6 +65,18 @@ bool write_screenshot(SDL_Renderer* renderer, const std::string& path) {
 
 constexpr int mouse_pointer = -1;  // touches use their finger ids
 
+// What the player is told on screen for the first seconds of play when the store keeps nothing this
+// time (the log says why at more length); empty when it keeps everything.
+std::string store_notice(qs::SqlitePrefs::Access access) {
+    switch (access) {
+    case qs::SqlitePrefs::Access::ReadOnly: return "The save file cannot be written: progress will not be kept";
+    case qs::SqlitePrefs::Access::InUse: return "The save file is in use elsewhere: progress will not be kept";
+    case qs::SqlitePrefs::Access::Writable: break;
+    }
+    return {};
+}
+constexpr double store_notice_seconds = 6;  // of game time
+
 // A frame that is not presented does not wait for the display: it waits out the display's refresh
 // from `started` (a performance counter reading) instead, so the game keeps its pace.
 void wait_out_frame(SDL_Window* window, Uint64 started) {
@@ -121,6 +133,7 @@ int play_desktop_game(const DesktopOptions& options) {
 
     try {
         qs::SqlitePrefs prefs(store_path);
+        const std::string keeps_nothing = store_notice(prefs.access());
         qs::Input input;
         qs::GestureRecogniser gestures(input);
         qs::SdlInput sdl_input(input, gestures);
@@ -182,7 +195,11 @@ int play_desktop_game(const DesktopOptions& options) {
             ads.update(frame_time);
             game->scene.step(frame_time);
             drawing.list_scene(game->scene);
-            if (const std::string* notice = share.notice()) drawing.draw_notice(*notice);
+            if (const std::string* notice = share.notice()) {
+                drawing.draw_notice(*notice);
+            } else if (!keeps_nothing.empty() && game->scene.time() < store_notice_seconds) {
+                drawing.draw_notice(keeps_nothing);
+            }
             ads_overlay.draw();  // over everything: the ads are full-screen
             // Counted frames are all drawn, as the benchmark's floor and the screenshots want them.
             if (!counted_frames && !redraw.wants(drawing.list(), now)) {

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
 
 #include <stb_image.h>
 
+#include "platform/prefs/sqlite_prefs.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -69,11 +71,11 @@ double brightest(const Picture& picture, double y0, double y1) {
     return most;
 }
 
-// Whether every pixel of the rows [y0, y1) has one and the same colour.
-bool rows_flat(const Picture& picture, int y0, int y1) {
+// Whether every pixel of a box of the picture, in pixels, has the colour of the picture's corner.
+bool bare(const Picture& picture, int x0, int y0, int x1, int y1) {
     for (int y = y0; y < y1; ++y)
-        for (int x = 0; x < picture.width; ++x)
-            if (picture.at(x, y) != picture.at(0, y0)) return false;
+        for (int x = x0; x < x1; ++x)
+            if (picture.at(x, y) != picture.at(0, 0)) return false;
     return true;
 }
 
@@ -136,6 +138,21 @@ TEST_F(DesktopScreenshots, TheHouseAdsAskForConsentOnceAndTheAnswerIsKept) {
     EXPECT_GT(share_changed(asked, answered, 0.1, 0.35, 0.9, 0.65), 0.5);
 }
 
+// A store that may not be written is played, and the player is told near the bottom of the window
+// that progress will not be kept.
+TEST_F(DesktopScreenshots, AStoreThatCannotBeWrittenSaysSoOnScreen) {
+    {
+        qs::SqlitePrefs(dir.file("kept-nothing.db")).set_int("stone_cobblestone", 6);
+        std::filesystem::permissions(dir.file("kept-nothing.db"), std::filesystem::perms::owner_read);
+    }
+    Picture kept_nothing = play("kept-nothing", "wait 0.5\n", 60);
+    Picture kept = play("kept", "wait 0.5\n", 60);
+    ASSERT_EQ(kept_nothing.width, kept.width);
+    const double top = (1920 - 220) / 1920.0, bottom = (1920 - 100) / 1920.0;  // the notice's band
+    EXPECT_GT(share_changed(kept_nothing, kept, 0.1, top, 0.9, bottom), 0.3);
+    EXPECT_LT(share_changed(kept_nothing, kept, 0.1, 0.1, 0.9, 0.5), 0.05);  // the game itself as usual
+}
+
 TEST_F(DesktopScreenshots, ALockedToolShowsItsRequirementsUnderTheCount) {
     Picture locked = play("locked", "wait 0.5\nswipe right\nwait 1\n", 120, true);
     ASSERT_GT(locked.width, 0);
@@ -169,8 +186,20 @@ TEST_F(DesktopScreenshots, APopUpIsDrawnOverTheDimmedRestAndTheBarsStayBare) {
         EXPECT_GT(brightest(shown, pop_up.top, pop_up.bottom), 200) << pop_up.name;
         EXPECT_LT(brightest(shown, bar, pop_up.top), 150) << pop_up.name;
         EXPECT_LT(brightest(shown, pop_up.bottom, 1 - bar), 150) << pop_up.name;
-        EXPECT_TRUE(rows_flat(shown, 0, 100) && rows_flat(shown, shown.height - 100, shown.height)) << pop_up.name;
+        EXPECT_TRUE(bare(shown, 0, 0, shown.width, 100) && bare(shown, 0, shown.height - 100, shown.width, shown.height))
+            << pop_up.name;
         EXPECT_EQ(shown.at(0, 0), open.at(0, 0)) << pop_up.name;
+    }
+}
+
+// On a landscape window (1000 x 540: the layout 304 pixels wide in the middle) the ring's side tools
+// and the open picker stay inside the layout: the side bars are bare.
+TEST_F(DesktopScreenshots, OnALandscapeWindowTheSideBarsAreBare) {
+    for (const char* script : {"screen 1000 540\nwait 1.3\n", "screen 1000 540\nwait 1.3\ntap 540 1865\nwait 1\n"}) {
+        Picture shot = play("landscape", script, 150, true);
+        ASSERT_EQ(shot.width, 1000) << script;
+        EXPECT_TRUE(bare(shot, 0, 0, 345, shot.height) && bare(shot, 655, 0, shot.width, shot.height)) << script;
+        EXPECT_FALSE(bare(shot, 350, 0, 650, shot.height)) << script;
     }
 }
 

@@ -46,6 +46,7 @@ DrawList::DrawList(const FontAtlas* atlas) : atlas_(atlas) {
     if (atlas_) texts_.emplace(*atlas_);
     quads_.reserve(16384);  // the texts' outlines take eight quads a glyph
     regions_.reserve(128);
+    text_places_.reserve(128);
 }
 
 void DrawList::begin(const Viewport& viewport) {
@@ -54,6 +55,7 @@ void DrawList::begin(const Viewport& viewport) {
     viewport_ = viewport;
     quads_.clear();
     regions_.clear();
+    text_places_.clear();
     glm::vec2 top_left = viewport_.to_screen({0, 0}), bottom_right = viewport_.to_screen({reference_width, reference_height});
     layout_clip_ = {top_left.x, top_left.y, bottom_right.x, bottom_right.y};
     const ClipRect screen{0, 0, viewport_.width, viewport_.height};
@@ -113,7 +115,16 @@ void DrawList::add_text(const UiText& text, glm::vec2 centre, glm::vec2 size) {
     const Color outline = outline_for(text.color);
     for (const glm::vec2 direction : outline_directions)
         add_glyphs(text, layout, centre, size, direction * thickness, &outline);
+    std::size_t first = quads_.size();
     add_glyphs(text, layout, centre, size, {0, 0}, nullptr);
+    if (first == quads_.size()) return;
+    TextPlace place{quads_[first].corners[0], quads_[first].corners[2], first, regions_.size()};
+    for (std::size_t k = first; k < quads_.size(); ++k)
+        for (glm::vec2 corner : quads_[k].corners) {
+            place.min = glm::min(place.min, corner);
+            place.max = glm::max(place.max, corner);
+        }
+    text_places_.push_back(place);
 }
 
 // A text's glyphs moved by `shift` screen pixels, in their own colours or all in `only_colour`.

@@ -64,6 +64,13 @@ struct HitRegion {
     }
 };
 
+// Where a text's glyphs landed, in screen pixels, its first quad, and how many press regions were
+// listed before it (those drawn under it), for checks of what a player can read.
+struct TextPlace {
+    glm::vec2 min{0}, max{0};
+    std::size_t first_quad = 0, regions_before = 0;
+};
+
 class DrawList : public BoxDrawing {
 public:
     // Without an atlas texts take no quads (the headless runner, which only hit-tests).
@@ -84,6 +91,7 @@ public:
     const Viewport& viewport() const { return viewport_; }
     const std::vector<DrawQuad>& quads() const { return quads_; }
     const std::vector<HitRegion>& regions() const { return regions_; }
+    const std::vector<TextPlace>& texts() const { return text_places_; }
 
     // The topmost region under a point of the layout; none where nothing takes a press.
     const HitRegion* hit_at(glm::vec2 point) const;
@@ -116,6 +124,7 @@ private:
     ClipRect layout_clip_;
     std::vector<DrawQuad> quads_;
     std::vector<HitRegion> regions_;
+    std::vector<TextPlace> text_places_;
     long frame_ = 0;
 };
 

@@ -1,0 +1,227 @@
+// Every screen a player meets, as the draw list both renderers replay shows it on a 9:16 phone and a
+// tall one: no two texts or controls a player sees overlap unless a pop-up's dimming layer lies
+// between them, and the block in front shows almost whole past the tool held beside it.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <stb_image.h>
+#include <string>
+
+#include "platform/render/draw_list.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
+#include "scene/presentation/target_display.h"
+#include "support/scenario.h"
+
+namespace {
+
+struct Box {
+    glm::vec2 min, max;
+    std::string what;
+    std::string described() const {
+        return what + " [" + std::to_string(int(min.x)) + "," + std::to_string(int(min.y)) + " - " +
+               std::to_string(int(max.x)) + "," + std::to_string(int(max.y)) + "]";
+    }
+    // Overlapping by more than a couple of pixels each way: a shared edge is no overlap.
+    bool overlaps(const Box& other) const {
+        return std::min(max.x, other.max.x) - std::max(min.x, other.min.x) > 2 &&
+               std::min(max.y, other.max.y) - std::max(min.y, other.min.y) > 2;
+    }
+    bool inside(const Box& other) const {
+        return min.x >= other.min.x - 2 && min.y >= other.min.y - 2 && max.x <= other.max.x + 2 && max.y <= other.max.y + 2;
+    }
+};
+
+struct ScreenState {
+    const char* name;
+    std::string script;  // from a fresh store
+    bool block_in_front_checked;
+};
+
+const std::string past_cover = "accel 0 0 -1\nframes 80\n";
+const std::string every_tool =
+    "pref int stone_cobblestone 7\npref int stone_iron 12\npref int stone_gold 10\npref int wood_britch 5\n"
+    "pref int stone_redstone 8\npref int stone_ice 11\npref int hoe_grass 15\npref int wood_oak 12\n"
+    "pref int stone_emereald 5\npref int flintsteel 5\npref int stone_coal 10\npref int pig 5\npref int blaze 5\n"
+    "pref int cow 5\npref int grass_dirt 12\npref int grass_sand 5\npref int creper 5\npref int Won 2\n";
+
+std::string turns(int count) {
+    std::string script;
+    for (int k = 0; k < count; ++k) script += "swipe right\nwait 0.5\n";
+    return script + "frames 30\n";
+}
+
+std::vector<ScreenState> screen_states() {
+    std::vector<ScreenState> states = {
+        {"start", "frames 20\n", false},
+        {"mining", past_cover + "shake 3 12\nframes 3\n", true},
+        {"break", past_cover + "shake 4 12\nframes 4\n", false},
+        {"picker", past_cover + "press modifier_button\nframes 40\n", false},
+        {"settings", past_cover + "press settings_button\nframes 40\n", false},
+        {"reset_popup", past_cover + "press settings_button\nframes 40\npress reset\n", false},
+        {"reset_counts_popup", past_cover + "press settings_button\nframes 40\npress reset_modifiers\n", false},
+        {"credits", past_cover + "press settings_button\nframes 40\npress credits\n", false},
+        {"locked_tool", past_cover + turns(1), true},
+        {"won", "pref int grass_dirt 12\npref int grass_sand 5\npref int creper 5\n" + past_cover + turns(7), false},
+        {"won_shut", "pref int grass_dirt 12\npref int grass_sand 5\npref int creper 5\n" + past_cover + turns(7) +
+                         "press won_close\n", true},
+    };
+    for (int k = 0; k < 8; ++k) states.push_back({"tool_in_front", every_tool + past_cover + turns(k), true});
+    return states;
+}
+
+// The texts and the controls a player sees, each with how it lies against the pop-ups' dimming.
+class SeenScreen {
+public:
+    SeenScreen(Scenario& game, const qs::FontAtlas& atlas, float width, float height) : list_(&atlas) {
+        list_.begin(qs::Viewport::fit(width, height));
+        list_.add_scene(game.runner().scene());
+    }
+
+    // The overlaps a player would see, described.
+    std::vector<std::string> overlaps() {
+        struct Item {
+            Box box;
+            double order;  // in drawing order against the regions: a text listed after region k is k - 0.5
+            bool control;
+        };
+        std::vector<Item> items;
+        for (std::size_t k = 0; k < list_.texts().size(); ++k) {
+            const qs::TextPlace& text = list_.texts()[k];
+            if (covered(text)) continue;
+            items.push_back({{text.min, text.max, "text " + std::to_string(k)}, double(text.regions_before) - 0.5, false});
+        }
+        const qs::Viewport& screen = list_.viewport();
+        list_.for_each_pressable([&](const qs::HitRegion& region) {
+            std::string name = region.control.empty() ? "a slider" : std::string(region.control);
+            items.push_back({{screen.to_screen(region.min), screen.to_screen(region.max), name},
+                             double(&region - list_.regions().data()), true});
+        });
+        std::vector<std::string> found;
+        for (std::size_t a = 0; a < items.size(); ++a)
+            for (std::size_t b = a + 1; b < items.size(); ++b) {
+                const Item& first = items[a].order < items[b].order ? items[a] : items[b];
+                const Item& second = &first == &items[a] ? items[b] : items[a];
+                if (!first.box.overlaps(second.box) || dimmed_between(first.order, second.order)) continue;
+                // A control's own caption lies inside it.
+                if (first.control != second.control &&
+                    (first.control ? second.box.inside(first.box) : first.box.inside(second.box)))
+                    continue;
+                found.push_back(first.box.described() + " and " + second.box.described());
+            }
+        return found;
+    }
+
+    // The share of sample points of the block in front that nothing drawn over it hides; the block's
+    // own cracks, flash and lock are part of it.
+    double block_shown(const TargetDisplay& display) {
+        std::size_t block = list_.quads().size();
+        // The first quad of its picture: the counter under it shows the same picture later, smaller.
+        for (std::size_t k = list_.quads().size(); k-- > 0;)
+            if (list_.quads()[k].texture.sprite == display.target->sprite) block = k;
+        if (block == list_.quads().size()) return 0;
+        const auto& corners = list_.quads()[block].corners;
+        int shown = 0, samples = 0;
+        for (int i = 0; i < 24; ++i)
+            for (int j = 0; j < 24; ++j, ++samples) {
+                glm::vec2 at = corners[0] + (corners[1] - corners[0]) * ((float(i) + 0.5f) / 24) +
+                               (corners[3] - corners[0]) * ((float(j) + 0.5f) / 24);
+                bool hidden = false;
+                for (std::size_t k = block + 1; k < list_.quads().size() && !hidden; ++k) {
+                    const qs::DrawQuad& quad = list_.quads()[k];
+                    const qs::Sprite* sprite = quad.texture.sprite;
+                    if (sprite == display.cracks->sprite || sprite == display.flash->sprite || sprite == display.lock->sprite)
+                        continue;
+                    hidden = opaque_at(quad, at);
+                }
+                shown += hidden ? 0 : 1;
+            }
+        return double(shown) / samples;
+    }
+
+private:
+    // A text under an opaque panel or picture drawn after it is not seen.
+    bool covered(const qs::TextPlace& text) {
+        glm::vec2 middle = (text.min + text.max) / 2.0f;
+        for (std::size_t k = text.first_quad; k < list_.quads().size(); ++k)
+            if (list_.quads()[k].color.a > 0.9f && opaque_at(list_.quads()[k], middle)) return true;
+        return false;
+    }
+
+    bool dimmed_between(double lower, double upper) const {
+        for (std::size_t k = 0; k < list_.regions().size(); ++k) {
+            const qs::HitRegion& region = list_.regions()[k];
+            bool dimming = region.control.empty() && !region.slider && region.max.x - region.min.x >= qs::reference_width &&
+                           region.max.y - region.min.y >= qs::reference_height;
+            if (dimming && double(k) > lower && double(k) < upper) return true;
+        }
+        return false;
+    }
+
+    // Whether a quad covers a point with an opaque pixel (a sprite's by its alpha).
+    bool opaque_at(const qs::DrawQuad& quad, glm::vec2 at) {
+        if (quad.texture.kind == qs::DrawTexture::Kind::Font || quad.color.a < 0.5f) return false;
+        glm::vec2 origin = quad.corners[0], across = quad.corners[1] - origin, down = quad.corners[3] - origin;
+        float det = across.x * down.y - across.y * down.x;
+        if (std::abs(det) < 1e-6f) return false;
+        glm::vec2 d = at - origin;
+        float s = (d.x * down.y - d.y * down.x) / det, t = (across.x * d.y - across.y * d.x) / det;
+        if (s < 0 || s > 1 || t < 0 || t > 1) return false;
+        if (quad.texture.kind != qs::DrawTexture::Kind::Sprite || !quad.texture.sprite) return true;
+        glm::vec2 uv = quad.uv[0] + (quad.uv[1] - quad.uv[0]) * s + (quad.uv[3] - quad.uv[0]) * t;
+        const Alpha& alpha = alpha_of(*quad.texture.sprite);
+        if (alpha.width == 0) return true;
+        int x = std::clamp(int(uv.x * float(alpha.width)), 0, alpha.width - 1);
+        int y = std::clamp(int(uv.y * float(alpha.height)), 0, alpha.height - 1);
+        return alpha.values[std::size_t(y * alpha.width + x)] > 127;
+    }
+
+    struct Alpha {
+        int width = 0, height = 0;
+        std::vector<unsigned char> values;
+    };
+    const Alpha& alpha_of(const qs::Sprite& sprite) {
+        auto [place, added] = alphas_.try_emplace(sprite.path);
+        if (!added) return place->second;
+        int channels = 0;
+        Alpha& alpha = place->second;
+        if (stbi_uc* pixels = stbi_load(sprite.path.c_str(), &alpha.width, &alpha.height, &channels, 4)) {
+            for (int k = 0; k < alpha.width * alpha.height; ++k) alpha.values.push_back(pixels[k * 4 + 3]);
+            stbi_image_free(pixels);
+        }
+        return alpha;
+    }
+
+    qs::DrawList list_;
+    std::map<std::string, Alpha> alphas_;
+};
+
+class ScreenCheck : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { atlas = new qs::FontAtlas(qs::FontAtlas::load(std::string(QS_ASSET_DIR) + "/font/atlas.json")); }
+    static void TearDownTestSuite() { delete atlas; }
+    static qs::FontAtlas* atlas;
+};
+qs::FontAtlas* ScreenCheck::atlas = nullptr;
+
+TEST_F(ScreenCheck, NothingASeenTextOrControlOverlapsAndTheBlockInFrontShowsAlmostWhole) {
+    struct Shape {
+        float width, height;
+    };
+    for (Shape shape : {Shape{1080, 1920}, Shape{1170, 2532}})
+        for (const ScreenState& state : screen_states()) {
+            Scenario game;
+            game.run(state.script);
+            SeenScreen seen(game, *atlas, shape.width, shape.height);
+            std::string where = std::string(state.name) + " at " + std::to_string(int(shape.width)) + " x " +
+                                std::to_string(int(shape.height)) + " (" + game.dump()["active_tool"].get<std::string>() + ")";
+            for (const std::string& overlap : seen.overlaps()) ADD_FAILURE() << where << ": " << overlap;
+            if (!state.block_in_front_checked) continue;
+            auto display = game.runner().scene().find_first<TargetDisplay>();
+            ASSERT_TRUE(display);
+            EXPECT_GE(seen.block_shown(*display), 0.85) << where;
+        }
+}
+
+}  // namespace
