@@ -9,6 +9,7 @@
 
 #include "platform/render/color_byte.h"
 #include "platform/render/picture.h"
+#include "platform/render/pixel_blocks.h"
 #include "platform/render/ui.h"
 #include "platform/scene/scene.h"
 #include "platform/system/log.h"
@@ -33,12 +34,18 @@ SDL_Texture* make_texture(SDL_Renderer* renderer, const unsigned char* rgba, int
     return texture;
 }
 
-SDL_Texture* load_texture(SDL_Renderer* renderer, const std::string& path) {
+// A picture file as a texture; pixel art made of blocks is kept at one texel per block (pixel_blocks.h).
+SDL_Texture* load_texture(SDL_Renderer* renderer, const std::string& path, bool pixel_art = true) {
     int width = 0, height = 0, channels = 0;
     stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
     if (!pixels) {
         log_warning("cannot read the picture " + path + ": " + stbi_failure_reason());
         return nullptr;
+    }
+    if (int k = pixel_art ? block_size(pixels, width, height) : 1; k > 1) {
+        keep_one_pixel_per_block(pixels, width, height, k);
+        width /= k;
+        height /= k;
     }
     SDL_Texture* texture = make_texture(renderer, pixels, width, height);
     stbi_image_free(pixels);
@@ -56,7 +63,7 @@ bool fills_screen(const DrawQuad& quad, const Viewport& screen) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& asset_dir)
     : renderer_(renderer), asset_dir_(asset_dir), atlas_(FontAtlas::load(asset_dir + "/font/atlas.json")) {
-    atlas_texture_ = load_texture(renderer_, atlas_.image_path);
+    atlas_texture_ = load_texture(renderer_, atlas_.image_path, false);  // sampled smoothly
     if (!atlas_texture_) throw std::runtime_error("cannot load the font picture " + atlas_.image_path);
     SDL_SetTextureScaleMode(atlas_texture_, SDL_ScaleModeLinear);
     vertices_.reserve(4096);
@@ -111,8 +118,9 @@ void SdlRenderer::list_scene(const Scene& scene) {
 }
 
 // Runs of quads with the same picture, clip and blending go to SDL as one piece of geometry. A
-// backdrop over the whole screen is a clear, and opaque colours are written unblended: the same
-// pixels, without reading back the frame under them.
+// backdrop over the whole screen is a clear, kept even under a picture that hides it all: without
+// it the software rasteriser keeps the last frame, at more memory and time. Opaque colours are
+// written unblended: the same pixels, without reading back the frame under them.
 void SdlRenderer::render() {
     const std::vector<DrawQuad>& quads = list_.quads();
     std::size_t from = 0;
