@@ -38,6 +38,11 @@ row "heap allocations in a steady idle frame" "$idle_allocs" "0" "$(within "$idl
 row "accepted swing, end to end (µs)" "$swing_us" "none set: watched" "-"
 row "heap allocations per accepted swing" "$swing_allocs" "0" "$(within "$swing_allocs" 0)"
 row "store write, median of 9 (µs)" "$write_us" "under 100" "$(within "$write_us" 100)"
+# One frame's draw list as both renderers replay it: the game at rest, and with the settings open.
+game_list_us=$(awk -v ns="$(figure DrawListOfTheGame real_time)" 'BEGIN { printf "%.1f", ns / 1000 }')
+settings_list_us=$(awk -v ns="$(figure DrawListOfTheOpenSettings real_time)" 'BEGIN { printf "%.1f", ns / 1000 }')
+row "draw list of the game (µs)" "$game_list_us" "none set: watched" "-"
+row "draw list with the settings open (µs)" "$settings_list_us" "none set: watched" "-"
 
 # The desktop game against its floor in the same run: first frame, peak memory, CPU per frame.
 bash bench/desktop_bench.sh build >"$work/desktop.txt"

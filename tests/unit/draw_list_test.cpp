@@ -72,10 +72,11 @@ TEST(RedrawGate, DrawsChangesAtOnceSceneryAtTheIdleRateAndNothingTwice) {
     EXPECT_TRUE(frame());   // the first frame
     EXPECT_FALSE(frame());  // nothing changed
     cloud->object().transform().set_position(qs::Vec3(710, 300, 0));
-    EXPECT_FALSE(frame());  // only the scenery moved, 1/30 s after the last drawn frame
-    EXPECT_FALSE(frame());  // 1/20 s after it
-    now += 1e-9;            // past the sum's rounding
-    EXPECT_TRUE(frame());   // 1/15 s after it
+    const double drawn = now - 1.0 / 60;
+    while (now + 1.0 / 60 < drawn + qs::RedrawGate::idle_interval - 1e-6)
+        EXPECT_FALSE(frame()) << now - drawn << " s after the last drawn frame";  // only the scenery moved
+    now = drawn + qs::RedrawGate::idle_interval - 1.0 / 60 + 1e-9;  // the next frame is due just then
+    EXPECT_TRUE(frame());  // the idle rate's time has come
     still->color.a = 0.5f;
     EXPECT_TRUE(frame());  // anything else at once
     EXPECT_FALSE(frame());

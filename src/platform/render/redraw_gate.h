@@ -13,7 +13,7 @@ namespace qs {
 
 class RedrawGate {
   public:
-    static constexpr double idle_interval = 1.0 / 15; // seconds between frames that move only scenery
+    static constexpr double idle_interval = 1.0 / 10;  // seconds between frames that move only scenery // seconds between frames that move only scenery
 
     RedrawGate();
 

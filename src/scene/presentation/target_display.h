@@ -51,6 +51,7 @@ private:
     void punch_camera(float seconds);
     void show_place_hint(bool can_place);
 
+    const class uneed* unlock_ = nullptr;  // found once: a search of the scene each frame costs
     std::vector<const qs::Sprite*> crack_stages_;  // crack_1 ... crack_5
     std::array<std::array<const qs::Sprite*, 3>, enum_count<blockr>()> bits_{};  // per block
     const qs::Sprite* puff_ = nullptr;
