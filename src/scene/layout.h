@@ -9,6 +9,29 @@
 namespace layout {
 
 inline constexpr qs::Vec3 screen_centre{540, 960, 0};
+// Where the camera shows the block, and the thin frame that marks it as the tap target.
+namespace block {
+inline constexpr qs::Vec3 centre{540, 753, 0};
+inline constexpr float size = 660, frame_thickness = 8;
+inline constexpr qs::Color frame_color{1, 0.86f, 0.3f, 0.45f};
+}  // namespace block
+
+// The counter under the block: the modifier's picture, its count beneath.
+namespace counter {
+inline constexpr qs::Vec3 centre{540, 1430, 0};
+inline constexpr float size = 110;
+inline constexpr qs::Vec3 count_offset{0, 100, 0};  // from the picture's centre
+inline constexpr float count_width = 400, count_height = 80, count_font = 64;
+}  // namespace counter
+
+// The "+1" that flies from the block to the counter at a break or a kill, and the counter's pop as
+// it lands.
+namespace collect_flight {
+inline constexpr float width = 200, height = 90, font = 72;
+inline constexpr qs::Color color{1, 0.9f, 0.45f, 1};
+inline constexpr float seconds = 0.55f, pop_seconds = 0.18f, pop = 0.35f;
+}  // namespace collect_flight
+
 // Pop-ups: over everything, each on a dimming layer over the whole layout.
 inline constexpr qs::Color popup_color{0.12f, 0.09f, 0.07f, 1};  // opaque: what is beneath must not show through
 inline constexpr qs::Color dimming_color{0, 0, 0, 0.6f};

@@ -183,8 +183,9 @@ private:
         return 0.2126 * linear(srgb.r) + 0.7152 * linear(srgb.g) + 0.0722 * linear(srgb.b);
     }
 
-    // A text under an opaque panel or picture drawn after it is not seen.
+    // A text wholly faded out, or under an opaque panel or picture drawn after it, is not seen.
     bool covered(const qs::TextPlace& text) {
+        if (list_.quads()[text.first_quad].color.a < 0.1f) return true;
         glm::vec2 middle = (text.min + text.max) / 2.0f;
         for (std::size_t k = text.first_quad; k < list_.quads().size(); ++k)
             if (list_.quads()[k].color.a > 0.9f && opaque_at(list_.quads()[k], middle)) return true;

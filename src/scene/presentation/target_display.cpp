@@ -157,6 +157,7 @@ void TargetDisplay::react(bool mob, bool locked) {
 }
 
 void TargetDisplay::broke(bool mob) {
+    ++breaks_;
     hit_stop_left_ = hit_stop_frames;
     since_punch_ = 0;
     if (qs::Haptics* haptics = services().haptics) haptics->pulse(break_pulse_strength, break_pulse_seconds);
