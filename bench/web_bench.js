@@ -84,8 +84,8 @@ async function frame_rate(url) {
         const frames = await frame_rate(url);
         const round = (value, places) => Number(value.toFixed(places));
         console.log(JSON.stringify({
-            cold_start_wire_mib: round(start.wire_to_first_frame / 1048576, 3),
-            cold_start_wire_total_mib: round(start.wire_total / 1048576, 3),
+            cold_start_wire_mb: round(start.wire_to_first_frame / 1e6, 3),
+            cold_start_wire_total_mb: round(start.wire_total / 1e6, 3),
             tap_to_play_s: round(start.tap_ready / 1000, 2),
             first_frame_s: round(start.first_frame / 1000, 2),
             start_tap_longest_task_ms: round(start.longest_task, 0),
