@@ -42,8 +42,10 @@ screens = {
 }
 tools = ["pickaxe", "axe", "hoe", "flint_and_steel", "sword", "shovel", "place", "bow"]
 for k, tool in enumerate(tools[1:], start=1):
-    screens["tool_" + tool] = (past_cover + turns(k, "right") + "frames 30\n", 0, every_tool | {"Won": 2}, True)
+    screens["tool_" + tool] = (past_cover + turns(k, "right") + "press ad_close\nframes 10\npress ad_close\nframes 30\n", 0, every_tool | {"Won": 2}, True)
 screens["tool_pickaxe"] = (past_cover + "frames 30\n", 0, {}, True)
+screens["arrow_flying"] = (past_cover + turns(7, "right") + "press ad_close\nframes 10\npress ad_close\nframes 10\nlongtap start\nwait 1.2\nlongtap end\nframes 8\n", 0,
+                           every_tool | {"Won": 2}, True)
 # A few frames in a row of a swing that breaks a block, and of one that kills a mob.
 for frame in range(0, 40, 5):
     screens[f"swing_break_{frame:02d}"] = (past_cover + shake * 3 + "accel 0 -0.6 -1\nframes 1\naccel 0 0 -1\n" +

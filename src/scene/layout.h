@@ -32,6 +32,13 @@ inline constexpr qs::Color color{1, 0.9f, 0.45f, 1};
 inline constexpr float seconds = 0.55f, pop_seconds = 0.18f, pop = 0.35f;
 }  // namespace collect_flight
 
+// The cloud drifting across the sky from off the left edge, above the tutorial's lines.
+namespace cloud {
+inline constexpr qs::Vec3 start{-120, 70, 0};
+inline constexpr float width = 180, height = 90;
+inline constexpr qs::Color color{1, 1, 1, 0.6f};
+}  // namespace cloud
+
 // Pop-ups: over everything, each on a dimming layer over the whole layout.
 inline constexpr qs::Color popup_color{0.12f, 0.09f, 0.07f, 1};  // opaque: what is beneath must not show through
 inline constexpr qs::Color dimming_color{0, 0, 0, 0.6f};

@@ -265,7 +265,8 @@ void build_hints(InterfaceBuilder& ui, Lang& lang) {
 }
 
 void build_decorations(InterfaceBuilder& ui) {
-    qs::UiImage& cloud = ui.panel("cloud", nullptr, {-120, 330, 0}, 180, 90, qs::Color{1, 1, 1, 0.6f});
+    qs::UiImage& cloud = ui.panel("cloud", nullptr, layout::cloud::start, layout::cloud::width, layout::cloud::height,
+                                  layout::cloud::color);
     cloud.sprite = ui.picture("cloud");
     auto& flight = ui.scene.add<plane>(cloud.object());
     flight.speed = 60;

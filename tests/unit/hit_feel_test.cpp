@@ -49,18 +49,29 @@ TEST(HitFeel, TheCameraPunchesAlongItsLineOfSightAndComesBackToWhereItStood) {
     EXPECT_LT(glm::distance(camera.position(), stood), 1e-4f);
 }
 
+// Where the tool in front's picture is seen from its ring point, across the camera's view; the
+// tool itself, which the game reads, stands five units before the camera as the game puts it.
+float drawn_aside(Scenario& game, toolr which) {
+    const qs::Transform& camera = *GameManager::I()->mainCameraT;
+    for (_ToolType* tool : game.runner().scene().find_all<_ToolType>()) {
+        if (tool->iTool != which) continue;
+        const qs::Transform& held = tool->object().transform();
+        EXPECT_LT(glm::distance(held.position(), camera.position() + camera.forward() * 5.0f), 1e-3f);
+        qs::Vec3 picture = held.inverse_transform_point(tool->object().find_child("tool")->transform().position());
+        return glm::length(qs::Vec3(picture.x, picture.y, 0));
+    }
+    return 0;
+}
+
 TEST(HitFeel, TheToolInFrontIsDrawnAsideWhileTheToolItselfStaysOnItsRingPoint) {
     Scenario game;
     game.run(jerks(2));
-    const qs::Transform& camera = *GameManager::I()->mainCameraT;
-    for (_ToolType* tool : game.runner().scene().find_all<_ToolType>()) {
-        if (tool->iTool != toolr::pickaxe) continue;
-        const qs::Transform& held = tool->object().transform();
-        // The game's camera stands five units behind the tool, facing the way it faces.
-        EXPECT_LT(glm::distance(held.position(), camera.position() + camera.forward() * 5.0f), 1e-3f);
-        qs::Vec3 picture = held.inverse_transform_point(tool->object().find_child("tool")->transform().position());
-        EXPECT_GT(glm::length(qs::Vec3(picture.x, picture.y, 0)), 0.5f);
-    }
+    EXPECT_GT(drawn_aside(game, toolr::pickaxe), 0.5f);
+    // The bow puts its picture back at rest after a shot: it is drawn aside again.
+    game.run("pref int grass_dirt 12\npref int grass_sand 5\npref int creper 5\npref int Won 2\n" + swipes("left", 1) +
+             "longtap start\nwait 1\nlongtap end\nframes 5\n");
+    ASSERT_EQ(GameManager::I()->ActiveTool, toolr::bow);
+    EXPECT_GT(drawn_aside(game, toolr::bow), 0.5f);
 }
 
 TEST(HitFeel, ALockedToolsBlockIsGreyedUnderItsLockAndThePlaceHintIsHidden) {

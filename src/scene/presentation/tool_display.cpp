@@ -54,7 +54,8 @@ qs::Routine ToolDisplay::follow() {
 }
 
 // Whether nothing the pictures follow has changed since they were last shown: no swing or tremble
-// running or just ended, the camera and the ring where they were, no lock changed. One tool's lock
+// running or just ended, the camera and the ring where they were, no picture moved by its tool (the
+// bow puts its own back at rest after a shot), no lock changed. One tool's lock
 // is read a frame, round the ring, so an unlock or a reset shows within a few frames.
 bool ToolDisplay::still(const qs::Transform& camera) {
     const bool trembling_now = scene().tweens().running(trembling);
@@ -72,7 +73,7 @@ bool ToolDisplay::still(const qs::Transform& camera) {
     }
     for (Shown& shown : tools_) {
         const qs::Vec3 at = shown.tool->object().transform().position();
-        unchanged = unchanged && at == shown.last_at;
+        unchanged = unchanged && at == shown.last_at && shown.picture->position() == shown.placed;
         shown.last_at = at;
     }
     return unchanged;
@@ -96,6 +97,7 @@ void ToolDisplay::show(Shown& shown, const qs::Transform& camera, qs::Vec3 pivot
     const qs::Quat unturned = shown.picture->local_rotation() * glm::angleAxis(glm::radians(-shown.turned), qs::Vec3(0, 0, 1));
     shown.turned = pose.angle;
     shown.picture->set_local_rotation(unturned * glm::angleAxis(glm::radians(shown.turned), qs::Vec3(0, 0, 1)));
+    shown.placed = shown.picture->position();
 
     const bool locked = shown.locked;
     const float light = 0.7f + 0.3f * front;

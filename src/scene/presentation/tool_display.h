@@ -44,6 +44,7 @@ private:
         float turned = 0;          // the swing's degrees laid on the picture's own turn
         bool locked = false;
         qs::Vec3 last_at{1e9f, 0, 0};  // its ring point when last shown
+        qs::Vec3 placed{1e9f, 0, 0};   // where its picture was put then: a tool that moves it is seen
     };
 
     qs::Routine follow();  // each frame after the game's own steps, so a swing shows in its frame
