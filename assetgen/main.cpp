@@ -27,6 +27,7 @@
 #include "sound_measure.h"
 #include "tool_painter.h"
 #include "ui_painter.h"
+#include "web_icon_painter.h"
 
 namespace fs = std::filesystem;
 
@@ -37,7 +38,7 @@ constexpr const char* kLoudnessTable = "loudness.md";
 
 // Clears what an earlier run wrote, so a renamed asset does not linger.
 void clear_previous_output(const fs::path& out) {
-    for (const char* dir : {"blocks", "heads", "Initial", "Tarn", "fire", "fx", "scenery", "ui", "sounds", "font"})
+    for (const char* dir : {"blocks", "heads", "Initial", "Tarn", "fire", "fx", "scenery", "ui", "sounds", "font", "web"})
         fs::remove_all(out / dir);
     fs::remove(out / "contact_sheet.png");
     fs::remove(out / kLoudnessTable);
@@ -60,6 +61,13 @@ void paint_pictures(AssetFolder& folder, const FontFile& bold) {
         folder.picture("Effects", e.name, e.art, e.scale);
     for (const UiPicture& p : paint_ui(bold))
         folder.picture("Interface", "ui/" + p.name, p.art, p.scale);
+}
+
+// The web page's own icons, outside the game's folders: the web build puts them beside its page.
+void paint_page_icons(const fs::path& out) {
+    fs::create_directories(out / "web" / "icons");
+    for (const WebIcon& icon : paint_web_icons())
+        write_png(out / "web" / "icons" / (icon.name + ".png"), icon.picture);
 }
 
 // Levels a clip to its class's loudness and writes both copies. The Ogg copy can peak higher than the
@@ -114,6 +122,7 @@ int main(int argc, char** argv) {
         FontFile regular(regular_ttf), bold(bold_ttf);
         AssetFolder folder(out);
         paint_pictures(folder, bold);
+        paint_page_icons(out);
         write_png(out / "contact_sheet.png", make_contact_sheet(folder.sheet(), regular, bold));
         synthesise_sounds(folder);
         bake_font_atlas(regular_ttf, bold_ttf, out);

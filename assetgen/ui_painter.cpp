@@ -204,13 +204,13 @@ Image promo() {
     return img;
 }
 
-Image app_icon() {
+} // namespace
+
+Image paint_app_icon() {
     Image img = paint_block("stone_diamond");
     blit(img, paint_tool("Initial", "pickaxe"), 0, 0);
     return img;
 }
-
-} // namespace
 
 std::vector<UiPicture> paint_ui(const FontFile& title_font) {
     std::vector<UiPicture> out;
@@ -225,6 +225,6 @@ std::vector<UiPicture> paint_ui(const FontFile& title_font) {
     out.push_back({"cloud", cloud(), 8});
     out.push_back({"cover", cover(title_font), 12});
     out.push_back({"promo", promo(), 8});
-    out.push_back({"icon", app_icon(), 32});
+    out.push_back({"icon", paint_app_icon(), 32});
     return out;
 }

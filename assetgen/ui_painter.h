@@ -14,3 +14,6 @@ struct UiPicture {
 };
 
 std::vector<UiPicture> paint_ui(const FontFile& title_font);
+
+// The game's icon as painted, 16 x 16: the shipped "ui/icon" and the web page's icons are made of it.
+Image paint_app_icon();

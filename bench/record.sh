@@ -4,7 +4,8 @@
 # a change that makes one worse shows. Measurements only: nothing here fails on a figure.
 #   bash bench/record.sh [OUT]     (OUT defaults to bench/RECORD.md; the test command writes
 #                                   build/bench_record.md and leaves the committed record alone)
-# The web bundle is measured when the web build's output folder exists (WEB_DIR, default web/).
+# The web bundle is measured when the web build's output folder exists (WEB_DIR, default web/), and
+# played in Debian's chromium by bench/web_bench.js when the browser tests' package is there too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-bench/RECORD.md}
@@ -24,6 +25,7 @@ rows=()
 # row NAME VALUE TARGET VERDICT
 row() { rows+=("| $1 | $2 | $3 | $4 | $(previous "$1") |"); }
 within() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v <= limit ? "within" : "OVER") }'; }
+at_least() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v >= limit ? "within" : "UNDER") }'; }
 
 # Google Benchmark: the idle frame (the scene's and drawn), an accepted swing, a store write.
 build/bench/qs_bench --benchmark_format=json >"$work/bench.json" 2>/dev/null
@@ -40,6 +42,11 @@ row "idle frame drawn offscreen by SDL's software renderer (µs)" "$drawn_us" "n
 row "accepted swing, end to end (µs)" "$swing_us" "none set: watched" "-"
 row "heap allocations per accepted swing" "$swing_allocs" "0" "$(within "$swing_allocs" 0)"
 row "store write, median of 9 (µs)" "$write_us" "under 100" "$(within "$write_us" 100)"
+# One frame's draw list as both renderers replay it: the game at rest, and with the settings open.
+game_list_us=$(awk -v ns="$(figure DrawListOfTheGame real_time)" 'BEGIN { printf "%.1f", ns / 1000 }')
+settings_list_us=$(awk -v ns="$(figure DrawListOfTheOpenSettings real_time)" 'BEGIN { printf "%.1f", ns / 1000 }')
+row "draw list of the game (µs)" "$game_list_us" "none set: watched" "-"
+row "draw list with the settings open (µs)" "$settings_list_us" "none set: watched" "-"
 
 # The desktop game against its floor in the same run: first frame, peak memory, CPU per frame.
 bash bench/desktop_bench.sh build >"$work/desktop.txt"
@@ -64,11 +71,25 @@ if [ -d "$web_dir" ]; then
   bytes=0
   while IFS= read -r -d '' file; do
     bytes=$((bytes + $(gzip -9 -c "$file" | wc -c)))
-  done < <(find "$web_dir" -maxdepth 1 -type f -print0)
+  done < <(find "$web_dir" -maxdepth 1 -type f -not -name '*.gz' -not -name '*.br' -print0)
   mib=$(awk -v b="$bytes" 'BEGIN { printf "%.2f", b / 1048576 }')
   row "web bundle, gzip (MiB)" "$mib" "under 2" "$(within "$mib" 2)"
 else
   row "web bundle, gzip (MiB)" "not built ($web_dir/ missing)" "under 2" "-"
+fi
+
+# The web build played as a phone (390 x 844 at 3x): a cold start under emulated 4G, the frame rate.
+if [ -d "$web_dir" ] && [ -d tests/web/node_modules/playwright-core ] && node bench/web_bench.js "$web_dir" >"$work/web.json"; then
+  web() { jq -r ".$1" "$work/web.json"; }
+  row "web cold start over the wire, 4G (MB)" "$(web cold_start_wire_mb)" "under 1.2" "$(within "$(web cold_start_wire_mb)" 1.2)"
+  row "web time to Tap to play, 4G (s)" "$(web tap_to_play_s)" "none set: watched" "-"
+  row "web time to the first frame, 4G (s)" "$(web first_frame_s)" "under 2.5" "$(within "$(web first_frame_s)" 2.5)"
+  row "web start tap's longest task (ms)" "$(web start_tap_longest_task_ms)" "under 100" \
+    "$(within "$(web start_tap_longest_task_ms)" 100)"
+  row "web frames per second, 390 x 844 at 3x, software GL" "$(web fps_390x844_ratio3)" "55 or more" \
+    "$(at_least "$(web fps_390x844_ratio3)" 55)"
+else
+  row "web cold start over the wire, 4G (MB)" "not measured (web build or browser tests' package missing)" "under 1.2" "-"
 fi
 
 {

@@ -1,21 +1,29 @@
 #!/usr/bin/env bash
-# Builds the web build into web/: our page, the game's script and wasm, and its preloaded assets.
+# Builds the web build into web/: our page (index.html, page.js, page.css), its manifest, icons and
+# service worker, the game's script and wasm, and its preloaded assets; then the service worker is
+# stamped with the build's content hash and every file gets its compressed copies (stamp_web.py).
 # The assets come from the desktop build's generator (build/assets), so that build runs first; the
-# bundle takes the sounds' Ogg Vorbis copies only, and leaves the WAV files and the contact sheet out.
+# bundle takes the sounds' Ogg Vorbis copies only, and leaves the WAV files, the contact sheet, the
+# loudness notes and the page's own icons out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export NODE_PATH=/usr/share/nodejs  # Emscripten's optimiser uses Debian's acorn
-[ -f build/assets/font/atlas.json ] && [ -f build/assets/sounds/bow_shot.ogg ] || bash scripts/build.sh
+[ -f build/assets/font/atlas.json ] && [ -f build/assets/sounds/bow_shot.ogg ] && [ -d build/assets/web/icons ] ||
+  bash scripts/build.sh
 bundle="$PWD/build-web/bundle"
 rm -rf "$bundle"
 mkdir -p "$bundle"
 cp -r build/assets/. "$bundle/"
-find "$bundle" \( -name '*.wav' -o -name contact_sheet.png \) -delete
+rm -rf "$bundle/web"
+find "$bundle" \( -name '*.wav' -o -name contact_sheet.png -o -name '*.md' \) -delete
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DQS_ASSET_DIR="$PWD/build/assets" \
   -DQS_WEB_ASSET_DIR="$bundle" >/dev/null
 cmake --build build-web --target quakestone_web
-mkdir -p web
-cp app/web/index.html build/assets/ui/icon.png build-web/app/web/quakestone.js build-web/app/web/quakestone.wasm build-web/app/web/quakestone.data web/
-gzipped=0
-for file in web/*; do gzipped=$((gzipped + $(gzip -9 -c "$file" | wc -c))); done
-echo "web build: web/ holds $(du -sh web | cut -f1), $((gzipped / 1024)) KiB gzipped ($(gzip -9 -c web/quakestone.data | wc -c | awk '{print int($1/1024)}') KiB of it the assets)"
+rm -rf web
+mkdir -p web/icons
+cp app/web/index.html app/web/page.js app/web/page.css app/web/manifest.webmanifest web/
+cp build/assets/web/icons/*.png web/icons/
+cp build-web/app/web/quakestone.js build-web/app/web/quakestone.wasm build-web/app/web/quakestone.data web/
+# Debian's Python, which has the Brotli module when python3-brotli is installed.
+python=$(command -v /usr/bin/python3 || command -v python3)
+"$python" scripts/stamp_web.py web

@@ -13,7 +13,7 @@ out = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else root / "build" / "gall
 only = set(sys.argv[2:])  # none: every screen
 
 shapes = {"9x16": (1080, 1920), "tall": (1170, 2532), "landscape": (2532, 1170)}
-readme_shape, readme_screen = (360, 640), "swing_break_06"  # the README's picture, kept small
+readme_shape, readme_screen = (360, 640), "swing_break_05"  # the README's picture, kept small
 past_cover = "accel 0 0 -1\nframes 80\n"
 shake = "accel 0 -0.6 -1\nframes 1\naccel 0 0 -1\nframes 10\n"
 every_tool = {"stone_cobblestone": 7, "stone_iron": 12, "stone_gold": 10, "wood_britch": 5, "stone_redstone": 8,
@@ -42,10 +42,12 @@ screens = {
 }
 tools = ["pickaxe", "axe", "hoe", "flint_and_steel", "sword", "shovel", "place", "bow"]
 for k, tool in enumerate(tools[1:], start=1):
-    screens["tool_" + tool] = (past_cover + turns(k, "right") + "frames 30\n", 0, every_tool | {"Won": 2}, True)
+    screens["tool_" + tool] = (past_cover + turns(k, "right") + "press ad_close\nframes 10\npress ad_close\nframes 30\n", 0, every_tool | {"Won": 2}, True)
 screens["tool_pickaxe"] = (past_cover + "frames 30\n", 0, {}, True)
+screens["arrow_flying"] = (past_cover + turns(7, "right") + "press ad_close\nframes 10\npress ad_close\nframes 10\nlongtap start\nwait 1.2\nlongtap end\nframes 8\n", 0,
+                           every_tool | {"Won": 2}, True)
 # A few frames in a row of a swing that breaks a block, and of one that kills a mob.
-for frame in range(0, 12, 2):
+for frame in range(0, 40, 5):
     screens[f"swing_break_{frame:02d}"] = (past_cover + shake * 3 + "accel 0 -0.6 -1\nframes 1\naccel 0 0 -1\n" +
                                            (f"frames {frame}\n" if frame else ""), 1, {}, True)
     screens[f"swing_kill_{frame:02d}"] = (past_cover + turns(4, "right") + shake * 9 + "accel 0 -0.6 -1\nframes 1\n" +

@@ -1,10 +1,13 @@
 // The web build: the scene on the browser's backends (WebGL, touch and devicemotion, localStorage,
 // OpenAL on Web Audio, fetch, the share sheet) and the house-ad SDK with its overlay drawn by the
 // WebGL renderer, the assets preloaded into the page's file system under /assets. The page
-// (index.html) asks for the first tap, since sound and motion both need one, and then calls
-// qs_start; the browser's animation frames drive the game from there. qs_state_json is the page's
-// read-only view of the game for its tests, qs_press their way to press a control by name, qs_tap by
-// a point of the layout, and qs_controls_json what they can press and where.
+// (index.html, page.js) asks for the first tap, since sound and motion both need one: in the tap it
+// calls qs_open_audio, then qs_start_step once per task until the game runs, so no task of the
+// start-up is long; the browser's animation frames drive the game from there. A lost WebGL context
+// leaves the game playing undrawn; when the context is back the renderer is made anew, so every
+// picture is loaded into it again. qs_state_json is the page's read-only view of the game for its
+// tests, qs_press their way to press a control by name, qs_tap by a point of the layout, and
+// qs_controls_json what they can press and where.
 #include <emscripten/emscripten.h>
 
 #include <exception>
@@ -39,37 +42,76 @@ namespace {
 constexpr const char* asset_dir = "/assets";
 constexpr const char* canvas = "#game";
 
-// Everything the game runs on, made at the first tap and kept while the page is open.
+// The page's handle on the browser's audio context, to pause it while the tab is hidden and to
+// resume it at a tap: Emscripten's OpenAL keeps the one it made for the device.
+EM_JS(void, share_audio_context, (), {
+    if (typeof AL !== "undefined" && AL.currentCtx) Module.audioContext = AL.currentCtx.audioCtx;
+});
+
+// Everything the game runs on, made from the first tap on and kept while the page is open.
 struct WebGame {
     WebGame()
         : random(std::uint64_t(emscripten_get_now() * 1000)),
           resources(asset_dir),
-          drawing(canvas, asset_dir),
-          audio(qs::OpenAlAudio::open(asset_dir)),  // inside the tap, so the browser lets it sound
-          game(start_game_scene(
-              qs::Services{&prefs, &input, &system, &random, &ads, &resources, audio.get(), &net, &share, &haptics})),
-          ads_overlay(ads, drawing, asset_dir),
-          pointers(drawing.list(), game->controls, gestures),
-          web_input(input, gestures, canvas, [this](qs::PointerPhase phase, int pointer, float x, float y, double time) {
-              glm::vec2 at = drawing.to_reference(x, y);
-              if (phase == qs::PointerPhase::Down) pointers.down(pointer, at, time);
-              else if (phase == qs::PointerPhase::Move) pointers.move(pointer, at, time);
-              else if (phase == qs::PointerPhase::Up) pointers.up(pointer, at, time);
-              else pointers.cancel(pointer);
-          }) {
-        for (std::string_view control : HouseAdsOverlay::controls)
-            game->controls.bind(std::string(control), [this, control] { ads_overlay.press(control); });
+          audio(qs::OpenAlAudio::open(asset_dir)) {  // inside the tap, so the browser lets it sound
+        share_audio_context();
+    }
+
+    // The rest of the start, a step a call: true once the game runs. Throws when it cannot start.
+    bool start_step() {
+        if (!drawing) {
+            drawing = std::make_unique<qs::WebGlRenderer>(canvas, asset_dir);
+            return false;
+        }
+        if (!game) {
+            game = start_game_scene(
+                qs::Services{&prefs, &input, &system, &random, &ads, &resources, audio.get(), &net, &share, &haptics});
+            for (std::string_view control : HouseAdsOverlay::controls)
+                game->controls.bind(std::string(control), [this, control] { ads_overlay->press(control); });
+            return false;
+        }
+        start_drawing();
+        return true;
     }
 
     void frame() {
         double now = qs::WebInput::now();
         double frame_time = last_ > 0 ? std::min(0.1, now - last_) : 1.0 / 60.0;
         last_ = now;
-        web_input.update(now);
+        web_input->update(now);
         ads.update(frame_time);
         game->scene.step(frame_time);
-        drawing.draw(game->scene);
-        ads_overlay.draw();  // over everything: the ads are full-screen
+        if (drawing_lost) return;  // no context to draw with: the game plays on undrawn
+        drawing->draw(game->scene);
+        ads_overlay->draw();  // over everything: the ads are full-screen
+    }
+
+    void context_lost() { drawing_lost = true; }
+
+    // A new renderer on the restored context. Deleting the old context also drops every handler
+    // the page had on the canvas, so the input listens again after it; the pointer routes by the
+    // new renderer's list.
+    void context_restored() {
+        web_input.reset();
+        pointers.reset();
+        ads_overlay.reset();
+        drawing.reset();
+        drawing = std::make_unique<qs::WebGlRenderer>(canvas, asset_dir);
+        start_drawing();
+        drawing_lost = false;
+    }
+
+    void start_drawing() {
+        ads_overlay = std::make_unique<HouseAdsOverlay>(ads, *drawing, asset_dir);
+        pointers = std::make_unique<PointerRouter>(drawing->list(), game->controls, gestures);
+        web_input = std::make_unique<qs::WebInput>(
+            input, gestures, canvas, [this](qs::PointerPhase phase, int pointer, float x, float y, double time) {
+                glm::vec2 at = drawing->to_reference(x, y);
+                if (phase == qs::PointerPhase::Down) pointers->down(pointer, at, time);
+                else if (phase == qs::PointerPhase::Move) pointers->move(pointer, at, time);
+                else if (phase == qs::PointerPhase::Up) pointers->up(pointer, at, time);
+                else pointers->cancel(pointer);
+            });
     }
 
     qs::WebSystem system;  // first: the log goes to the console from here on
@@ -82,16 +124,18 @@ struct WebGame {
     qs::WebNet net;
     qs::WebShare share;
     qs::WebHaptics haptics;
-    qs::WebGlRenderer drawing;
     std::unique_ptr<qs::Audio> audio;
+    std::unique_ptr<qs::WebGlRenderer> drawing;
     std::unique_ptr<GameScene> game;
-    HouseAdsOverlay ads_overlay;
-    PointerRouter pointers;
-    qs::WebInput web_input;
+    std::unique_ptr<PointerRouter> pointers;
+    std::unique_ptr<HouseAdsOverlay> ads_overlay;
+    std::unique_ptr<qs::WebInput> web_input;
+    bool drawing_lost = false;
     double last_ = 0;
 };
 
-WebGame* running = nullptr;
+WebGame* starting = nullptr;  // from the first tap on; lives as long as the page
+WebGame* running = nullptr;   // once the start's last step is done
 
 void run_frame() {
     try {
@@ -105,16 +149,50 @@ void run_frame() {
 
 extern "C" {
 
-// Starts the game; false (with the reason on the console) when it cannot. A second call does nothing.
-EMSCRIPTEN_KEEPALIVE bool qs_start() {
-    if (running) return true;
+// The first step of the start, inside the page's first tap: the game's audio. False (with the
+// reason on the console) when it cannot; a second call does nothing.
+EMSCRIPTEN_KEEPALIVE bool qs_open_audio() {
+    if (starting) return true;
     try {
-        running = new WebGame();  // lives as long as the page
+        starting = new WebGame();
     } catch (const std::exception& failure) {
         qs::log_error(std::string("quakestone cannot start: ") + failure.what());
         return false;
     }
+    return true;
+}
+
+// One more step of the start, each short enough to keep the page answering: 1 while steps are
+// left, 0 once the game runs (and every call after), -1 when it cannot start (the reason on the
+// console).
+EMSCRIPTEN_KEEPALIVE int qs_start_step() {
+    if (running) return 0;
+    if (!starting) return -1;
+    try {
+        if (!starting->start_step()) return 1;
+    } catch (const std::exception& failure) {
+        qs::log_error(std::string("quakestone cannot start: ") + failure.what());
+        return -1;
+    }
+    running = starting;
     emscripten_set_main_loop(run_frame, 0, false);
+    return 0;
+}
+
+// The page's WebGL context was lost: drawing stops, the game plays on.
+EMSCRIPTEN_KEEPALIVE void qs_context_lost() {
+    if (running) running->context_lost();
+}
+
+// The context is back: true once the game draws again.
+EMSCRIPTEN_KEEPALIVE bool qs_context_restored() {
+    if (!running) return true;
+    try {
+        running->context_restored();
+    } catch (const std::exception& failure) {
+        qs::log_error(std::string("drawing cannot resume: ") + failure.what());
+        return false;
+    }
     return true;
 }
 
@@ -149,8 +227,8 @@ EMSCRIPTEN_KEEPALIVE bool qs_press(const char* control) {
 EMSCRIPTEN_KEEPALIVE void qs_tap(float x, float y) {
     if (!running) return;
     double now = qs::WebInput::now();
-    running->pointers.down(0, {x, y}, now);
-    running->pointers.up(0, {x, y}, now);
+    running->pointers->down(0, {x, y}, now);
+    running->pointers->up(0, {x, y}, now);
 }
 
 // What a player can press now, as JSON: [{"name": NAME, "rect": [x, y, w, h]}, ...] in reference
@@ -159,7 +237,7 @@ EMSCRIPTEN_KEEPALIVE const char* qs_controls_json() {
     static std::string text;
     if (!running) return "";
     nlohmann::json controls = nlohmann::json::array();
-    running->drawing.list().for_each_pressable([&controls](const qs::HitRegion& region) {
+    running->drawing->list().for_each_pressable([&controls](const qs::HitRegion& region) {
         std::string_view name = region.slider ? std::string_view(region.slider->control) : region.control;
         controls.push_back({{"name", name},
                             {"rect", {region.min.x, region.min.y, region.max.x - region.min.x, region.max.y - region.min.y}}});

@@ -3,12 +3,44 @@
 // it; the draw list both renderers replay shows what they built.
 #pragma once
 
+#include <array>
+
 #include "platform/render/color.h"
 #include "platform/scene/transform.h"
 
 namespace layout {
 
 inline constexpr qs::Vec3 screen_centre{540, 960, 0};
+// Where the camera shows the block, and the thin frame that marks it as the tap target.
+namespace block {
+inline constexpr qs::Vec3 centre{540, 753, 0};
+inline constexpr float size = 660, frame_thickness = 8;
+inline constexpr qs::Color frame_color{1, 0.86f, 0.3f, 0.45f};
+}  // namespace block
+
+// The counter under the block: the modifier's picture, its count beneath.
+namespace counter {
+inline constexpr qs::Vec3 centre{540, 1430, 0};
+inline constexpr float size = 110;
+inline constexpr qs::Vec3 count_offset{0, 100, 0};  // from the picture's centre
+inline constexpr float count_width = 400, count_height = 80, count_font = 64;
+}  // namespace counter
+
+// The "+1" that flies from the block to the counter at a break or a kill, and the counter's pop as
+// it lands.
+namespace collect_flight {
+inline constexpr float width = 200, height = 90, font = 72;
+inline constexpr qs::Color color{1, 0.9f, 0.45f, 1};
+inline constexpr float seconds = 0.55f, pop_seconds = 0.18f, pop = 0.35f;
+}  // namespace collect_flight
+
+// The cloud drifting across the sky from off the left edge, above the tutorial's lines.
+namespace cloud {
+inline constexpr qs::Vec3 start{-120, 70, 0};
+inline constexpr float width = 180, height = 90;
+inline constexpr qs::Color color{1, 1, 1, 0.6f};
+}  // namespace cloud
+
 // Pop-ups: over everything, each on a dimming layer over the whole layout.
 inline constexpr qs::Color popup_color{0.12f, 0.09f, 0.07f, 1};  // opaque: what is beneath must not show through
 inline constexpr qs::Color dimming_color{0, 0, 0, 0.6f};
@@ -28,5 +60,64 @@ inline constexpr float line_height = 100, line_font = 40;
 inline constexpr qs::Vec3 close_at{width / 2, -height / 2, 0};  // on the trim's corner
 inline constexpr float close_size = 110;
 }  // namespace won_banner
+
+// The requirements of a locked tool, in a panel below the count where the picker's button sits,
+// the win's card, and the bow's hint and help.
+namespace requirements {
+inline constexpr qs::Vec3 panel_centre{540, 1745, 0};  // below the count, where the modifier controls sit
+inline constexpr float panel_width = 1000, panel_height = 300;
+inline constexpr qs::Vec3 lock_offset{-370, -20, 0};
+inline constexpr float lock_size = 130;
+inline constexpr std::array<float, 3> slot_x{-140, 100, 340};  // from the panel's centre
+inline constexpr float slot_y = -35, slot_frame_size = 170, slot_picture_size = 126;
+inline constexpr float amount_y = 105, amount_font = 56;
+inline constexpr qs::Vec3 won_button_centre{150, 100, 0};  // opposite the settings button
+inline constexpr qs::Vec3 bow_tut_centre{540, 1250, 0};
+// The bow's help, above the picker's button, while the bow is in front and usable.
+inline constexpr qs::Vec3 bow_help_centre{900, 1690, 0};
+inline constexpr float bow_help_size = 110;
+inline constexpr qs::Color panel_colour{0.05f, 0.06f, 0.09f, 0.8f};
+}  // namespace requirements
+
+// The picker of what to mine.
+namespace picker {
+// The panel rests below the screen with only its top edge and its handle, the modifier button,
+// showing under the count; open, it covers the lower half from just below the block.
+inline constexpr float panel_width = 1080, panel_height = 1080;
+inline constexpr qs::Vec3 panel_closed_centre{540, 1800 + panel_height / 2, 0};
+inline constexpr qs::Vec3 button_offset{0, -panel_height / 2 + 65, 0};  // from the panel's centre
+inline constexpr float button_width = 360, button_height = 110, arrow_size = 84;
+inline constexpr int columns = 6;
+inline constexpr float cell = 170, entry_size = 130, slot_size = 160;
+inline constexpr float first_row_y = -panel_height / 2 + 280;  // from the panel's centre
+inline constexpr qs::Vec3 title_offset{0, -panel_height / 2 + 165, 0};
+inline constexpr qs::Vec3 counter_hint_centre{190, 1865, 0};  // beside the modifier button
+inline constexpr qs::Vec3 tool_hint_centre{540, 1280, 0};      // under the tool in front, above the count
+inline constexpr float hint_size = 180;
+
+inline constexpr qs::Color panel_color{0.08f, 0.09f, 0.13f, 0.95f};
+inline constexpr qs::Color button_color{0.24f, 0.29f, 0.4f, 1};
+inline constexpr qs::Color hint_color{1, 0.86f, 0.3f, 1};
+}  // namespace picker
+
+// The settings panel and its entries.
+namespace settings {
+// The panel hangs above the screen on its root and slides down by `open_offset` to open: shut, its
+// local position is (0, 0, 0), wholly above the top edge.
+inline constexpr qs::Vec3 menu_root{540, -960, 0};
+inline constexpr qs::Vec3 open_offset{0, 1900, 0};
+inline constexpr float panel_width = 1000, panel_height = 1500;
+inline constexpr qs::Color panel_color{0.16f, 0.12f, 0.09f, 1};  // opaque: the hints below must not show through
+inline constexpr qs::Color handle_color{124 / 255.0f, 93 / 255.0f, 38 / 255.0f, 1};
+
+// The entries down the panel, from its centre; every row is an entry's height and a gap apart.
+inline constexpr float entry_width = 700, entry_height = 95, entry_font = 44;
+inline constexpr float tutorial_y = -320, switch_textures_y = -200, reset_y = -80, reset_modifiers_y = 40,
+                       credits_y = 160, share_y = 280, exit_y = 400, promotion_y = 570;
+// The pop-ups, over everything, each on a dimming layer over the whole layout.
+inline constexpr float confirm_width = 860, confirm_height = 520;
+inline constexpr qs::Vec3 confirm_text_at{0, -110, 0}, yes_at{-200, 140, 0}, no_at{200, 140, 0};
+inline constexpr float answer_width = 320, answer_height = 110;
+}  // namespace settings
 
 }  // namespace layout

@@ -16,30 +16,14 @@
 #include "platform/render/ui.h"
 #include "scene/game_scene.h"
 #include "scene/interface_builder.h"
+#include "scene/layout.h"
 #include "scene/modifier_values.h"
 #include "tools/block_type.h"
 #include "tools/head_type.h"
 
 namespace {
 
-// The layout, in reference pixels (1080 x 1920, y down); a position is an element's centre. The
-// panel rests below the screen with only its top edge and its handle, the modifier button, showing
-// under the count; open, it covers the lower half from just below the block.
-constexpr float panel_width = 1080, panel_height = 1080;
-constexpr qs::Vec3 panel_closed_centre{540, 1800 + panel_height / 2, 0};
-constexpr qs::Vec3 button_offset{0, -panel_height / 2 + 65, 0};  // from the panel's centre
-constexpr float button_width = 360, button_height = 110, arrow_size = 84;
-constexpr int columns = 6;
-constexpr float cell = 170, entry_size = 130, slot_size = 160;
-constexpr float first_row_y = -panel_height / 2 + 280;  // from the panel's centre
-constexpr qs::Vec3 title_offset{0, -panel_height / 2 + 165, 0};
-constexpr qs::Vec3 counter_hint_centre{190, 1865, 0};  // beside the modifier button
-constexpr qs::Vec3 tool_hint_centre{540, 1280, 0};      // under the tool in front, above the count
-constexpr float hint_size = 180;
-
-constexpr qs::Color panel_color{0.08f, 0.09f, 0.13f, 0.95f};
-constexpr qs::Color button_color{0.24f, 0.29f, 0.4f, 1};
-constexpr qs::Color hint_color{1, 0.86f, 0.3f, 1};
+using namespace layout::picker;
 
 // Makes `object` an interface element of the given size, centred at `world`.
 qs::SceneObject& place(GameScene& game, qs::SceneObject& object, qs::Vec3 world, float width, float height) {

@@ -12,6 +12,8 @@
 #include "platform/resources/resources.h"
 #include "scene/game_scene.h"
 #include "scene/interface_builder.h"
+#include "scene/layout.h"
+#include "scene/presentation/collect_flight.h"
 #include "scene/presentation/target_display.h"
 #include "scene/presentation/tool_display.h"
 
@@ -21,16 +23,6 @@ constexpr float target_scale = 4.5f;   // the block is drawn this many times a t
 constexpr float backdrop_distance = 40;  // from the camera: far behind everything else
 constexpr float backdrop_scale = 2.5f;   // its 1080 x 1920 pixels then fill the view at that distance
 constexpr float lock_scale = 1.6f;
-
-// The layout, in reference pixels (1080 x 1920, y down); a position is an element's centre.
-constexpr qs::Vec3 counter_centre{540, 1430, 0};
-constexpr float counter_size = 110;
-constexpr qs::Vec3 count_offset{0, 100, 0};  // under the counter's picture
-constexpr float count_width = 400, count_height = 80, count_font = 64;
-// Where the camera shows the block, and the thin frame that marks it as the tap target.
-constexpr qs::Vec3 block_centre{540, 753, 0};
-constexpr float block_size = 660, frame_thickness = 8;
-constexpr qs::Color frame_color{1, 0.86f, 0.3f, 0.45f};
 
 qs::SpriteRenderer& world_sprite(qs::Scene& scene, const char* name, qs::SceneObject* parent, float scale) {
     qs::SceneObject& object = scene.create(name, parent);
@@ -59,19 +51,33 @@ void build_backdrop(qs::Scene& scene, const SceneValues& values) {
 // The block itself is what a player taps in tap-to-mine mode: a control over where it is drawn,
 // marked by a thin frame while the mode is on.
 void build_click_mine_target(GameScene& game) {
+    using namespace layout::block;
     InterfaceBuilder ui(game);
-    qs::SceneObject& target = ui.element("ClickMineTarget", nullptr, block_centre, block_size, block_size);
+    qs::SceneObject& target = ui.element("ClickMineTarget", nullptr, centre, size, size);
     target.set_active(false);
     game.scene.add<qs::UiButton>(target).control = "click_mine";
     game.named_objects.push_back(&target);
     game.click_mine_target = &target;
-    const float edge = block_size / 2 - frame_thickness / 2;
+    const float edge = size / 2 - frame_thickness / 2;
     const qs::Vec3 edges[4] = {{0, -edge, 0}, {0, edge, 0}, {-edge, 0, 0}, {edge, 0, 0}};
     for (int i = 0; i < 4; ++i) {
         bool across = i < 2;
-        ui.panel("Frame", &target, edges[i], across ? block_size : frame_thickness, across ? frame_thickness : block_size,
-                 frame_color);
+        ui.panel("Frame", &target, edges[i], across ? size : frame_thickness, across ? frame_thickness : size, frame_color);
     }
+}
+
+// The "+1" of a break or a kill, over the world and under the interface drawn later.
+void build_collect_flight(GameScene& game, const TargetDisplay& display, qs::UiRect& counter) {
+    using namespace layout::collect_flight;
+    InterfaceBuilder ui(game);
+    qs::SceneObject& label = ui.element("PlusOne", nullptr, layout::block::centre, width, height);
+    auto& text = game.scene.add<qs::UiText>(label);
+    text.text = "+1";
+    text.font_size = font;
+    auto& flight = game.scene.add<CollectFlight>(label);
+    flight.display = &display;
+    flight.text = &text;
+    flight.counter = &counter;
 }
 
 }  // namespace
@@ -105,17 +111,18 @@ void build_presentation(GameScene& game, const SceneValues& values) {
 
     // The counter under the block: the modifier's picture, its count beneath.
     qs::SceneObject& counter = *game.modifiers->ModifierUICounter;
-    counter.transform().set_position(counter_centre);
+    counter.transform().set_position(layout::counter::centre);
     auto& rect = scene.add<qs::UiRect>(counter);
-    rect.width = rect.height = counter_size;
+    rect.width = rect.height = layout::counter::size;
     if (qs::SceneObject* count = counter.child(0)) {
-        count->transform().set_local_position(count_offset);
+        count->transform().set_local_position(layout::counter::count_offset);
         auto& count_rect = scene.add<qs::UiRect>(*count);
-        count_rect.width = count_width;
-        count_rect.height = count_height;
-        count->get<qs::UiText>()->font_size = count_font;
+        count_rect.width = layout::counter::count_width;
+        count_rect.height = layout::counter::count_height;
+        count->get<qs::UiText>()->font_size = layout::counter::count_font;
     }
     build_click_mine_target(game);
+    build_collect_flight(game, display, rect);
 }
 
 void build_start_cover(GameScene& game) {

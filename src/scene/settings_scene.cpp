@@ -25,23 +25,8 @@
 
 namespace {
 
-// The panel hangs above the screen on its root and slides down by `open_offset` to open: shut, its
-// local position is (0, 0, 0), wholly above the top edge.
-const qs::Vec3 menu_root{540, -960, 0};
-const qs::Vec3 open_offset{0, 1900, 0};
-constexpr float panel_width = 1000, panel_height = 1500;
-constexpr qs::Color panel_color{0.16f, 0.12f, 0.09f, 1};  // opaque: the hints below must not show through
-constexpr qs::Color handle_color{124 / 255.0f, 93 / 255.0f, 38 / 255.0f, 1};
+using namespace layout::settings;
 using layout::dimming_color, layout::popup_color;
-
-// The entries down the panel, from its centre; every row is an entry's height and a gap apart.
-constexpr float entry_width = 700, entry_height = 95, entry_font = 44;
-constexpr float tutorial_y = -320, switch_textures_y = -200, reset_y = -80, reset_modifiers_y = 40,
-                credits_y = 160, share_y = 280, exit_y = 400, promotion_y = 570;
-// The pop-ups, over everything, each on a dimming layer over the whole layout.
-constexpr float confirm_width = 860, confirm_height = 520;
-const qs::Vec3 confirm_text_at{0, -110, 0}, yes_at{-200, 140, 0}, no_at{200, 140, 0};
-constexpr float answer_width = 320, answer_height = 110;
 
 // The sensitivity slider: at 1 the shake threshold is the scene's; its range keeps the threshold
 // above 0 for the scene's threshold of 0.25.
@@ -265,7 +250,8 @@ void build_hints(InterfaceBuilder& ui, Lang& lang) {
 }
 
 void build_decorations(InterfaceBuilder& ui) {
-    qs::UiImage& cloud = ui.panel("cloud", nullptr, {-120, 330, 0}, 180, 90, qs::Color{1, 1, 1, 0.6f});
+    qs::UiImage& cloud = ui.panel("cloud", nullptr, layout::cloud::start, layout::cloud::width, layout::cloud::height,
+                                  layout::cloud::color);
     cloud.sprite = ui.picture("cloud");
     auto& flight = ui.scene.add<plane>(cloud.object());
     flight.speed = 60;

@@ -7,24 +7,13 @@
 #include "platform/render/ui.h"
 #include "progression/uneed.h"
 #include "scene/interface_builder.h"
+#include "scene/layout.h"
 #include "scene/shown_with_tool.h"
 
 namespace {
 
-// The layout, in reference pixels (1080 x 1920, y down); a position is an element's centre.
-constexpr qs::Vec3 panel_centre{540, 1745, 0};  // below the count, where the modifier controls sit
-constexpr float panel_width = 1000, panel_height = 300;
-constexpr qs::Vec3 lock_offset{-370, -20, 0};
-constexpr float lock_size = 130;
-constexpr std::array<float, 3> slot_x{-140, 100, 340};  // from the panel's centre
-constexpr float slot_y = -35, slot_frame_size = 170, slot_picture_size = 126;
-constexpr float amount_y = 105, amount_font = 56;
-constexpr qs::Vec3 won_button_centre{150, 100, 0};  // opposite the settings button
-constexpr qs::Vec3 bow_tut_centre{540, 1250, 0};
-// The bow's help, above the picker's button, while the bow is in front and usable.
-constexpr qs::Vec3 bow_help_centre{900, 1690, 0};
-constexpr float bow_help_size = 110;
-constexpr qs::Color panel_colour{0.05f, 0.06f, 0.09f, 0.8f};
+using namespace layout::requirements;
+
 constexpr qs::Color cleared_slot{1, 1, 1, 0};  // see-through white, as the check leaves an empty slot
 
 void build_requirements_panel(InterfaceBuilder& ui, uneed& panel) {

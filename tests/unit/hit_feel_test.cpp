@@ -1,6 +1,7 @@
 // How a hit feels and looks: a buzz per swing and a stronger one per break, the camera's punch that
 // leaves its line of sight alone, the ring's pictures moved while its tools stay put, and a locked
-// tool's block greyed under its lock with no place hint.
+// tool's block greyed under its lock with no place hint, and the "+1" of a break flying to the
+// counter, which pops as it lands.
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
@@ -9,6 +10,7 @@
 #include "core/tool_type.h"
 #include "modifiers/modifier_manager.h"
 #include "platform/haptics/recorded_haptics.h"
+#include "platform/render/ui.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/ui_text.h"
 #include "support/scenario.h"
@@ -47,18 +49,29 @@ TEST(HitFeel, TheCameraPunchesAlongItsLineOfSightAndComesBackToWhereItStood) {
     EXPECT_LT(glm::distance(camera.position(), stood), 1e-4f);
 }
 
+// Where the tool in front's picture is seen from its ring point, across the camera's view; the
+// tool itself, which the game reads, stands five units before the camera as the game puts it.
+float drawn_aside(Scenario& game, toolr which) {
+    const qs::Transform& camera = *GameManager::I()->mainCameraT;
+    for (_ToolType* tool : game.runner().scene().find_all<_ToolType>()) {
+        if (tool->iTool != which) continue;
+        const qs::Transform& held = tool->object().transform();
+        EXPECT_LT(glm::distance(held.position(), camera.position() + camera.forward() * 5.0f), 1e-3f);
+        qs::Vec3 picture = held.inverse_transform_point(tool->object().find_child("tool")->transform().position());
+        return glm::length(qs::Vec3(picture.x, picture.y, 0));
+    }
+    return 0;
+}
+
 TEST(HitFeel, TheToolInFrontIsDrawnAsideWhileTheToolItselfStaysOnItsRingPoint) {
     Scenario game;
     game.run(jerks(2));
-    const qs::Transform& camera = *GameManager::I()->mainCameraT;
-    for (_ToolType* tool : game.runner().scene().find_all<_ToolType>()) {
-        if (tool->iTool != toolr::pickaxe) continue;
-        const qs::Transform& held = tool->object().transform();
-        // The game's camera stands five units behind the tool, facing the way it faces.
-        EXPECT_LT(glm::distance(held.position(), camera.position() + camera.forward() * 5.0f), 1e-3f);
-        qs::Vec3 picture = held.inverse_transform_point(tool->object().find_child("tool")->transform().position());
-        EXPECT_GT(glm::length(qs::Vec3(picture.x, picture.y, 0)), 0.5f);
-    }
+    EXPECT_GT(drawn_aside(game, toolr::pickaxe), 0.5f);
+    // The bow puts its picture back at rest after a shot: it is drawn aside again.
+    game.run("pref int grass_dirt 12\npref int grass_sand 5\npref int creper 5\npref int Won 2\n" + swipes("left", 1) +
+             "longtap start\nwait 1\nlongtap end\nframes 5\n");
+    ASSERT_EQ(GameManager::I()->ActiveTool, toolr::bow);
+    EXPECT_GT(drawn_aside(game, toolr::bow), 0.5f);
 }
 
 TEST(HitFeel, ALockedToolsBlockIsGreyedUnderItsLockAndThePlaceHintIsHidden) {
@@ -72,6 +85,35 @@ TEST(HitFeel, ALockedToolsBlockIsGreyedUnderItsLockAndThePlaceHintIsHidden) {
     game.run(swipes("right", 2));  // back to the pickaxe, never locked
     EXPECT_EQ(renderer(game, "Target").color.r, 1.0f);
     EXPECT_EQ(renderer(game, "Lock").color.a, 0.0f);
+}
+
+TEST(HitFeel, ABreaksPlusOneFliesFromTheBlockToTheCounterWhichPopsAsItLands) {
+    Scenario game;
+    qs::Scene& scene = game.runner().scene();
+    const qs::UiText& plus = *scene.find("PlusOne")->get<qs::UiText>();
+    const qs::UiRect& counter = *ModifierManager::I()->ModifierUICounter->get<qs::UiRect>();
+    const float counter_size = counter.width;
+    game.run(jerks(3));
+    EXPECT_EQ(plus.color.a, 0.0f);  // nothing collected yet
+    game.run(jerks(1));  // the fourth collects cobblestone
+    float widest = counter_size, lowest_seen = -1e9f, faded_y = 0;
+    bool seen = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        game.run("frames 1");
+        widest = std::max(widest, counter.width);
+        if (plus.color.a > 0.5f) {
+            seen = true;
+            lowest_seen = std::max(lowest_seen, plus.object().transform().position().y);
+        }
+        faded_y = plus.object().transform().position().y;
+    }
+    EXPECT_TRUE(seen);
+    // Seen on its way down past the block's lower edge, and landed on the counter, which popped.
+    EXPECT_GT(lowest_seen, 1100.0f);
+    EXPECT_EQ(faded_y, ModifierManager::I()->ModifierUICounter->transform().position().y);
+    EXPECT_GT(widest, counter_size * 1.2f);
+    EXPECT_EQ(plus.color.a, 0.0f);
+    EXPECT_EQ(counter.width, counter_size);
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 // Every screen a player meets, as the draw list both renderers replay shows it on a 9:16 phone and a
 // tall one: no two texts or controls a player sees overlap unless a pop-up's dimming layer lies
-// between them, and the block in front shows almost whole past the tool held beside it.
+// between them; every seen text's own colour keeps a contrast ratio of 4.5 (the WCAG figure for
+// text) against the pixels of the pictures and panels behind it, even without its outline; and the
+// block in front shows almost whole past the tool held beside it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <optional>
 #include <memory>
 #include <stb_image.h>
 #include <string>
@@ -140,9 +144,48 @@ public:
         return double(shown) / samples;
     }
 
+    // The lowest contrast ratio of a seen text's own colour against what is drawn behind it (the
+    // pictures and panels under it, without its outline), averaged over its box, as WCAG measures it.
+    struct Contrast {
+        double ratio = 1e9;
+        std::string where;
+    };
+    Contrast lowest_text_contrast() {
+        Contrast lowest;
+        for (const qs::TextPlace& text : list_.texts()) {
+            if (covered(text)) continue;
+            const qs::Color fill = list_.quads()[text.first_quad].color;
+            glm::vec3 behind(0);
+            int samples = 0;
+            for (int i = 0; i < 16; ++i)
+                for (int j = 0; j < 4; ++j, ++samples) {
+                    glm::vec2 at = text.min + (text.max - text.min) * glm::vec2((float(i) + 0.5f) / 16, (float(j) + 0.5f) / 4);
+                    glm::vec3 seen(0);
+                    for (std::size_t k = 0; k < text.first_quad; ++k) {
+                        if (list_.quads()[k].texture.kind == qs::DrawTexture::Kind::Font) continue;
+                        if (std::optional<glm::vec4> c = colour_at(list_.quads()[k], at))
+                            seen = glm::vec3(*c) * c->a + seen * (1 - c->a);
+                    }
+                    behind += seen;
+                }
+            behind /= float(samples);
+            double a = luminance({fill.r, fill.g, fill.b}), b = luminance(behind);
+            double ratio = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+            if (ratio < lowest.ratio)
+                lowest = {ratio, Box{text.min, text.max, "text"}.described()};
+        }
+        return lowest;
+    }
+
 private:
-    // A text under an opaque panel or picture drawn after it is not seen.
+    static double luminance(glm::vec3 srgb) {
+        auto linear = [](float c) { return c <= 0.04045f ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(srgb.r) + 0.7152 * linear(srgb.g) + 0.0722 * linear(srgb.b);
+    }
+
+    // A text wholly faded out, or under an opaque panel or picture drawn after it, is not seen.
     bool covered(const qs::TextPlace& text) {
+        if (list_.quads()[text.first_quad].color.a < 0.1f) return true;
         glm::vec2 middle = (text.min + text.max) / 2.0f;
         for (std::size_t k = text.first_quad; k < list_.quads().size(); ++k)
             if (list_.quads()[k].color.a > 0.9f && opaque_at(list_.quads()[k], middle)) return true;
@@ -162,39 +205,49 @@ private:
     // Whether a quad covers a point with an opaque pixel (a sprite's by its alpha).
     bool opaque_at(const qs::DrawQuad& quad, glm::vec2 at) {
         if (quad.texture.kind == qs::DrawTexture::Kind::Font || quad.color.a < 0.5f) return false;
-        glm::vec2 origin = quad.corners[0], across = quad.corners[1] - origin, down = quad.corners[3] - origin;
-        float det = across.x * down.y - across.y * down.x;
-        if (std::abs(det) < 1e-6f) return false;
-        glm::vec2 d = at - origin;
-        float s = (d.x * down.y - d.y * down.x) / det, t = (across.x * d.y - across.y * d.x) / det;
-        if (s < 0 || s > 1 || t < 0 || t > 1) return false;
-        if (quad.texture.kind != qs::DrawTexture::Kind::Sprite || !quad.texture.sprite) return true;
-        glm::vec2 uv = quad.uv[0] + (quad.uv[1] - quad.uv[0]) * s + (quad.uv[3] - quad.uv[0]) * t;
-        const Alpha& alpha = alpha_of(*quad.texture.sprite);
-        if (alpha.width == 0) return true;
-        int x = std::clamp(int(uv.x * float(alpha.width)), 0, alpha.width - 1);
-        int y = std::clamp(int(uv.y * float(alpha.height)), 0, alpha.height - 1);
-        return alpha.values[std::size_t(y * alpha.width + x)] > 127;
+        std::optional<glm::vec4> colour = colour_at(quad, at);
+        return colour && colour->a > 0.5f;
     }
 
-    struct Alpha {
+    // The colour a quad lays on a point, its alpha included; none off the quad. A picture file
+    // (the ads' overlay) counts as opaque mid grey.
+    std::optional<glm::vec4> colour_at(const qs::DrawQuad& quad, glm::vec2 at) {
+        glm::vec2 origin = quad.corners[0], across = quad.corners[1] - origin, down = quad.corners[3] - origin;
+        float det = across.x * down.y - across.y * down.x;
+        if (std::abs(det) < 1e-6f) return std::nullopt;
+        glm::vec2 d = at - origin;
+        float s = (d.x * down.y - d.y * down.x) / det, t = (across.x * d.y - across.y * d.x) / det;
+        if (s < 0 || s > 1 || t < 0 || t > 1) return std::nullopt;
+        const glm::vec4 tint(quad.color.r, quad.color.g, quad.color.b, quad.color.a);
+        if (quad.texture.kind == qs::DrawTexture::Kind::File) return glm::vec4(0.5f, 0.5f, 0.5f, 1);
+        if (quad.texture.kind != qs::DrawTexture::Kind::Sprite || !quad.texture.sprite) return tint;
+        glm::vec2 uv = quad.uv[0] + (quad.uv[1] - quad.uv[0]) * s + (quad.uv[3] - quad.uv[0]) * t;
+        const Picture& picture = picture_of(*quad.texture.sprite);
+        if (picture.width == 0) return tint;
+        int x = std::clamp(int(uv.x * float(picture.width)), 0, picture.width - 1);
+        int y = std::clamp(int(uv.y * float(picture.height)), 0, picture.height - 1);
+        const unsigned char* pixel = &picture.rgba[std::size_t(y * picture.width + x) * 4];
+        return tint * glm::vec4(pixel[0], pixel[1], pixel[2], pixel[3]) / 255.0f;
+    }
+
+    struct Picture {
         int width = 0, height = 0;
-        std::vector<unsigned char> values;
+        std::vector<unsigned char> rgba;
     };
-    const Alpha& alpha_of(const qs::Sprite& sprite) {
-        auto [place, added] = alphas_.try_emplace(sprite.path);
+    const Picture& picture_of(const qs::Sprite& sprite) {
+        auto [place, added] = pictures_.try_emplace(sprite.path);
         if (!added) return place->second;
         int channels = 0;
-        Alpha& alpha = place->second;
-        if (stbi_uc* pixels = stbi_load(sprite.path.c_str(), &alpha.width, &alpha.height, &channels, 4)) {
-            for (int k = 0; k < alpha.width * alpha.height; ++k) alpha.values.push_back(pixels[k * 4 + 3]);
+        Picture& picture = place->second;
+        if (stbi_uc* pixels = stbi_load(sprite.path.c_str(), &picture.width, &picture.height, &channels, 4)) {
+            picture.rgba.assign(pixels, pixels + std::size_t(picture.width * picture.height) * 4);
             stbi_image_free(pixels);
         }
-        return alpha;
+        return picture;
     }
 
     qs::DrawList list_;
-    std::map<std::string, Alpha> alphas_;
+    std::map<std::string, Picture> pictures_;
 };
 
 class ScreenCheck : public ::testing::Test {
@@ -205,7 +258,7 @@ protected:
 };
 qs::FontAtlas* ScreenCheck::atlas = nullptr;
 
-TEST_F(ScreenCheck, NothingASeenTextOrControlOverlapsAndTheBlockInFrontShowsAlmostWhole) {
+TEST_F(ScreenCheck, SeenTextsAndControlsDoNotOverlapTextsContrastAndTheBlockInFrontShowsAlmostWhole) {
     struct Shape {
         float width, height;
     };
@@ -217,6 +270,8 @@ TEST_F(ScreenCheck, NothingASeenTextOrControlOverlapsAndTheBlockInFrontShowsAlmo
             std::string where = std::string(state.name) + " at " + std::to_string(int(shape.width)) + " x " +
                                 std::to_string(int(shape.height)) + " (" + game.dump()["active_tool"].get<std::string>() + ")";
             for (const std::string& overlap : seen.overlaps()) ADD_FAILURE() << where << ": " << overlap;
+            SeenScreen::Contrast contrast = seen.lowest_text_contrast();
+            EXPECT_GE(contrast.ratio, 4.5) << where << ": " << contrast.where;
             if (!state.block_in_front_checked) continue;
             auto display = game.runner().scene().find_first<TargetDisplay>();
             ASSERT_TRUE(display);

@@ -9,16 +9,18 @@ const { execFileSync } = require("node:child_process");
 const { chromium } = require("playwright-core");
 
 const consent_key = "quakestone-house-ads.consent";
+const gravity = 9.80665;
 
-// A fresh browser profile showing a phone of `viewport` CSS pixels; close() takes it all away.
-async function open_phone(viewport = { width: 390, height: 844 }) {
+// A fresh browser profile showing a phone of `viewport` CSS pixels at that many device pixels to
+// one; close() takes it all away.
+async function open_phone(viewport = { width: 390, height: 844 }, ratio = 1) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), "quakestone-chromium-"));
     const args = ["--disable-gpu", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-first-run",
                   "--disable-background-networking", "--disable-component-update", "--disable-sync"];
     if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
     const context = await chromium.launchPersistentContext(profile, {
         executablePath: execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim(),
-        headless: true, args, viewport, deviceScaleFactor: 1, hasTouch: true, isMobile: true,
+        headless: true, args, viewport, deviceScaleFactor: ratio, hasTouch: true, isMobile: true,
     });
     const page = context.pages()[0] || (await context.newPage());
     const problems = [];
@@ -30,13 +32,17 @@ async function open_phone(viewport = { width: 390, height: 844 }) {
     return { context, page, problems, close };
 }
 
+async function wait_for_tap_to_play(page) {
+    await page.waitForFunction(() => document.getElementById("tap-title").textContent === "Tap to play",
+                               null, { timeout: 60000 });
+}
+
 // Opens the game at `url` on a store whose only value is the answered ads' consent, taps the first
 // screen and waits past the start-up cover.
 async function open_game(page, url) {
     await page.goto(url);
     await page.evaluate((key) => localStorage.setItem(key, "personalised"), consent_key);
-    await page.waitForFunction(() => document.getElementById("tap-title").textContent === "Tap to play",
-                               null, { timeout: 60000 });
+    await wait_for_tap_to_play(page);
     await page.tap("#tap");
     await page.waitForFunction(() => window.quakestone.state() !== null);
     await page.waitForTimeout(1500);
@@ -83,4 +89,15 @@ async function drag(page, from, to, steps = 5) {
     await cdp.detach();
 }
 
-module.exports = { open_phone, open_game, to_page, controls, middle_of, touch, drag };
+// The phone lying flat, then one brisk jerk along its long side, in the browser's units and signs.
+async function jerk(page) {
+    const motion = (y) => page.evaluate(([y, z]) => window.dispatchEvent(new DeviceMotionEvent("devicemotion", {
+        accelerationIncludingGravity: { x: 0, y, z }, interval: 16 })), [y, gravity]);
+    await motion(0.5 * gravity);
+    await page.waitForTimeout(60);
+    await motion(0);
+    await page.waitForTimeout(240);
+}
+
+module.exports = { consent_key, open_phone, wait_for_tap_to_play, open_game, to_page, controls, middle_of, touch, drag,
+                   jerk };

@@ -3,8 +3,8 @@ const http = require("node:http");
 const fs = require("node:fs");
 const path = require("node:path");
 
-const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
-                ".data": "application/octet-stream" };
+const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
+                ".data": "application/octet-stream", ".png": "image/png", ".webmanifest": "application/manifest+json" };
 
 function serve_folder(folder) {
     const root = path.resolve(folder);

@@ -10,6 +10,7 @@
 #include <emscripten/html5.h>
 #include <stb_image.h>
 
+#include "platform/render/backing_store.h"
 #include "platform/render/picture.h"
 #include "platform/render/ui.h"
 #include "platform/scene/scene.h"
@@ -160,7 +161,7 @@ unsigned WebGlRenderer::texture(const DrawTexture& what) {
 void WebGlRenderer::update_viewport() {
     double css_width = 0, css_height = 0;
     emscripten_get_element_css_size(canvas_, &css_width, &css_height);
-    double ratio = emscripten_get_device_pixel_ratio();
+    double ratio = backing_store_ratio(css_width, css_height, emscripten_get_device_pixel_ratio());
     int width = std::max(1, int(std::lround(css_width * ratio))), height = std::max(1, int(std::lround(css_height * ratio)));
     if (width != canvas_width_ || height != canvas_height_) emscripten_set_canvas_element_size(canvas_, width, height);
     emscripten_get_canvas_element_size(canvas_, &canvas_width_, &canvas_height_);

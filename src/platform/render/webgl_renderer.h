@@ -1,8 +1,9 @@
 // Draws a scene with WebGL on a page's canvas by replaying the frame's draw list (draw_list.h), as
 // the desktop's renderer does: the bars, the world from the main camera, the interface scaled from
 // the reference layout to the canvas, letterboxed. It draws what the scene holds and changes nothing
-// in it. The canvas is kept at its CSS size times the device's pixel ratio. Pictures are decoded on
-// first use and kept, so a steady frame allocates nothing.
+// in it. The canvas is kept at its CSS size times the device's pixel ratio, capped as
+// backing_store.h says. Pictures are decoded on first use and kept, so a steady frame allocates
+// nothing.
 #pragma once
 
 #include <memory>

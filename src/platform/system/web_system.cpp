@@ -1,5 +1,6 @@
-// Implements: language, links in a new tab, wake lock, console log, in a few lines of page script.
-// Does not: quit (a page cannot close its own tab) or remember the wake lock across tab switches.
+// Implements: language, links in a new tab, wake lock (taken again when the tab is shown again, as
+// the browser drops it whenever the tab is hidden), console log, in a few lines of page script.
+// Does not: quit (a page cannot close its own tab).
 #include "platform/system/web_system.h"
 
 #include <emscripten/emscripten.h>
@@ -25,12 +26,22 @@ EM_JS(void, open_in_new_tab, (const char* url, int size), {
 
 EM_JS(void, hold_wake_lock, (bool on), {
     if (!navigator.wakeLock) return;
+    Module.keepScreenOn = on;
     if (!on) {
         if (Module.wakeLock) Module.wakeLock.release();
         Module.wakeLock = null;
         return;
     }
-    navigator.wakeLock.request("screen").then(function(lock) { Module.wakeLock = lock; }, function() {});
+    var take = function() {
+        navigator.wakeLock.request("screen").then(function(lock) { Module.wakeLock = lock; }, function() {});
+    };
+    if (!Module.wakeLockReturns) {
+        Module.wakeLockReturns = true;
+        document.addEventListener("visibilitychange", function() {
+            if (document.visibilityState === "visible" && Module.keepScreenOn) take();
+        });
+    }
+    take();
 });
 
 }  // namespace

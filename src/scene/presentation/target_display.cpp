@@ -73,6 +73,7 @@ void TargetDisplay::on_start() {
               [](const qs::Sprite* a, const qs::Sprite* b) { return a->name < b->name; });
     if (target) base_scale_ = target->object().transform().local_scale();
     debris_.hold(pieces);
+    unlock_ = scene().find_first<uneed>().get();
     start_routine("follow", follow());
 }
 
@@ -87,8 +88,7 @@ void TargetDisplay::refresh(float seconds) {
     GameManager& game = *GameManager::I();
     ModifierManager& modifiers = *ModifierManager::I();
     const bool mob = modifiers.ActieveHead != headr::nothing;
-    auto unlock = scene().find_first<uneed>();
-    const bool locked = unlock && unlock->uneedobject && unlock->uneedobject->active_self();
+    const bool locked = unlock_ && unlock_->uneedobject && unlock_->uneedobject->active_self();
     if (target) {
         target->sprite = mob ? modifiers.HeadSpriteData.GetHeadSprite(modifiers.ActieveHead)
                              : modifiers.BlockSpriteData.GetBlockSprite(modifiers.ActieveBlock);
@@ -157,6 +157,7 @@ void TargetDisplay::react(bool mob, bool locked) {
 }
 
 void TargetDisplay::broke(bool mob) {
+    ++breaks_;
     hit_stop_left_ = hit_stop_frames;
     since_punch_ = 0;
     if (qs::Haptics* haptics = services().haptics) haptics->pulse(break_pulse_strength, break_pulse_seconds);

@@ -34,6 +34,7 @@ public:
     float punch = 0.6f;                    // world units the camera jumps towards the block on a break
 
     bool holding() const { return hit_stop_left_ > 0; }  // the hit-stop holds every motion of the hit
+    int breaks() const { return breaks_; }                // breaks and kills shown so far
 
 protected:
     void on_enable() override;
@@ -51,6 +52,7 @@ private:
     void punch_camera(float seconds);
     void show_place_hint(bool can_place);
 
+    const class uneed* unlock_ = nullptr;  // found once: a search of the scene each frame costs
     std::vector<const qs::Sprite*> crack_stages_;  // crack_1 ... crack_5
     std::array<std::array<const qs::Sprite*, 3>, enum_count<blockr>()> bits_{};  // per block
     const qs::Sprite* puff_ = nullptr;
@@ -69,4 +71,5 @@ private:
     qs::Vec3 punched_{0, 0, 0};   // what the punch added to the camera's position
     bool hit_mob_ = false;
     int hit_stop_left_ = 0;
+    int breaks_ = 0;
 };

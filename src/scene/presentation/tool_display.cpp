@@ -20,6 +20,7 @@ namespace {
 constexpr float swing_pulse_strength = 0.35f;
 constexpr float swing_pulse_seconds = 0.03f;
 constexpr const char* trembling = "bowShake";  // the drawn bow's own shake of its picture
+constexpr float settle_seconds = 0.1f;          // a swing's last pose is shown a few frames on
 }  // namespace
 
 void ToolDisplay::on_enable() {
@@ -37,6 +38,7 @@ void ToolDisplay::on_start() {
         qs::SpriteRenderer* renderer = picture ? picture->get<qs::SpriteRenderer>() : nullptr;
         if (renderer) tools_.push_back({tool, &picture->transform(), renderer, PrefKeys::unlocked(tool->iTool)});
     }
+    if (auto pivot = scene().find_first<RotatePoint>()) pivot_ = &pivot->object().transform();
     start_routine("follow", follow());
 }
 
@@ -44,11 +46,37 @@ qs::Routine ToolDisplay::follow() {
     for (;;) {
         co_await qs::end_of_frame();
         GameManager* game = GameManager::I();
-        auto pivot = scene().find_first<RotatePoint>();
-        if (!game || !game->mainCameraT || !pivot) continue;
+        if (!game || !game->mainCameraT || !pivot_) continue;
         if (!target || !target->holding()) swing_t_ += float(scene().frame_time());
-        for (Shown& shown : tools_) show(shown, *game->mainCameraT, pivot->object().transform().position());
+        if (still(*game->mainCameraT)) continue;
+        for (Shown& shown : tools_) show(shown, *game->mainCameraT, pivot_->position());
     }
+}
+
+// Whether nothing the pictures follow has changed since they were last shown: no swing or tremble
+// running or just ended, the camera and the ring where they were, no picture moved by its tool (the
+// bow puts its own back at rest after a shot), no lock changed. One tool's lock
+// is read a frame, round the ring, so an unlock or a reset shows within a few frames.
+bool ToolDisplay::still(const qs::Transform& camera) {
+    const bool trembling_now = scene().tweens().running(trembling);
+    bool unchanged = swing_t_ > swing_motion::seconds + settle_seconds && !trembling_now && !trembled_ &&
+                     camera.position() == last_eye_ && camera.rotation() == last_turn_;
+    trembled_ = trembling_now;
+    last_eye_ = camera.position();
+    last_turn_ = camera.rotation();
+    if (!tools_.empty()) {
+        Shown& checked = tools_[next_check_++ % tools_.size()];
+        const bool locked = checked.tool->iTool != toolr::pickaxe && services().prefs &&
+                            services().prefs->get_int(checked.unlocked_key, 0) != 1;
+        unchanged = unchanged && locked == checked.locked;
+        checked.locked = locked;
+    }
+    for (Shown& shown : tools_) {
+        const qs::Vec3 at = shown.tool->object().transform().position();
+        unchanged = unchanged && at == shown.last_at && shown.picture->position() == shown.placed;
+        shown.last_at = at;
+    }
+    return unchanged;
 }
 
 void ToolDisplay::show(Shown& shown, const qs::Transform& camera, qs::Vec3 pivot) {
@@ -69,9 +97,9 @@ void ToolDisplay::show(Shown& shown, const qs::Transform& camera, qs::Vec3 pivot
     const qs::Quat unturned = shown.picture->local_rotation() * glm::angleAxis(glm::radians(-shown.turned), qs::Vec3(0, 0, 1));
     shown.turned = pose.angle;
     shown.picture->set_local_rotation(unturned * glm::angleAxis(glm::radians(shown.turned), qs::Vec3(0, 0, 1)));
+    shown.placed = shown.picture->position();
 
-    const bool locked = shown.tool->iTool != toolr::pickaxe && services().prefs &&
-                        services().prefs->get_int(shown.unlocked_key, 0) != 1;
+    const bool locked = shown.locked;
     const float light = 0.7f + 0.3f * front;
     qs::Color tint = locked ? locked_tint : qs::Color{};
     tint.r *= light;

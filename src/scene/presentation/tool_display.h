@@ -42,11 +42,20 @@ private:
         qs::SpriteRenderer* renderer;
         std::string unlocked_key;  // made once: the frame loop builds no strings
         float turned = 0;          // the swing's degrees laid on the picture's own turn
+        bool locked = false;
+        qs::Vec3 last_at{1e9f, 0, 0};  // its ring point when last shown
+        qs::Vec3 placed{1e9f, 0, 0};   // where its picture was put then: a tool that moves it is seen
     };
 
     qs::Routine follow();  // each frame after the game's own steps, so a swing shows in its frame
     void show(Shown& shown, const qs::Transform& camera, qs::Vec3 pivot);
+    bool still(const qs::Transform& camera);
 
     std::vector<Shown> tools_;
+    const qs::Transform* pivot_ = nullptr;  // found once: a search of the scene each frame costs
+    qs::Vec3 last_eye_{1e9f, 0, 0};
+    qs::Quat last_turn_{1, 0, 0, 0};
+    bool trembled_ = false;
+    std::size_t next_check_ = 0;
     float swing_t_ = 1e9f;  // seconds into the current swing; long past when at rest
 };

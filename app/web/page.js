@@ -1,0 +1,198 @@
+// The page around the game: the progress bar while the game's files load, the start tap answered
+// at once and the game's start-up spread over the frames after it, the sound (the player's toggle,
+// paused while the tab is hidden, resumed by any tap whenever it is not running), full screen, the
+// portrait lock or a notice to turn the phone, a lost WebGL context, and the service worker that
+// keeps the game for offline play and says when a new version is ready.
+"use strict";
+
+var page = (function () {
+  var tap = document.getElementById("tap");
+  var title = document.getElementById("tap-title");
+  var note = document.getElementById("tap-note");
+  var bar = document.getElementById("progress");
+  var fill = document.getElementById("progress-fill");
+  var canvas = document.getElementById("game");
+  var sound_key = "quakestone-page.sound";  // "on" or "off"; the game's vibration reads it too
+  var phone_like = navigator.maxTouchPoints > 0;
+
+  function show_progress(fraction) {
+    var percent = Math.round(Math.max(0, Math.min(1, fraction)) * 100);
+    fill.style.width = percent + "%";
+    bar.setAttribute("aria-valuenow", String(percent));
+  }
+
+  // The data file's download is most of the wait; the rest (compiling, unpacking) is the last bit.
+  function loading(status) {
+    var counts = /\((\d+)\/(\d+)\)/.exec(status || "");
+    if (counts && Number(counts[2]) > 0) show_progress(0.95 * Number(counts[1]) / Number(counts[2]));
+  }
+
+  function loaded() {
+    show_progress(1);
+    performance.mark("qs-tap-ready");
+    title.textContent = "Tap to play";
+    note.textContent = "Shake the phone to mine, swipe to turn the ring.";
+    tap.classList.add("ready");
+  }
+
+  // ---- Sound: running exactly while it is on and the page is seen.
+
+  function sound_on() {
+    try { return localStorage.getItem(sound_key) !== "off"; } catch (e) { return true; }
+  }
+
+  function sound_wanted() { return sound_on() && document.visibilityState === "visible"; }
+
+  var watched = false;
+  function apply_sound() {
+    var context = Module.audioContext;
+    var button = document.getElementById("sound");
+    button.setAttribute("aria-pressed", String(sound_on()));
+    if (!context || context.state === "closed") return;
+    if (!watched) {
+      // The runtime resumes the audio at a tap of its own; off stays off all the same.
+      watched = true;
+      context.addEventListener("statechange", function () {
+        if (context.state === "running" && !sound_wanted()) apply_sound();
+      });
+    }
+    var wanted = sound_wanted();
+    if (wanted && context.state !== "running") context.resume().catch(function () {});
+    else if (!wanted && context.state === "running") context.suspend().catch(function () {});
+  }
+
+  document.getElementById("sound").addEventListener("click", function () {
+    try { localStorage.setItem(sound_key, sound_on() ? "off" : "on"); } catch (e) { }
+    apply_sound();
+  });
+  document.addEventListener("visibilitychange", apply_sound);
+  // Browsers suspend the audio on their own (a call, another app's sound, a lock); a later tap
+  // may resume it, so every one tries, not only the first.
+  ["pointerdown", "pointerup", "touchend", "mousedown", "keydown"].forEach(function (type) {
+    document.addEventListener(type, apply_sound, true);
+  });
+  apply_sound();  // the button shows the kept choice from the first screen on
+
+  // ---- The start: answered at once, the heavy steps one per task after the starting state shows.
+
+  function ask_for_motion() {
+    // iOS asks the player once, and only from inside a tap.
+    if (typeof DeviceMotionEvent === "undefined" || typeof DeviceMotionEvent.requestPermission !== "function") return;
+    DeviceMotionEvent.requestPermission().then(function (answer) {
+      if (answer !== "granted") console.warn("motion: not allowed; Space shakes on a keyboard");
+    }, function (error) { console.warn("motion: " + error); });
+  }
+
+  function failed() {
+    tap.classList.remove("starting");
+    title.textContent = "The game could not start";
+    note.textContent = "See the browser's console.";
+  }
+
+  function next_step() {
+    var left = Module._qs_start_step();
+    if (left < 0) return failed();
+    if (left > 0) return setTimeout(next_step, 0);
+    tap.remove();
+    requestAnimationFrame(function () { performance.mark("qs-first-frame"); });
+  }
+
+  function start(event) {
+    if (!tap.classList.contains("ready")) return;
+    event.preventDefault();
+    performance.mark("qs-start-tap");
+    tap.classList.remove("ready");
+    tap.classList.add("starting");
+    title.textContent = "Starting…";
+    note.textContent = "";
+    ask_for_motion();
+    if (!Module._qs_open_audio()) return failed();  // inside the tap, so the browser lets it sound
+    apply_sound();
+    // Two frames: the starting state is painted before the first heavy step runs.
+    requestAnimationFrame(function () { setTimeout(next_step, 0); });
+  }
+  tap.addEventListener("click", start);
+  tap.addEventListener("touchend", start);
+
+  // ---- Full screen, and portrait where the browser lets a page lock it.
+
+  var fullscreen = document.getElementById("fullscreen");
+  var root = document.documentElement;
+  var enter = root.requestFullscreen || root.webkitRequestFullscreen;
+  var leave = document.exitFullscreen || document.webkitExitFullscreen;
+  function fullscreen_element() { return document.fullscreenElement || document.webkitFullscreenElement || null; }
+
+  function lock_portrait() {
+    if (screen.orientation && screen.orientation.lock) screen.orientation.lock("portrait").catch(function () {});
+  }
+
+  if (enter && (document.fullscreenEnabled || document.webkitFullscreenEnabled)) {
+    fullscreen.hidden = false;
+    fullscreen.addEventListener("click", function () {
+      if (fullscreen_element()) return Promise.resolve(leave.call(document)).catch(function () {});
+      Promise.resolve(enter.call(root, { navigationUI: "hide" })).then(lock_portrait, function (error) {
+        console.warn("full screen refused: " + error);
+      });
+    });
+    ["fullscreenchange", "webkitfullscreenchange"].forEach(function (type) {
+      document.addEventListener(type, function () {
+        fullscreen.setAttribute("aria-pressed", String(!!fullscreen_element()));
+      });
+    });
+  }
+
+  var turn = document.getElementById("turn");
+  var landscape = window.matchMedia("(orientation: landscape)");
+  function check_orientation() { turn.hidden = !(phone_like && landscape.matches); }
+  if (landscape.addEventListener) landscape.addEventListener("change", check_orientation);
+  else landscape.addListener(check_orientation);
+  window.addEventListener("resize", check_orientation);
+  check_orientation();
+  lock_portrait();  // an installed game may; a tab is refused quietly
+
+  // ---- A lost WebGL context: the game keeps playing undrawn and draws again once it is back.
+
+  canvas.addEventListener("webglcontextlost", function (event) {
+    event.preventDefault();  // asks the browser for the context back
+    if (Module._qs_context_lost) Module._qs_context_lost();
+  });
+  canvas.addEventListener("webglcontextrestored", function () {
+    if (Module._qs_context_restored && !Module._qs_context_restored()) console.error("drawing could not resume");
+  });
+
+  // ---- Offline play and updates.
+
+  function offer_update(worker) {
+    var banner = document.getElementById("update");
+    banner.hidden = false;
+    document.getElementById("update-reload").onclick = function () {
+      update_requested = true;
+      worker.postMessage("take-over");
+    };
+  }
+
+  var update_requested = false, reloading = false;
+  if ("serviceWorker" in navigator) {
+    navigator.serviceWorker.addEventListener("controllerchange", function () {
+      if (reloading || !update_requested) return;
+      reloading = true;
+      location.reload();
+    });
+    window.addEventListener("load", function () {
+      navigator.serviceWorker.register("sw.js").then(function (registration) {
+        if (registration.waiting && navigator.serviceWorker.controller) offer_update(registration.waiting);
+        registration.addEventListener("updatefound", function () {
+          var worker = registration.installing;
+          worker.addEventListener("statechange", function () {
+            if (worker.state === "installed" && navigator.serviceWorker.controller) offer_update(worker);
+          });
+        });
+        document.addEventListener("visibilitychange", function () {
+          if (document.visibilityState === "visible") registration.update().catch(function () {});
+        });
+      }, function (error) { console.warn("offline play unavailable: " + error); });
+    });
+  }
+
+  return { loading: loading, loaded: loaded };
+})();

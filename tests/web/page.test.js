@@ -1,0 +1,268 @@
+// Browser tests of the page around the game, on Debian's chromium as a phone (390 x 844, pixel
+// ratio 3, touch), the build served by scripts/serve_web.py as it ships: loading, installing,
+// offline play, a lost WebGL context, full screen, the sound toggle and the buzz it silences too,
+// the portrait notice.
+const { test, before, after, beforeEach, afterEach } = require("node:test");
+const assert = require("node:assert/strict");
+const fs = require("node:fs");
+const os = require("node:os");
+const path = require("node:path");
+const { start_serve_web } = require("./serve_web");
+const phone_page = require("./phone_page");
+
+const web_dir = process.env.QS_WEB_DIR || path.resolve(__dirname, "../../web");
+const sound_key = "quakestone-page.sound";
+
+let server, phone, page, problems;
+
+before(async () => { server = await start_serve_web(web_dir); });
+after(async () => { await server.stop(); });
+
+beforeEach(async () => {
+    phone = await phone_page.open_phone({ width: 390, height: 844 }, 3);
+    page = phone.page;
+    problems = phone.problems;
+    // The promotion's address is a placeholder no network knows: the browser's line about it is not ours.
+    page.on("console", (message) => {
+        if (message.type() === "error" && !/Failed to load resource/.test(message.text())) problems.push(message.text());
+    });
+});
+
+afterEach(async () => { await phone.close(); });
+
+const url = () => `${server.url}/index.html`;
+const state = () => page.evaluate(() => window.quakestone.state());
+const wait_for_tap_to_play = () => phone_page.wait_for_tap_to_play(page);
+const open_and_tap = () => phone_page.open_game(page, url());
+const jerk = () => phone_page.jerk(page);
+
+// How many of the screen's pixels are not black: the game's cave blue and sprites cover most of it.
+async function lit_share() {
+    const shot = await page.screenshot();
+    return page.evaluate(async (data) => {
+        const image = new Image();
+        image.src = "data:image/png;base64," + data;
+        await image.decode();
+        const canvas = new OffscreenCanvas(image.width, image.height);
+        const drawing = canvas.getContext("2d");
+        drawing.drawImage(image, 0, 0);
+        const pixels = drawing.getImageData(0, 0, image.width, image.height).data;
+        let lit = 0;
+        for (let i = 0; i < pixels.length; i += 4) lit += pixels[i] + pixels[i + 1] + pixels[i + 2] > 30;
+        return lit / (pixels.length / 4);
+    }, shot.toString("base64"));
+}
+
+test("the progress bar moves while the data loads, then the first screen asks for a tap", async () => {
+    const cdp = await phone.context.newCDPSession(page);
+    await cdp.send("Network.enable");
+    await cdp.send("Network.emulateNetworkConditions",
+                   { offline: false, latency: 20, downloadThroughput: 4e6 / 8, uploadThroughput: 4e6 / 8 });
+    await page.addInitScript(() => {
+        window.progress_seen = [];
+        document.addEventListener("DOMContentLoaded", () => {
+            const bar = document.getElementById("progress");
+            new MutationObserver(() => window.progress_seen.push(Number(bar.getAttribute("aria-valuenow"))))
+                .observe(bar, { attributes: true, attributeFilter: ["aria-valuenow"] });
+        });
+    });
+    await page.goto(url());
+    await wait_for_tap_to_play();
+    const seen = await page.evaluate(() => window.progress_seen);
+    const between = new Set(seen.filter((percent) => percent > 0 && percent < 100));
+    assert.ok(between.size >= 3, `progress seen: ${JSON.stringify(seen)}`);
+    assert.deepEqual(seen, [...seen].sort((a, b) => a - b), "the bar never goes back");
+    assert.equal(seen[seen.length - 1], 100);
+    assert.deepEqual(problems, []);
+});
+
+test("the start tap shows the starting state at once and the game runs after it", async () => {
+    await page.goto(url());
+    await wait_for_tap_to_play();
+    await page.evaluate(() => {
+        window.titles = [];
+        new MutationObserver(() => window.titles.push(document.getElementById("tap-title").textContent))
+            .observe(document.getElementById("tap-title"), { childList: true });
+    });
+    await page.tap("#tap");
+    await page.waitForFunction(() => window.quakestone.state() !== null, null, { timeout: 30000 });
+    assert.deepEqual(await page.evaluate(() => window.titles), ["Starting…"]);
+    assert.equal(await page.$("#tap"), null, "the first screen is gone once the game runs");
+    assert.deepEqual(problems, []);
+});
+
+test("the canvas draws at twice the CSS size at most, scaled up with nearest filtering", async () => {
+    await open_and_tap();
+    const canvas = await page.evaluate(() => {
+        const element = document.getElementById("game");
+        return { width: element.width, height: element.height, css: [element.clientWidth, element.clientHeight],
+                 rendering: getComputedStyle(element).imageRendering };
+    });
+    assert.deepEqual(canvas, { width: 780, height: 1688, css: [390, 844], rendering: "pixelated" });
+});
+
+test("the page is installable: its manifest is valid and its service worker is active", async () => {
+    await page.goto(url());
+    await wait_for_tap_to_play();
+    const worker = await page.evaluate(async () => {
+        const active = (await navigator.serviceWorker.ready).active;
+        while (active.state === "activating") await new Promise((done) => active.addEventListener("statechange", done, { once: true }));
+        return active.state;
+    });
+    assert.equal(worker, "activated");
+    const cdp = await phone.context.newCDPSession(page);
+    const manifest = await cdp.send("Page.getAppManifest");
+    assert.deepEqual(manifest.errors, []);
+    const parsed = JSON.parse(manifest.data);
+    assert.equal(parsed.display, "standalone");
+    assert.equal(parsed.orientation, "portrait");
+    assert.deepEqual(parsed.icons.map((icon) => icon.sizes), ["192x192", "512x512", "512x512"]);
+    const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+    assert.deepEqual(installabilityErrors, []);
+    for (const icon of parsed.icons) {
+        const answer = await page.request.get(`${server.url}/${icon.src}`);
+        assert.equal(answer.headers()["content-type"], "image/png", icon.src);
+    }
+});
+
+test("a second visit with the network cut plays from the service worker's cache", async () => {
+    await page.goto(url());
+    await wait_for_tap_to_play();
+    await page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        // Installed means every file of the build is in its cache.
+    });
+    await phone.context.setOffline(true);
+    await open_and_tap();
+    for (let i = 0; i < 3; ++i) await jerk();
+    assert.ok((await state()).mines >= 1, JSON.stringify(await state()));
+    assert.ok(await lit_share() > 0.5, "the game is drawn");
+    assert.deepEqual(problems.filter((line) => !/promotion|Failed to fetch/.test(line)), []);
+});
+
+test("a new build is offered on the page and taken at its reload button", async () => {
+    // A folder of its own, so that a new build can be put in it as a deploy would.
+    const deployed = fs.mkdtempSync(path.join(os.tmpdir(), "quakestone-deploy-"));
+    fs.cpSync(web_dir, deployed, { recursive: true });
+    const own = await start_serve_web(deployed);
+    try {
+        await page.goto(`${own.url}/index.html`);
+        await wait_for_tap_to_play();
+        await page.evaluate(async () => { await navigator.serviceWorker.ready; });
+        await page.reload();  // now the worker controls the page
+        await wait_for_tap_to_play();
+        assert.equal(await page.isVisible("#update"), false, "the build playing is no news");
+        // The new build's worker differs; its compressed copies are older than it, so the server
+        // sends it as it is.
+        fs.appendFileSync(path.join(deployed, "sw.js"), "\n// another build\n");
+        await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+        await page.waitForSelector("#update:not([hidden])", { timeout: 15000 });
+        const reloaded = page.waitForEvent("load");
+        await page.click("#update-reload");
+        await reloaded;
+        await wait_for_tap_to_play();
+        assert.equal(await page.isVisible("#update"), false, "the new build plays");
+    } finally {
+        await own.stop();
+        fs.rmSync(deployed, { recursive: true, force: true });
+    }
+});
+
+test("a lost WebGL context comes back and the game plays on with its counts", async () => {
+    await open_and_tap();
+    for (let i = 0; i < 3; ++i) await jerk();
+    const before = await state();
+    assert.ok(before.mines >= 1);
+    await page.evaluate(() => {
+        window.lose = document.getElementById("game").getContext("webgl").getExtension("WEBGL_lose_context");
+        window.lose.loseContext();
+    });
+    await jerk();  // the game plays on undrawn
+    await page.waitForTimeout(300);
+    await page.evaluate(() => window.lose.restoreContext());
+    await page.waitForTimeout(1000);
+    const after = await state();
+    assert.ok(after.mines > before.mines, `${before.mines} swings before, ${after.mines} after`);
+    assert.deepEqual(after.prefs, { ...before.prefs, ...after.prefs });
+    assert.ok(await lit_share() > 0.5, "the game is drawn again");
+    await phone_page.drag(page, [900, 960], [200, 960]);  // the canvas's touch handlers are back too
+    await page.waitForFunction(() => window.quakestone.state().active_tool !== "pickaxe", null, { timeout: 5000 })
+        .catch(async () => assert.fail(`the swipe turned nothing: ${JSON.stringify(await state())}`));
+    assert.deepEqual(problems, []);
+});
+
+test("the page's button puts the game in full screen and takes it out again", async () => {
+    await open_and_tap();
+    await page.click("#fullscreen");
+    await page.waitForFunction(() => document.fullscreenElement === document.documentElement, null, { timeout: 5000 });
+    assert.equal(await page.getAttribute("#fullscreen", "aria-pressed"), "true");
+    await page.click("#fullscreen");
+    await page.waitForFunction(() => document.fullscreenElement === null, null, { timeout: 5000 });
+    assert.equal((await state()).active_tool, "pickaxe", "the press went to the page, not the game");
+});
+
+test("the sound toggle is kept, silences the game and comes back on", async () => {
+    await page.goto(url());
+    await wait_for_tap_to_play();
+    await page.click("#sound");
+    assert.equal(await page.evaluate((key) => localStorage.getItem(key), sound_key), "off");
+    await page.reload();
+    await page.evaluate((key) => localStorage.setItem(key, "personalised"), phone_page.consent_key);
+    await wait_for_tap_to_play();
+    assert.equal(await page.getAttribute("#sound", "aria-pressed"), "false");
+    await page.tap("#tap");
+    await page.waitForFunction(() => window.quakestone.state() !== null, null, { timeout: 30000 });
+    await page.tap("#game", { position: { x: 195, y: 500 } });
+    await page.waitForTimeout(200);
+    assert.notEqual(await page.evaluate(() => Module.audioContext.state), "running", "off stays off at a tap");
+    await page.click("#sound");
+    await page.waitForFunction(() => Module.audioContext.state === "running", null, { timeout: 5000 });
+    assert.equal(await page.evaluate((key) => localStorage.getItem(key), sound_key), "on");
+});
+
+test("a swing buzzes the phone, and not once the sound toggle is off", async () => {
+    await page.addInitScript(() => {
+        window.buzzes = [];
+        Object.defineProperty(navigator, "vibrate", { configurable: true, value: (ms) => { window.buzzes.push(ms); return true; } });
+    });
+    await open_and_tap();
+    for (let i = 0; i < 3 && (await page.evaluate(() => window.buzzes.length)) === 0; ++i) await jerk();
+    const buzzes = await page.evaluate(() => window.buzzes);
+    assert.ok(buzzes.length >= 1 && buzzes.every((ms) => ms > 0), JSON.stringify(buzzes));
+    await page.click("#sound");
+    const mines = (await state()).mines;
+    for (let i = 0; i < 3; ++i) await jerk();
+    assert.ok((await state()).mines > mines, "the game still swings");
+    assert.equal(await page.evaluate(() => window.buzzes.length), buzzes.length);
+    assert.deepEqual(problems, []);
+});
+
+test("the audio pauses while the tab is hidden and any later tap resumes it", async () => {
+    await open_and_tap();
+    assert.equal(await page.evaluate(() => Module.audioContext.state), "running");
+    const visibility = (hidden) => page.evaluate((hidden) => {
+        Object.defineProperty(document, "visibilityState", { configurable: true, get: () => hidden ? "hidden" : "visible" });
+        document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+    await visibility(true);
+    await page.waitForFunction(() => Module.audioContext.state === "suspended", null, { timeout: 5000 });
+    await visibility(false);
+    await page.waitForFunction(() => Module.audioContext.state === "running", null, { timeout: 5000 });
+    // Suspended by the browser itself, twice: each later tap brings it back.
+    for (let time = 0; time < 2; ++time) {
+        await page.evaluate(() => Module.audioContext.suspend());
+        await page.tap("#game", { position: { x: 195, y: 500 } });
+        await page.waitForFunction(() => Module.audioContext.state === "running", null, { timeout: 5000 });
+    }
+    assert.deepEqual(problems, []);
+});
+
+test("held sideways, the phone shows the notice to turn it upright", async () => {
+    await open_and_tap();
+    assert.equal(await page.isVisible("#turn"), false);
+    await page.setViewportSize({ width: 844, height: 390 });
+    await page.waitForSelector("#turn", { state: "visible", timeout: 5000 });
+    assert.match(await page.textContent("#turn"), /Turn your phone upright to play/);
+    await page.setViewportSize({ width: 390, height: 844 });
+    await page.waitForSelector("#turn", { state: "hidden", timeout: 5000 });
+});
