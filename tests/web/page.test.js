@@ -1,6 +1,7 @@
 // Browser tests of the page around the game, on Debian's chromium as a phone (390 x 844, pixel
 // ratio 3, touch), the build served by scripts/serve_web.py as it ships: loading, installing,
-// offline play, a lost WebGL context, full screen, the sound toggle, the portrait notice.
+// offline play, a lost WebGL context, full screen, the sound toggle and the buzz it silences too,
+// the portrait notice.
 const { test, before, after, beforeEach, afterEach } = require("node:test");
 const assert = require("node:assert/strict");
 const fs = require("node:fs");
@@ -217,6 +218,23 @@ test("the sound toggle is kept, silences the game and comes back on", async () =
     await page.click("#sound");
     await page.waitForFunction(() => Module.audioContext.state === "running", null, { timeout: 5000 });
     assert.equal(await page.evaluate((key) => localStorage.getItem(key), sound_key), "on");
+});
+
+test("a swing buzzes the phone, and not once the sound toggle is off", async () => {
+    await page.addInitScript(() => {
+        window.buzzes = [];
+        Object.defineProperty(navigator, "vibrate", { configurable: true, value: (ms) => { window.buzzes.push(ms); return true; } });
+    });
+    await open_and_tap();
+    for (let i = 0; i < 3 && (await page.evaluate(() => window.buzzes.length)) === 0; ++i) await jerk();
+    const buzzes = await page.evaluate(() => window.buzzes);
+    assert.ok(buzzes.length >= 1 && buzzes.every((ms) => ms > 0), JSON.stringify(buzzes));
+    await page.click("#sound");
+    const mines = (await state()).mines;
+    for (let i = 0; i < 3; ++i) await jerk();
+    assert.ok((await state()).mines > mines, "the game still swings");
+    assert.equal(await page.evaluate(() => window.buzzes.length), buzzes.length);
+    assert.deepEqual(problems, []);
 });
 
 test("the audio pauses while the tab is hidden and any later tap resumes it", async () => {
