@@ -34,6 +34,13 @@ inline constexpr qs::Color color{1, 0.9f, 0.45f, 1};
 inline constexpr float seconds = 0.55f, pop_seconds = 0.18f, pop = 0.35f;
 }  // namespace collect_flight
 
+// The first run's three tutorial lines above the block, clear of the count under it and of the
+// picker panel when that is open; the middle line's centre, the others a gap above and below.
+namespace tutorial {
+inline constexpr qs::Vec3 centre{540, 260, 0};
+inline constexpr float line_gap = 90, line_width = 1000, line_height = 70, font = 44;
+}  // namespace tutorial
+
 // The cloud drifting across the sky from off the left edge, above the tutorial's lines.
 namespace cloud {
 inline constexpr qs::Vec3 start{-120, 70, 0};

@@ -242,11 +242,14 @@ void build_promotions(InterfaceBuilder& ui, Menu& menu) {
 void build_hints(InterfaceBuilder& ui, Lang& lang) {
     GameManager& manager = *ui.game.game;
     qs::SceneObject& tutorial = *manager.Tutorial;
-    // Above the block, clear of the count under it and of the picker panel when that is open.
-    tutorial.transform().set_position({540, 260, 0});
-    lang.Swipe_to_change_tools = &ui.label("Swipe_to_change_tools", &tutorial, {0, -90, 0}, 1000, 70, "Swipe to change tools", 44);
-    lang.Make_sure_your_volume = &ui.label("Make_sure_your_volume", &tutorial, {0, 0, 0}, 1000, 70, "Make sure your volume is up", 44);
-    lang.Shake_your_phone = &ui.label("Shake_your_phone", &tutorial, {0, 90, 0}, 1000, 70, "Shake your phone", 44);
+    using namespace layout::tutorial;
+    tutorial.transform().set_position(centre);
+    lang.Swipe_to_change_tools = &ui.label("Swipe_to_change_tools", &tutorial, {0, -line_gap, 0}, line_width, line_height,
+                                           "Swipe to change tools", font);
+    lang.Make_sure_your_volume = &ui.label("Make_sure_your_volume", &tutorial, {0, 0, 0}, line_width, line_height,
+                                           "Make sure your volume is up", font);
+    lang.Shake_your_phone = &ui.label("Shake_your_phone", &tutorial, {0, line_gap, 0}, line_width, line_height,
+                                      "Shake your phone", font);
 }
 
 void build_decorations(InterfaceBuilder& ui) {

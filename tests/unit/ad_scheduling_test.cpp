@@ -24,7 +24,6 @@ std::vector<std::string> log_texts(const std::vector<nlohmann::json>& events) {
 
 class Ads : public ::testing::Test {
 protected:
-    void SetUp() override { AdInterstitial::adLoaded = false; }  // class state outlives a scene
     Scenario game;
 };
 

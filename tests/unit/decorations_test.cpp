@@ -6,7 +6,6 @@
 #include "platform/tween/animation.h"
 #include "support/scenario.h"
 #include "ui/blick.h"
-#include "ui/move_menu_script.h"
 #include "ui/plane.h"
 
 namespace {
@@ -75,7 +74,6 @@ TEST_F(Decorations, PlaneStaysPutWhenItStartsBeyondAPositiveEnd) {
 
 class Goo : public ::testing::Test {
 protected:
-    void SetUp() override { MoveMenuScript::left = true; }  // class state outlives a scene
     Scenario game;
     qs::Animation& hop() { return *game.runner().scene().find("PromoImage")->get<qs::Animation>(); }
 };

@@ -9,9 +9,7 @@
 #include <vector>
 
 #include "ads/ADD.h"
-#include "ads/AdInterstitial.h"
 #include "support/scenario.h"
-#include "ui/move_menu_script.h"
 
 namespace {
 
@@ -83,18 +81,11 @@ nlohmann::json seen(const nlohmann::json& state) {
     return {state["active_tool"], state["MenuOpen"], state["prefs"], state["active"], state["controls"]};
 }
 
-// A game on a fresh store, as a fresh start of the program would have it.
-std::unique_ptr<Scenario> fresh_game() {
-    AdInterstitial::adLoaded = false;  // class state outlives a scene
-    MoveMenuScript::left = true;
-    return std::make_unique<Scenario>();
-}
-
 class Pointer : public ::testing::TestWithParam<MenuState> {
 protected:
     // A fresh game in the state, on that screen.
     std::unique_ptr<Scenario> in_state(const std::string& screen = "screen 1080 1920") {
-        auto game = fresh_game();
+        auto game = std::make_unique<Scenario>();
         game->run(screen + "\n" + GetParam().script);
         if (GetParam().show_ad) ADD::ShowAdMob();
         return game;
@@ -157,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(MenuStates, Pointer, ::testing::ValuesIn(menu_states),
                          [](const testing::TestParamInfo<MenuState>& info) { return info.param.name; });
 
 TEST(PointerPress, ActsOnReleaseOverTheSameControlAndNotWhenItBecomesASwipe) {
-    auto fresh = fresh_game();
+    auto fresh = std::make_unique<Scenario>();
     Scenario& game = *fresh;
     game.run("frames 70");
     // The settings button: pressed and dragged off it (a swipe) presses nothing.
@@ -170,7 +161,7 @@ TEST(PointerPress, ActsOnReleaseOverTheSameControlAndNotWhenItBecomesASwipe) {
 }
 
 TEST(PointerPress, ASwipeStartingInTheBarsOrOnThePickerStripTurnsNothingAndPicksNothing) {
-    auto fresh = fresh_game();
+    auto fresh = std::make_unique<Scenario>();
     Scenario& game = *fresh;
     game.run("screen 1170 2532\nframes 70");
     auto events = game.run("drag 540 2050 200 2050 0.2\ndrag 900 1900 200 1900 0.2\nframes 40\ndump");
@@ -182,7 +173,7 @@ TEST(PointerPress, ASwipeStartingInTheBarsOrOnThePickerStripTurnsNothingAndPicks
 }
 
 TEST(PointerPress, TheSliderFollowsTheFingerAndTheTapTargetMines) {
-    auto fresh = fresh_game();
+    auto fresh = std::make_unique<Scenario>();
     Scenario& game = *fresh;
     game.run("frames 70\npress settings_button\nframes 40");
     auto slid = game.run("drag 110 385 1000 385 0.3\ndump");
@@ -194,7 +185,7 @@ TEST(PointerPress, TheSliderFollowsTheFingerAndTheTapTargetMines) {
 }
 
 TEST(PointerPress, TheBowsHelpShowsBesideTheUsableBowOnlyAndShowsItsTutorial) {
-    auto fresh = fresh_game();
+    auto fresh = std::make_unique<Scenario>();
     Scenario& game = *fresh;
     auto locked = game.run("frames 70\nswipe left\nframes 40\ndump");
     EXPECT_EQ(locked.back()["active"]["bow_tutorial"], false);  // the requirements show instead
@@ -206,7 +197,7 @@ TEST(PointerPress, TheBowsHelpShowsBesideTheUsableBowOnlyAndShowsItsTutorial) {
 }
 
 TEST(PointerPress, AResetOfTheCountsAsksFirstAndKeepsTheRest) {
-    auto fresh = fresh_game();
+    auto fresh = std::make_unique<Scenario>();
     Scenario& game = *fresh;
     game.run("pref int stone_cobblestone 4\npref int zombie 2\npref int pickaxeunlocked 1\nframes 70");
     auto asked = game.run("press settings_button\nframes 40\npress reset_modifiers\ndump");

@@ -14,7 +14,6 @@ namespace {
 
 class Settings : public ::testing::Test {
 protected:
-    void SetUp() override { MoveMenuScript::left = true; }  // class state outlives a scene
     Scenario game;
 };
 

@@ -5,7 +5,6 @@
 
 #include <stdexcept>
 
-#include "ads/AdInterstitial.h"
 #include "core/game_manager.h"
 #include "platform/render/ui.h"
 #include "progression/uneed.h"
@@ -69,10 +68,7 @@ std::vector<std::string> ad_calls(const std::vector<nlohmann::json>& events) {
 
 class Unlocking : public ::testing::Test {
 protected:
-    void SetUp() override {
-        AdInterstitial::adLoaded = false;
-        game.run(past_cover);
-    }
+    void SetUp() override { game.run(past_cover); }
     uneed& panel() { return *game.runner().scene().find_first<uneed>(); }
     Scenario game;
 };
