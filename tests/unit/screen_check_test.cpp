@@ -2,21 +2,33 @@
 // tall one: no two texts or controls a player sees overlap unless a pop-up's dimming layer lies
 // between them; every seen text's own colour keeps a contrast ratio of 4.5 (the WCAG figure for
 // text) against the pixels of the pictures and panels behind it, even without its outline; and the
-// block in front shows almost whole past the tool held beside it.
+// block in front shows almost whole past the tool held beside it. The house ads' interstitial is one
+// of the screens, drawn over the game as the desktop game draws it. A few screens are also drawn by
+// the desktop renderer (SDL's software rasteriser, no window) and each seen text's colour is held
+// against the frame's own pixels around its glyphs.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <array>
 #include <cmath>
+#include <set>
 #include <map>
 #include <optional>
 #include <memory>
 #include <stb_image.h>
 #include <string>
 
+#include "ads/ADD.h"
+#include "platform/ads/house_ads_overlay.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/sdl_renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "scene/presentation/target_display.h"
+#include "scene/house_ad_card.h"
 #include "support/scenario.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -41,6 +53,7 @@ struct ScreenState {
     const char* name;
     std::string script;  // from a fresh store
     bool block_in_front_checked;
+    bool show_ad = false;  // then the interstitial is shown over it
 };
 
 const std::string past_cover = "accel 0 0 -1\nframes 80\n";
@@ -70,17 +83,83 @@ std::vector<ScreenState> screen_states() {
         {"won", "pref int grass_dirt 12\npref int grass_sand 5\npref int creper 5\n" + past_cover + turns(7), false},
         {"won_shut", "pref int grass_dirt 12\npref int grass_sand 5\npref int creper 5\n" + past_cover + turns(7) +
                          "press won_close\n", true},
+        {"ad", past_cover + "ad init\nad loaded\n", false, true},
     };
     for (int k = 0; k < 8; ++k) states.push_back({"tool_in_front", every_tool + past_cover + turns(k), true});
     return states;
 }
 
+double luminance(glm::vec3 srgb) {
+    auto linear = [](float c) { return c <= 0.04045f ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(srgb.r) + 0.7152 * linear(srgb.g) + 0.0722 * linear(srgb.b);
+}
+
+// The WCAG contrast ratio of two colours.
+double contrast_ratio(glm::vec3 one, glm::vec3 other) {
+    double a = luminance(one), b = luminance(other);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The house ads' interstitial shown with the game's card, as the desktop game draws it over the scene.
+class ShownInterstitial {
+public:
+    ShownInterstitial() {
+        ads_.prepare_interstitials({unit});
+        ads_.request_interstitial(unit, "", "");
+        ads_.update(qs::HouseAds::Timing{}.load_seconds + 0.5);
+        ads_.show_interstitial(unit);
+    }
+    // The overlay is kept: a drawing's list refers to its pictures' names until it is drawn.
+    void draw_over(qs::BoxDrawing& drawing) {
+        overlays_.push_back(std::make_unique<HouseAdsOverlay>(ads_, drawing, QS_ASSET_DIR));
+        overlays_.back()->draw();
+    }
+
+private:
+    static constexpr const char* unit = "interstitial";
+    TempDir folder_;
+    qs::HouseAds ads_{folder_.file("consent"), house_ad_card(QS_ASSET_DIR), qs::HouseAds::Timing{}};
+    std::vector<std::unique_ptr<HouseAdsOverlay>> overlays_;
+};
+
+// A frame as the desktop game's renderer draws it, here by SDL's software rasteriser into memory.
+class RenderedFrame {
+public:
+    RenderedFrame(const qs::Scene& scene, ShownInterstitial* interstitial, int width, int height) : width_(width), height_(height) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
+        SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        if (renderer) {
+            qs::SdlRenderer drawing(renderer, QS_ASSET_DIR);
+            drawing.list_scene(scene);
+            if (interstitial) interstitial->draw_over(drawing);
+            drawing.render();
+            rgba_.resize(std::size_t(width) * std::size_t(height) * 4);
+            if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba_.data(), width * 4) != 0) rgba_.clear();
+            SDL_DestroyRenderer(renderer);
+        }
+        SDL_FreeSurface(surface);
+    }
+    bool drawn() const { return !rgba_.empty(); }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    glm::vec3 at(int x, int y) const {
+        const unsigned char* pixel = &rgba_[(std::size_t(y) * std::size_t(width_) + std::size_t(x)) * 4];
+        return glm::vec3(pixel[0], pixel[1], pixel[2]) / 255.0f;
+    }
+
+private:
+    int width_, height_;
+    std::vector<unsigned char> rgba_;
+};
+
 // The texts and the controls a player sees, each with how it lies against the pop-ups' dimming.
 class SeenScreen {
 public:
-    SeenScreen(Scenario& game, const qs::FontAtlas& atlas, float width, float height) : list_(&atlas) {
+    SeenScreen(Scenario& game, ShownInterstitial* interstitial, const qs::FontAtlas& atlas, float width, float height)
+        : list_(&atlas), atlas_(atlas) {
         list_.begin(qs::Viewport::fit(width, height));
         list_.add_scene(game.runner().scene());
+        if (interstitial) interstitial->draw_over(list_);
     }
 
     // The overlaps a player would see, described.
@@ -152,9 +231,7 @@ public:
     };
     Contrast lowest_text_contrast() {
         Contrast lowest;
-        for (const qs::TextPlace& text : list_.texts()) {
-            if (covered(text)) continue;
-            const qs::Color fill = list_.quads()[text.first_quad].color;
+        for (const auto& [text, fill] : seen_texts()) {
             glm::vec3 behind(0);
             int samples = 0;
             for (int i = 0; i < 16; ++i)
@@ -169,20 +246,42 @@ public:
                     behind += seen;
                 }
             behind /= float(samples);
-            double a = luminance({fill.r, fill.g, fill.b}), b = luminance(behind);
-            double ratio = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+            double ratio = contrast_ratio({fill.r, fill.g, fill.b}, behind);
             if (ratio < lowest.ratio)
                 lowest = {ratio, Box{text.min, text.max, "text"}.described()};
         }
         return lowest;
     }
 
-private:
-    static double luminance(glm::vec3 srgb) {
-        auto linear = [](float c) { return c <= 0.04045f ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-        return 0.2126 * linear(srgb.r) + 0.7152 * linear(srgb.g) + 0.0722 * linear(srgb.b);
+    // The same on a frame the renderer drew of this screen: each seen text's colour against the
+    // average of the frame's pixels in its box that none of its glyphs or their outline touch.
+    Contrast lowest_rendered_contrast(const RenderedFrame& frame) {
+        Contrast lowest;
+        for (const auto& [text, fill] : seen_texts()) {
+            glm::vec3 behind(0);
+            int count = 0;
+            for (int y = std::max(0, int(text.min.y)); y < std::min(frame.height(), int(std::ceil(text.max.y))); ++y)
+                for (int x = std::max(0, int(text.min.x)); x < std::min(frame.width(), int(std::ceil(text.max.x))); ++x) {
+                    if (on_glyphs(text, fill, glm::vec2(x, y) + 0.5f)) continue;
+                    behind += frame.at(x, y);
+                    ++count;
+                }
+            if (count == 0) continue;  // all glyphs and outline: nothing of the art shows through
+            double ratio = contrast_ratio({fill.r, fill.g, fill.b}, behind / float(count));
+            if (ratio < lowest.ratio) lowest = {ratio, Box{text.min, text.max, "text"}.described()};
+        }
+        return lowest;
     }
 
+    // The texts a player sees, with the colour of their glyphs.
+    std::vector<std::pair<qs::TextPlace, qs::Color>> seen_texts() {
+        std::vector<std::pair<qs::TextPlace, qs::Color>> seen;
+        for (const qs::TextPlace& text : list_.texts())
+            if (!covered(text)) seen.emplace_back(text, list_.quads()[text.first_quad].color);
+        return seen;
+    }
+
+private:
     // A text wholly faded out, or under an opaque panel or picture drawn after it, is not seen.
     bool covered(const qs::TextPlace& text) {
         if (list_.quads()[text.first_quad].color.a < 0.1f) return true;
@@ -202,6 +301,27 @@ private:
         return false;
     }
 
+    // Whether a screen point touches one of a text's glyphs or their outline: the glyphs' quads
+    // follow the outline's, eight of them a glyph, and the atlas's alpha says where a glyph inks.
+    bool on_glyphs(const qs::TextPlace& text, qs::Color fill, glm::vec2 at) {
+        const qs::Color outline = qs::outline_for(fill);
+        std::size_t first = text.first_quad;
+        while (first > 0 && list_.quads()[first - 1].texture.kind == qs::DrawTexture::Kind::Font &&
+               list_.quads()[first - 1].color == outline)
+            --first;
+        const std::size_t end = std::min(list_.quads().size(), text.first_quad + (text.first_quad - first) / 8);
+        const Picture& ink = atlas_picture();
+        for (std::size_t k = first; k < end; ++k) {
+            const qs::DrawQuad& quad = list_.quads()[k];
+            std::optional<glm::vec2> uv = uv_at(quad, at);
+            if (!uv || ink.width == 0) continue;
+            int x = std::clamp(int(uv->x * float(ink.width)), 0, ink.width - 1);
+            int y = std::clamp(int(uv->y * float(ink.height)), 0, ink.height - 1);
+            if (ink.rgba[std::size_t(y * ink.width + x) * 4 + 3] > 0) return true;
+        }
+        return false;
+    }
+
     // Whether a quad covers a point with an opaque pixel (a sprite's by its alpha).
     bool opaque_at(const qs::DrawQuad& quad, glm::vec2 at) {
         if (quad.texture.kind == qs::DrawTexture::Kind::Font || quad.color.a < 0.5f) return false;
@@ -212,16 +332,12 @@ private:
     // The colour a quad lays on a point, its alpha included; none off the quad. A picture file
     // (the ads' overlay) counts as opaque mid grey.
     std::optional<glm::vec4> colour_at(const qs::DrawQuad& quad, glm::vec2 at) {
-        glm::vec2 origin = quad.corners[0], across = quad.corners[1] - origin, down = quad.corners[3] - origin;
-        float det = across.x * down.y - across.y * down.x;
-        if (std::abs(det) < 1e-6f) return std::nullopt;
-        glm::vec2 d = at - origin;
-        float s = (d.x * down.y - d.y * down.x) / det, t = (across.x * d.y - across.y * d.x) / det;
-        if (s < 0 || s > 1 || t < 0 || t > 1) return std::nullopt;
+        std::optional<glm::vec2> place = uv_at(quad, at);
+        if (!place) return std::nullopt;
         const glm::vec4 tint(quad.color.r, quad.color.g, quad.color.b, quad.color.a);
         if (quad.texture.kind == qs::DrawTexture::Kind::File) return glm::vec4(0.5f, 0.5f, 0.5f, 1);
         if (quad.texture.kind != qs::DrawTexture::Kind::Sprite || !quad.texture.sprite) return tint;
-        glm::vec2 uv = quad.uv[0] + (quad.uv[1] - quad.uv[0]) * s + (quad.uv[3] - quad.uv[0]) * t;
+        glm::vec2 uv = *place;
         const Picture& picture = picture_of(*quad.texture.sprite);
         if (picture.width == 0) return tint;
         int x = std::clamp(int(uv.x * float(picture.width)), 0, picture.width - 1);
@@ -230,16 +346,29 @@ private:
         return tint * glm::vec4(pixel[0], pixel[1], pixel[2], pixel[3]) / 255.0f;
     }
 
+    // Where on its picture a quad lays a point; none off the quad.
+    static std::optional<glm::vec2> uv_at(const qs::DrawQuad& quad, glm::vec2 at) {
+        glm::vec2 origin = quad.corners[0], across = quad.corners[1] - origin, down = quad.corners[3] - origin;
+        float det = across.x * down.y - across.y * down.x;
+        if (std::abs(det) < 1e-6f) return std::nullopt;
+        glm::vec2 d = at - origin;
+        float s = (d.x * down.y - d.y * down.x) / det, t = (across.x * d.y - across.y * d.x) / det;
+        if (s < 0 || s > 1 || t < 0 || t > 1) return std::nullopt;
+        return quad.uv[0] + (quad.uv[1] - quad.uv[0]) * s + (quad.uv[3] - quad.uv[0]) * t;
+    }
+
     struct Picture {
         int width = 0, height = 0;
         std::vector<unsigned char> rgba;
     };
-    const Picture& picture_of(const qs::Sprite& sprite) {
-        auto [place, added] = pictures_.try_emplace(sprite.path);
+    const Picture& picture_of(const qs::Sprite& sprite) { return picture_at(sprite.path); }
+    const Picture& atlas_picture() { return picture_at(atlas_.image_path); }
+    const Picture& picture_at(const std::string& path) {
+        auto [place, added] = pictures_.try_emplace(path);
         if (!added) return place->second;
         int channels = 0;
         Picture& picture = place->second;
-        if (stbi_uc* pixels = stbi_load(sprite.path.c_str(), &picture.width, &picture.height, &channels, 4)) {
+        if (stbi_uc* pixels = stbi_load(path.c_str(), &picture.width, &picture.height, &channels, 4)) {
             picture.rgba.assign(pixels, pixels + std::size_t(picture.width * picture.height) * 4);
             stbi_image_free(pixels);
         }
@@ -247,6 +376,7 @@ private:
     }
 
     qs::DrawList list_;
+    const qs::FontAtlas& atlas_;
     std::map<std::string, Picture> pictures_;
 };
 
@@ -258,17 +388,34 @@ protected:
 };
 qs::FontAtlas* ScreenCheck::atlas = nullptr;
 
+// A 9:16 phone and a tall one.
+struct Shape {
+    int width, height;
+};
+constexpr std::array<Shape, 2> shapes{Shape{1080, 1920}, Shape{1170, 2532}};
+
+// A fresh game played into a screen state, with the interstitial over it when the state shows one.
+struct PlayedScreen {
+    explicit PlayedScreen(const ScreenState& state) {
+        game.run(state.script);
+        if (!state.show_ad) return;
+        ADD::ShowAdMob();
+        interstitial.emplace();
+    }
+    ShownInterstitial* over() { return interstitial ? &*interstitial : nullptr; }
+
+    Scenario game;
+    std::optional<ShownInterstitial> interstitial;
+};
+
 TEST_F(ScreenCheck, SeenTextsAndControlsDoNotOverlapTextsContrastAndTheBlockInFrontShowsAlmostWhole) {
-    struct Shape {
-        float width, height;
-    };
-    for (Shape shape : {Shape{1080, 1920}, Shape{1170, 2532}})
+    for (Shape shape : shapes)
         for (const ScreenState& state : screen_states()) {
-            Scenario game;
-            game.run(state.script);
-            SeenScreen seen(game, *atlas, shape.width, shape.height);
-            std::string where = std::string(state.name) + " at " + std::to_string(int(shape.width)) + " x " +
-                                std::to_string(int(shape.height)) + " (" + game.dump()["active_tool"].get<std::string>() + ")";
+            PlayedScreen played(state);
+            Scenario& game = played.game;
+            SeenScreen seen(game, played.over(), *atlas, float(shape.width), float(shape.height));
+            std::string where = std::string(state.name) + " at " + std::to_string(shape.width) + " x " +
+                                std::to_string(shape.height) + " (" + game.dump()["active_tool"].get<std::string>() + ")";
             for (const std::string& overlap : seen.overlaps()) ADD_FAILURE() << where << ": " << overlap;
             SeenScreen::Contrast contrast = seen.lowest_text_contrast();
             EXPECT_GE(contrast.ratio, 4.5) << where << ": " << contrast.where;
@@ -276,6 +423,21 @@ TEST_F(ScreenCheck, SeenTextsAndControlsDoNotOverlapTextsContrastAndTheBlockInFr
             auto display = game.runner().scene().find_first<TargetDisplay>();
             ASSERT_TRUE(display);
             EXPECT_GE(seen.block_shown(*display), 0.85) << where;
+        }
+}
+
+// The contrast again on the pixels a player sees: a few screens as the desktop renderer draws them.
+TEST_F(ScreenCheck, SeenTextsContrastWithTheRenderedPixelsBehindThem) {
+    const std::set<std::string> drawn_states = {"mining", "settings", "reset_popup", "won", "ad"};
+    for (Shape shape : shapes)
+        for (const ScreenState& state : screen_states()) {
+            if (!drawn_states.count(state.name)) continue;
+            PlayedScreen played(state);
+            RenderedFrame frame(played.game.runner().scene(), played.over(), shape.width, shape.height);
+            ASSERT_TRUE(frame.drawn()) << SDL_GetError();
+            SeenScreen seen(played.game, played.over(), *atlas, float(shape.width), float(shape.height));
+            SeenScreen::Contrast lowest = seen.lowest_rendered_contrast(frame);
+            EXPECT_GE(lowest.ratio, 4.5) << state.name << " at " << shape.width << " x " << shape.height << ": " << lowest.where;
         }
 }
 

@@ -28,11 +28,6 @@ constexpr std::array<glm::vec2, 8> outline_directions{glm::vec2(-1, -1), {0, -1}
                                                       {1, 0},            {-1, 1}, {0, 1},  {1, 1}};
 constexpr Color dark_outline{0.06f, 0.05f, 0.07f, 1}, light_outline{0.96f, 0.94f, 0.9f, 1};
 
-Color outline_for(const Color& text) {
-    float luminance = 0.2126f * text.r + 0.7152f * text.g + 0.0722f * text.b;
-    return luminance > 0.35f ? dark_outline : light_outline;
-}
-
 constexpr std::array<glm::vec2, 4> whole_picture{glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(1, 1), glm::vec2(0, 1)};
 
 glm::vec2 element_size(const SceneObject& object) {
@@ -41,6 +36,11 @@ glm::vec2 element_size(const SceneObject& object) {
 }
 
 }  // namespace
+
+Color outline_for(const Color& text) {
+    float luminance = 0.2126f * text.r + 0.7152f * text.g + 0.0722f * text.b;
+    return luminance > 0.35f ? dark_outline : light_outline;
+}
 
 DrawList::DrawList(const FontAtlas* atlas) : atlas_(atlas) {
     if (atlas_) texts_.emplace(*atlas_);

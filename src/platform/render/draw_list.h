@@ -64,6 +64,9 @@ struct HitRegion {
     }
 };
 
+// The colour of a text's outline: dark round a light text and light round a dark one.
+Color outline_for(const Color& text);
+
 // Where a text's glyphs landed, in screen pixels, its first quad, and how many press regions were
 // listed before it (those drawn under it), for checks of what a player can read.
 struct TextPlace {
