@@ -108,6 +108,6 @@ std::vector<EffectPicture> paint_effects() {
         for (int n = 0; n < kBitsPerBlock; ++n)
             out.push_back({"fx/bit_" + std::string(name) + "_" + std::to_string(n), bit(block, name, n), 8});
     }
-    out.push_back({"scenery/backdrop", paint_backdrop(), 12});
+    out.push_back({"scenery/backdrop", paint_backdrop(), 1});  // drawn with nearest sampling: a small texture draws fastest
     return out;
 }

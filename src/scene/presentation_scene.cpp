@@ -21,7 +21,7 @@ namespace {
 
 constexpr float target_scale = 4.5f;   // the block is drawn this many times a tool's size
 constexpr float backdrop_distance = 40;  // from the camera: far behind everything else
-constexpr float backdrop_scale = 2.5f;   // its 1080 x 1920 pixels then fill the view at that distance
+constexpr float backdrop_scale = 30;     // its 90 x 160 pixels then fill the view at that distance
 constexpr float lock_scale = 1.6f;
 
 qs::SpriteRenderer& world_sprite(qs::Scene& scene, const char* name, qs::SceneObject* parent, float scale) {
