@@ -30,6 +30,7 @@
 #include "platform/net/web_net.h"
 #include "platform/prefs/local_storage_prefs.h"
 #include "platform/random/random.h"
+#include "platform/render/redraw_gate.h"
 #include "platform/render/ui.h"
 #include "platform/render/webgl_renderer.h"
 #include "platform/resources/folder_resources.h"
@@ -105,8 +106,10 @@ struct WebGame {
         ads.update(frame_time);
         game->scene.step(frame_time);
         if (drawing_lost) return;  // no context to draw with: the game plays on undrawn
-        drawing->draw(game->scene);
+        drawing->list_scene(game->scene);
         ads_overlay->draw();  // over everything: the ads are full-screen
+        // A frame not drawn leaves the canvas showing the last one.
+        if (redraw.wants(drawing->list(), now)) drawing->render();
     }
 
     void context_lost() { drawing_lost = true; }
@@ -120,6 +123,7 @@ struct WebGame {
         ads_overlay.reset();
         drawing.reset();
         drawing = std::make_unique<qs::WebGlRenderer>(canvas, asset_dir);
+        redraw.forget();
         start_drawing();
         drawing_lost = false;
     }
@@ -154,6 +158,7 @@ struct WebGame {
     std::unique_ptr<HouseAdsOverlay> ads_overlay;
     std::unique_ptr<qs::WebInput> web_input;
     bool drawing_lost = false;
+    qs::RedrawGate redraw;
     double last_ = 0;
 };
 

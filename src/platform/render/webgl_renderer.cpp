@@ -171,21 +171,20 @@ glm::vec2 WebGlRenderer::to_reference(float canvas_x, float canvas_y) const {
     return list_.viewport().to_reference({canvas_x, canvas_y});
 }
 
-void WebGlRenderer::draw(const Scene& scene) {
-    emscripten_webgl_make_context_current(context_);
+void WebGlRenderer::list_scene(const Scene& scene) {
     update_viewport();
-    glViewport(0, 0, canvas_width_, canvas_height_);
-    glUniform2f(screen_uniform_, float(canvas_width_), float(canvas_height_));
     list_.begin(Viewport::fit(float(canvas_width_), float(canvas_height_)));
     list_.add_scene(scene);
-    replay(0);
 }
 
 // Runs of quads with the same picture and clip go to WebGL as one draw.
-void WebGlRenderer::replay(std::size_t from) {
+void WebGlRenderer::render() {
+    emscripten_webgl_make_context_current(context_);
+    glViewport(0, 0, canvas_width_, canvas_height_);
+    glUniform2f(screen_uniform_, float(canvas_width_), float(canvas_height_));
     const std::vector<DrawQuad>& quads = list_.quads();
     glEnable(GL_SCISSOR_TEST);
-    for (std::size_t start = from; start < quads.size();) {
+    for (std::size_t start = 0; start < quads.size();) {
         const DrawQuad& first = quads[start];
         std::size_t end = start + 1;
         while (end < quads.size() && quads[end].texture == first.texture && quads[end].clip == first.clip) ++end;
@@ -209,21 +208,15 @@ void WebGlRenderer::replay(std::size_t from) {
 }
 
 void WebGlRenderer::fill_box(glm::vec2 centre, glm::vec2 size, Color color) {
-    std::size_t from = list_.quads().size();
     list_.fill_box(centre, size, color);
-    replay(from);
 }
 
 void WebGlRenderer::picture_box(const std::string& path, glm::vec2 centre, glm::vec2 size) {
-    std::size_t from = list_.quads().size();
     list_.picture_box(path, centre, size);
-    replay(from);
 }
 
 void WebGlRenderer::text_box(const UiText& text, glm::vec2 centre, glm::vec2 size) {
-    std::size_t from = list_.quads().size();
     list_.text_box(text, centre, size);
-    replay(from);
 }
 
 void WebGlRenderer::block_box(glm::vec2 centre, glm::vec2 size) { list_.block_box(centre, size); }

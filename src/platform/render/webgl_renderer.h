@@ -33,10 +33,12 @@ public:
     WebGlRenderer(const WebGlRenderer&) = delete;
     WebGlRenderer& operator=(const WebGlRenderer&) = delete;
 
-    // Starts the frame's list with the scene and draws it.
-    void draw(const Scene& scene);
+    // Starts the frame's list with the scene.
+    void list_scene(const Scene& scene);
+    // Draws the frame's list.
+    void render();
 
-    // Each adds to the frame's list and draws at once, over what is drawn.
+    // Each adds to the frame's list, over what is listed.
     void fill_box(glm::vec2 centre, glm::vec2 size, Color color) override;
     void picture_box(const std::string& path, glm::vec2 centre, glm::vec2 size) override;
     void text_box(const UiText& text, glm::vec2 centre, glm::vec2 size) override;
@@ -45,7 +47,7 @@ public:
 
     // A canvas pixel in reference layout pixels.
     glm::vec2 to_reference(float canvas_x, float canvas_y) const;
-    // What the last frame drew, for the pointer.
+    // What the last frame listed, for the pointer and the redraw gate.
     const DrawList& list() const { return list_; }
 
 private:
@@ -59,7 +61,6 @@ private:
     unsigned texture(const Sprite& sprite);
     unsigned texture(const DrawTexture& texture);
     void update_viewport();
-    void replay(std::size_t from);
 
     const char* canvas_;
     std::string asset_dir_;
