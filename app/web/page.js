@@ -12,7 +12,7 @@ var page = (function () {
   var bar = document.getElementById("progress");
   var fill = document.getElementById("progress-fill");
   var canvas = document.getElementById("game");
-  var sound_key = "quakestone-page.sound";  // "on" or "off"; the game's vibration reads it too
+  var sound_key = "quakestone-page.sound";  // "on" or "off"
   var phone_like = navigator.maxTouchPoints > 0;
 
   function show_progress(fraction) {
@@ -40,6 +40,8 @@ var page = (function () {
   function sound_on() {
     try { return localStorage.getItem(sound_key) !== "off"; } catch (e) { return true; }
   }
+
+  Module.soundOn = sound_on;  // the game's vibration follows the toggle too
 
   function sound_wanted() { return sound_on() && document.visibilityState === "visible"; }
 

@@ -7,15 +7,18 @@
 // leaves the game playing undrawn; when the context is back the renderer is made anew, so every
 // picture is loaded into it again. qs_state_json is the page's read-only view of the game for its
 // tests, qs_press their way to press a control by name, qs_tap by a point of the layout, and
-// qs_controls_json what they can press and where.
+// qs_controls_json what they can press and where. The page may give the promotion picture's address
+// in place of the build's (Module.promoPictureLink), read once at the start.
 #include <emscripten/emscripten.h>
 
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "ads/CrossPromotion.h"
 #include "core/game_manager.h"
 #include "platform/ads/house_ads.h"
 #include "platform/ads/house_ads_overlay.h"
@@ -49,6 +52,24 @@ EM_JS(void, share_audio_context, (), {
     if (typeof AL !== "undefined" && AL.currentCtx) Module.audioContext = AL.currentCtx.audioCtx;
 });
 
+// The promotion picture's address the page gives in place of the build's, or "" for none: the
+// browser tests set Module.promoPictureLink to an address they answer themselves.
+EM_JS(char*, page_promo_picture_link, (), {
+    var link = Module.promoPictureLink;
+    if (typeof link !== "string" || link === "") return 0;
+    var size = lengthBytesUTF8(link) + 1, text = _malloc(size);
+    stringToUTF8(link, text, size);
+    return text;
+});
+
+std::string promo_picture_link_of_page() {
+    char* text = page_promo_picture_link();
+    if (!text) return {};
+    std::string link(text);
+    std::free(text);
+    return link;
+}
+
 // Everything the game runs on, made from the first tap on and kept while the page is open.
 struct WebGame {
     WebGame()
@@ -69,6 +90,8 @@ struct WebGame {
                 qs::Services{&prefs, &input, &system, &random, &ads, &resources, audio.get(), &net, &share, &haptics});
             for (std::string_view control : HouseAdsOverlay::controls)
                 game->controls.bind(std::string(control), [this, control] { ads_overlay->press(control); });
+            if (std::string link = promo_picture_link_of_page(); !link.empty())
+                game->scene.for_each<CrossPromotion>([&link](CrossPromotion& promotion) { promotion.picture_link = link; });
             return false;
         }
         start_drawing();

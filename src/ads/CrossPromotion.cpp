@@ -25,6 +25,11 @@ bool CrossPromotion::start_download() {
         qs::log_warning("no net backend: the promotion picture is not downloaded");
         return false;
     }
+    if (qs::is_placeholder_address(picture_link)) {
+        qs::log_info("promotion picture not downloaded: " + picture_link +
+                     " is a placeholder address (settings/build_settings.cmake holds the real one)");
+        return false;
+    }
     www = net->download_picture(picture_link);
     return true;
 }

@@ -1,15 +1,21 @@
 // The promotion picture and line, on the canned net backend.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "ads/ADD.h"
 #include "ads/CrossPromotion.h"
 #include "platform/net/canned_net.h"
 #include "platform/render/ui.h"
 #include "platform/scene/scene.h"
+#include "support/log_capture.h"
 
 namespace {
 
-constexpr const char* link = "https://promo.example/p.png";
+// Under the top-level domain kept for tests: a real address as far as the game can tell.
+constexpr const char* link = "https://promo.quakestone.test/p.png";
 
 class Promotion : public ::testing::Test {
 protected:
@@ -82,6 +88,31 @@ TEST_F(Promotion, OneFlagIsEnoughAndTheRoutineWaitsForTheDownload) {
     for (int i = 0; i < 2; ++i) scene.step(1.0 / 60);
     EXPECT_NE(promo->sprite, &scene_picture);
     EXPECT_EQ(text->text, "If you ever get bored check out Skins for Blockvale.");
+}
+
+TEST_F(Promotion, APlaceholderAddressIsNeverAskedForAndTheLogSaysWhy) {
+    promotion->picture_link = "https://promo.quakestone.example/skins.png";
+    LogCapture log;
+    run();
+    EXPECT_TRUE(net.requested.empty());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("https://promo.quakestone.example/skins.png is a placeholder address"), std::string::npos)
+        << log.lines[0];
+    EXPECT_EQ(you_won->sprite, &scene_picture);
+}
+
+TEST(PlaceholderAddress, OnlyHostsUnderTheReservedExampleDomainArePlaceholders) {
+    for (const auto& [url, placeholder] : std::vector<std::pair<std::string, bool>>{
+             {"https://promo.quakestone.example/skins.png", true},
+             {"https://EXAMPLE", true},
+             {"http://user@promo.example.:8080/a?b#c", true},
+             {"https://promo.quakestone.test/p.png", false},
+             {"https://example.quakestone.org/example", false},
+             {"https://notexample/p.png", false},
+             {"https://promo.example.net/?q=.example", false},
+             {"", false},
+         })
+        EXPECT_EQ(qs::is_placeholder_address(url), placeholder) << url;
 }
 
 }  // namespace

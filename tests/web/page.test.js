@@ -1,7 +1,7 @@
 // Browser tests of the page around the game, on Debian's chromium as a phone (390 x 844, pixel
 // ratio 3, touch), the build served by scripts/serve_web.py as it ships: loading, installing,
 // offline play, a lost WebGL context, full screen, the sound toggle and the buzz it silences too,
-// the portrait notice.
+// the portrait notice, the safe area around a notch.
 const { test, before, after, beforeEach, afterEach } = require("node:test");
 const assert = require("node:assert/strict");
 const fs = require("node:fs");
@@ -22,10 +22,7 @@ beforeEach(async () => {
     phone = await phone_page.open_phone({ width: 390, height: 844 }, 3);
     page = phone.page;
     problems = phone.problems;
-    // The promotion's address is a placeholder no network knows: the browser's line about it is not ours.
-    page.on("console", (message) => {
-        if (message.type() === "error" && !/Failed to load resource/.test(message.text())) problems.push(message.text());
-    });
+    page.on("console", (message) => { if (message.type() === "error") problems.push(message.text()); });
 });
 
 afterEach(async () => { await phone.close(); });
@@ -137,7 +134,7 @@ test("a second visit with the network cut plays from the service worker's cache"
     for (let i = 0; i < 3; ++i) await jerk();
     assert.ok((await state()).mines >= 1, JSON.stringify(await state()));
     assert.ok(await lit_share() > 0.5, "the game is drawn");
-    assert.deepEqual(problems.filter((line) => !/promotion|Failed to fetch/.test(line)), []);
+    assert.deepEqual(problems, []);
 });
 
 test("a new build is offered on the page and taken at its reload button", async () => {
@@ -266,3 +263,29 @@ test("held sideways, the phone shows the notice to turn it upright", async () =>
     await page.setViewportSize({ width: 390, height: 844 });
     await page.waitForSelector("#turn", { state: "hidden", timeout: 5000 });
 });
+
+// A phone's notch, home bar and rounded corners, as the browser reports them to the page: the
+// canvas (and with it every control the game draws) and the page's own buttons keep clear of them.
+for (const [what, insets] of [
+    ["a notch and a home bar", { top: 47, right: 0, bottom: 34, left: 0 }],
+    ["rounded corners all round", { top: 20, right: 12, bottom: 30, left: 16 }],
+]) {
+    test(`with ${what} the game and the page's buttons stay inside the safe area`, async () => {
+        const cdp = await page.context().newCDPSession(page);
+        await cdp.send("Emulation.setSafeAreaInsetsOverride", { insets });
+        await open_and_tap();
+        const boxes = await page.evaluate(() => Object.fromEntries(["game", "page-buttons"].map((id) => {
+            const box = document.getElementById(id).getBoundingClientRect();
+            return [id, { left: box.left, top: box.top, right: box.right, bottom: box.bottom }];
+        })));
+        assert.deepEqual(boxes.game, { left: insets.left, top: insets.top, right: 390 - insets.right, bottom: 844 - insets.bottom });
+        const buttons = boxes["page-buttons"];
+        assert.ok(buttons.left >= insets.left && buttons.top >= insets.top, JSON.stringify(buttons));
+        // The backing store follows the canvas's new shape, so the drawing is not stretched.
+        const [width, height] = await page.evaluate(() => [document.getElementById("game").width, document.getElementById("game").height]);
+        assert.ok(Math.abs(width / height - (390 - insets.left - insets.right) / (844 - insets.top - insets.bottom)) < 0.01,
+                  `${width} x ${height}`);
+        await cdp.detach();
+        assert.deepEqual(problems, []);
+    });
+}

@@ -2,7 +2,7 @@
 // opens the page from web/ on a local server of its own, taps the first screen, plays with
 // synthetic devicemotion and touch events, and reads the game through the page's read-only hook
 // (window.quakestone.state()). The promotion's picture is served to the page's fetch by the test, as
-// the network would.
+// the network would, from an address the page gives in place of the build's placeholder.
 const { test, before, after, beforeEach, afterEach } = require("node:test");
 const assert = require("node:assert/strict");
 const fs = require("node:fs");
@@ -17,7 +17,10 @@ const web_dir = process.env.QS_WEB_DIR || path.join(root, "web");
 const asset_dir = process.env.QS_ASSET_DIR || path.join(root, "build/assets");
 const gravity = 9.80665;
 
-const promo_link = "https://promo.quakestone.example/skins.png";
+// Under the top-level domain kept for tests: no real host, yet no placeholder either.
+const promo_link = "https://promo.quakestone.test/skins.png";
+const placeholder_link = /QS_PROMO_PICTURE_LINK "([^"]+)"/.exec(
+    fs.readFileSync(path.join(root, "settings/build_settings.cmake"), "utf8"))[1];
 const consent_key = "quakestone-house-ads.consent";
 
 let server, context, page, problems, profile, logged, promo_requests;
@@ -68,10 +71,12 @@ const url = () => `http://127.0.0.1:${server.address().port}/index.html`;
 const state = () => page.evaluate(() => window.quakestone.state());
 
 // Opens the page, taps the first screen and waits past the start-up cover, which holds mining off.
-// Unless told otherwise, the player has answered the ads' consent dialog before, so it stays away.
-async function open_and_tap({ consent_answered = true } = {}) {
+// Unless told otherwise, the player has answered the ads' consent dialog before, so it stays away,
+// and the promotion's picture comes from the test's own address.
+async function open_and_tap({ consent_answered = true, promo = promo_link } = {}) {
     await page.goto(url());
     if (consent_answered) await page.evaluate((key) => localStorage.setItem(key, "personalised"), consent_key);
+    if (promo) await page.evaluate((link) => { Module.promoPictureLink = link; }, promo);
     await page.waitForFunction(() => document.getElementById("tap-title").textContent === "Tap to play",
                                null, { timeout: 60000 });
     await page.tap("#tap");
@@ -234,6 +239,17 @@ test("the promotion's picture arrives through fetch", async () => {
     await page.waitForTimeout(500);
     assert.ok(promo_requests >= 1);
     assert.deepEqual(logged.filter((line) => /promotion picture not shown/.test(line)), []);
+    assert.deepEqual(problems, []);
+});
+
+test("with the build's placeholder address the promotion asks for nothing and says why", async () => {
+    let placeholder_requests = 0;
+    await context.route(/^https?:\/\/[^/]*\.example([:/]|$)/, (route) => { ++placeholder_requests; route.abort(); });
+    await open_and_tap({ promo: null });
+    await page.waitForTimeout(500);
+    assert.equal(placeholder_requests, 0);
+    assert.equal(promo_requests, 0);
+    assert.ok(logged.some((line) => line.includes(`${placeholder_link} is a placeholder address`)), JSON.stringify(logged));
     assert.deepEqual(problems, []);
 });
 

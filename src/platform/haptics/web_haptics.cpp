@@ -6,12 +6,10 @@
 
 namespace {
 
+// The page's sound toggle silences the vibration too: the page keeps the choice and says it through
+// Module.soundOn. Without a page that says, the phone vibrates.
 EM_JS(void, vibrate_for, (int ms), {
-    try {
-        if (localStorage.getItem("quakestone-page.sound") === "off") return;
-    } catch (e) {
-        // No storage (a private window that refuses it): vibrate as the default says.
-    }
+    if (typeof Module.soundOn === "function" && !Module.soundOn()) return;
     if (navigator.vibrate) navigator.vibrate(ms);
 });
 

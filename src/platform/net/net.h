@@ -42,4 +42,8 @@ public:
     virtual std::shared_ptr<PictureDownload> download_picture(std::string_view url) = 0;
 };
 
+// True for an address whose host lies under the reserved "example" top-level domain: a stand-in
+// that names no real host, so asking for it can only fail.
+bool is_placeholder_address(std::string_view url);
+
 }  // namespace qs
