@@ -58,7 +58,8 @@ TEST(OggClips, TheWavFileIsTakenWhenBothAreThere) {
     EXPECT_FLOAT_EQ(clip->length(), 0.25f);
 }
 
-// The web bundle's sounds as the browser reads them: each Ogg copy decodes to its WAV's samples' count.
+// The web bundle's sounds as the browser reads them: each Ogg copy's header and its decoded samples
+// give its WAV's samples' count.
 TEST(OggClips, EveryGameSoundsOggCopyDecodesToTheLengthOfItsWav) {
     int checked = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(QS_ASSET_DIR) + "/sounds")) {
@@ -68,6 +69,9 @@ TEST(OggClips, EveryGameSoundsOggCopyDecodesToTheLengthOfItsWav) {
         qs::WavSamples wav = qs::read_clip_file(std::filesystem::path(entry.path()).replace_extension(".wav").string());
         EXPECT_EQ(ogg.sample_rate, wav.sample_rate);
         EXPECT_EQ(ogg.samples.size(), wav.samples.size());
+        const qs::ClipHeader header = qs::read_clip_header(entry.path().string());
+        EXPECT_EQ(header.sample_rate, wav.sample_rate);
+        EXPECT_EQ(header.sample_count, wav.samples.size());
         ++checked;
     }
     EXPECT_GT(checked, 200);

@@ -192,9 +192,13 @@ test("the page's button puts the game in full screen and takes it out again", as
     await open_and_tap();
     await page.click("#fullscreen");
     await page.waitForFunction(() => document.fullscreenElement === document.documentElement, null, { timeout: 5000 });
-    assert.equal(await page.getAttribute("#fullscreen", "aria-pressed"), "true");
+    // The button shows the state when the page hears of the change, a frame after the element is set.
+    const pressed = (value) => page.waitForFunction(
+        (value) => document.getElementById("fullscreen").getAttribute("aria-pressed") === value, value, { timeout: 5000 });
+    await pressed("true");
     await page.click("#fullscreen");
     await page.waitForFunction(() => document.fullscreenElement === null, null, { timeout: 5000 });
+    await pressed("false");
     assert.equal((await state()).active_tool, "pickaxe", "the press went to the page, not the game");
 });
 

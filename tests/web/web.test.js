@@ -11,17 +11,17 @@ const path = require("node:path");
 const { execFileSync } = require("node:child_process");
 const { chromium } = require("playwright-core");
 const { serve_folder } = require("./static_server");
+const phone_page = require("./phone_page");
 
 const root = path.resolve(__dirname, "../..");
 const web_dir = process.env.QS_WEB_DIR || path.join(root, "web");
 const asset_dir = process.env.QS_ASSET_DIR || path.join(root, "build/assets");
-const gravity = 9.80665;
 
 // Under the top-level domain kept for tests: no real host, yet no placeholder either.
 const promo_link = "https://promo.quakestone.test/skins.png";
 const placeholder_link = /QS_PROMO_PICTURE_LINK "([^"]+)"/.exec(
     fs.readFileSync(path.join(root, "settings/build_settings.cmake"), "utf8"))[1];
-const consent_key = "quakestone-house-ads.consent";
+const { consent_key } = phone_page;
 
 let server, context, page, problems, profile, logged, promo_requests;
 
@@ -84,16 +84,6 @@ async function open_and_tap({ consent_answered = true, promo = promo_link } = {}
     await page.waitForTimeout(1500);
 }
 
-// The phone lying flat, then one brisk jerk along its long side, in the browser's units and signs.
-async function jerk() {
-    const motion = (y) => page.evaluate(([y, z]) => window.dispatchEvent(new DeviceMotionEvent("devicemotion", {
-        accelerationIncludingGravity: { x: 0, y, z }, interval: 16 })), [y, gravity]);
-    await motion(0.5 * gravity);
-    await page.waitForTimeout(60);
-    await motion(0);
-    await page.waitForTimeout(240);
-}
-
 async function touch_swipe(from, to) {
     const cdp = await context.newCDPSession(page);
     const point = ([x, y]) => [{ x, y, id: 1 }];
@@ -107,7 +97,7 @@ async function touch_swipe(from, to) {
 }
 
 async function mine_one_unit() {
-    for (let i = 0; i < 12 && !((await state()).prefs.stone_cobblestone >= 1); ++i) await jerk();
+    for (let i = 0; i < 12 && !((await state()).prefs.stone_cobblestone >= 1); ++i) await phone_page.jerk(page);
     return (await state()).prefs.stone_cobblestone;
 }
 

@@ -10,8 +10,8 @@
 
 namespace qs {
 
-// Both throw std::runtime_error naming what is wrong. The header reads the stream's set-up and its
-// last page, no samples: damage inside the samples shows only when they are decoded.
+// Both throw std::runtime_error naming what is wrong. The header reads the stream's first pages and
+// its last one, no samples: damage inside the samples shows only when they are decoded.
 ClipHeader read_ogg_header(const std::string& path);
 WavSamples decode_ogg(const std::vector<unsigned char>& bytes);
 
