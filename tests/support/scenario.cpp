@@ -48,3 +48,10 @@ std::vector<nlohmann::json> only(const std::vector<nlohmann::json>& events, std:
         if (event["ev"] == ev) kept.push_back(event);
     return kept;
 }
+
+std::vector<std::string> texts_of(const std::vector<nlohmann::json>& events, std::string_view ev,
+                                  std::string_view key) {
+    std::vector<std::string> texts;
+    for (const auto& event : only(events, ev)) texts.push_back(event[std::string(key)]);
+    return texts;
+}

@@ -37,3 +37,5 @@ private:
 };
 
 std::vector<nlohmann::json> only(const std::vector<nlohmann::json>& events, std::string_view ev);
+// The text member `key` of every event named `ev`, in order.
+std::vector<std::string> texts_of(const std::vector<nlohmann::json>& events, std::string_view ev, std::string_view key);

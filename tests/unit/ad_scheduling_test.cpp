@@ -11,15 +11,11 @@
 namespace {
 
 std::vector<std::string> ad_calls(const std::vector<nlohmann::json>& events) {
-    std::vector<std::string> calls;
-    for (const auto& event : only(events, "ad")) calls.push_back(event["what"]);
-    return calls;
+    return texts_of(events, "ad", "what");
 }
 
 std::vector<std::string> log_texts(const std::vector<nlohmann::json>& events) {
-    std::vector<std::string> texts;
-    for (const auto& event : only(events, "log")) texts.push_back(event["text"]);
-    return texts;
+    return texts_of(events, "log", "text");
 }
 
 class Ads : public ::testing::Test {

@@ -38,9 +38,7 @@ int tools_in_front() {
 }
 
 std::vector<std::string> finished_actives(const std::vector<nlohmann::json>& events) {
-    std::vector<std::string> actives;
-    for (const auto& finish : only(events, "rotate_finish")) actives.push_back(finish["active"]);
-    return actives;
+    return texts_of(events, "rotate_finish", "active");
 }
 
 TEST(CarouselPlacement, TheToolsStandOnTheRingInTheirSceneOrderFacingThePivot) {

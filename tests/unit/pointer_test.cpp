@@ -59,9 +59,7 @@ std::vector<Control> controls_of(const nlohmann::json& state) {
 }
 
 std::vector<std::string> pressed(const std::vector<nlohmann::json>& events) {
-    std::vector<std::string> names;
-    for (const auto& event : only(events, "pressed")) names.push_back(event["control"]);
-    return names;
+    return texts_of(events, "pressed", "control");
 }
 
 // Every event but the pointer's own report of what it pressed, without its time.

@@ -12,9 +12,7 @@
 namespace {
 
 std::vector<std::string> logged(const std::vector<nlohmann::json>& events) {
-    std::vector<std::string> texts;
-    for (const auto& event : only(events, "log")) texts.push_back(event["text"]);
-    return texts;
+    return texts_of(events, "log", "text");
 }
 
 TEST(Sharing, HandsOverTheHeadlineTheSubjectAndTheRecommendationEndingInTheStoreLink) {

@@ -61,9 +61,7 @@ std::vector<nlohmann::json> unlocks_of(const std::vector<nlohmann::json>& events
 }
 
 std::vector<std::string> ad_calls(const std::vector<nlohmann::json>& events) {
-    std::vector<std::string> calls;
-    for (const auto& event : only(events, "ad")) calls.push_back(event["what"]);
-    return calls;
+    return texts_of(events, "ad", "what");
 }
 
 class Unlocking : public ::testing::Test {
