@@ -116,6 +116,10 @@ int play_desktop_game(const DesktopOptions& options) {
     }
     if (!running.trouble().empty()) qs::log_warning("store: " + running.trouble() + "; a second copy is not kept out");
 
+    // The frame is drawn flat, in list order, so its window wants no depth buffer (SDL asks for one
+    // by default). Without one the software rasteriser also skips the shading of whatever an opaque
+    // picture later covers whole, a fifth of a frame's CPU there; the pixels are the same.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     std::unique_ptr<SDL_Window, WindowDeleter> window(
         SDL_CreateWindow("Mining - Quakestone", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
