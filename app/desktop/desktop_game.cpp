@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -115,6 +116,11 @@ int play_desktop_game(const DesktopOptions& options) {
         return 1;
     }
     if (!running.trouble().empty()) qs::log_warning("store: " + running.trouble() + "; a second copy is not kept out");
+    // The audio device opens on a thread of its own while the window and its renderer are made
+    // (OpenAL clears its voices, megabytes of them, and starts its mixer): the first frame does
+    // not wait for it. The scene takes it once built.
+    std::future<std::unique_ptr<qs::Audio>> opening_audio =
+        std::async(std::launch::async, qs::OpenAlAudio::open, options.asset_dir);  // silent without a device
 
     std::unique_ptr<SDL_Window, WindowDeleter> window(
         SDL_CreateWindow("Mining - Quakestone", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
@@ -145,7 +151,7 @@ int play_desktop_game(const DesktopOptions& options) {
         qs::SdlShare share;
         qs::SdlHaptics haptics(sdl_input);
         qs::SdlRenderer drawing(renderer.get(), options.asset_dir);
-        std::unique_ptr<qs::Audio> audio = qs::OpenAlAudio::open(options.asset_dir);  // silent without a device
+        std::unique_ptr<qs::Audio> audio = opening_audio.get();
         qs::log_info(std::string("shakes come from ") + sdl_input.motion_source());
 
         std::unique_ptr<GameScene> game =
