@@ -28,7 +28,7 @@ constexpr Color dark_outline{0.06f, 0.05f, 0.07f, 1}, light_outline{0.96f, 0.94f
 constexpr std::array<glm::vec2, 4> whole_picture{glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(1, 1), glm::vec2(0, 1)};
 
 glm::vec2 element_size(const SceneObject& object) {
-    const UiRect* rect = object.get<UiRect>();
+    const UiRect* rect = object.get_drawn<UiRect>();
     return rect ? glm::vec2(rect->width, rect->height) : glm::vec2(0);
 }
 
@@ -65,7 +65,7 @@ void DrawList::begin(const Viewport& viewport) {
 
 void DrawList::add_scene(const Scene& scene) {
     add_world(scene);
-    scene.for_each<Behaviour>([this](const Behaviour& element) { add_element(element); });
+    scene.for_each_element([this](const Behaviour& element) { add_element(element); });
 }
 
 void DrawList::add_world(const Scene& scene) {
@@ -77,19 +77,24 @@ void DrawList::add_element(const Behaviour& element) {
     const SceneObject& object = element.object();
     glm::vec2 size = element_size(object);
     glm::vec2 centre(object.transform().position());
-    if (const auto* image = dynamic_cast<const UiImage*>(&element)) {
-        DrawTexture texture = image->sprite ? DrawTexture{DrawTexture::Kind::Sprite, image->sprite} : DrawTexture{};
-        add_box(texture, centre, size, image->color, mirror_signs(object.transform()), image->scenery);
-        if (image->blocks_pointer) add_region(centre, size, {});
-    } else if (const auto* text = dynamic_cast<const UiText*>(&element)) {
-        add_text(*text, centre, size);
-    } else if (const auto* slider = dynamic_cast<const UiSlider*>(&element)) {
-        add_slider(*slider, centre, size);
-        add_region(centre, size, slider->control, slider);
-    } else if (const auto* toggle = dynamic_cast<const UiToggle*>(&element)) {
-        add_toggle(*toggle, centre, size);
-    } else if (const auto* button = dynamic_cast<const UiButton*>(&element)) {
-        add_region(centre, size, button->control);
+    switch (element.drawn()) {
+    case Drawn::image: {
+        const auto& image = static_cast<const UiImage&>(element);
+        DrawTexture texture = image.sprite ? DrawTexture{DrawTexture::Kind::Sprite, image.sprite} : DrawTexture{};
+        add_box(texture, centre, size, image.color, mirror_signs(object.transform()), image.scenery);
+        if (image.blocks_pointer) add_region(centre, size, {});
+        break;
+    }
+    case Drawn::text: add_text(static_cast<const UiText&>(element), centre, size); break;
+    case Drawn::slider: {
+        const auto& slider = static_cast<const UiSlider&>(element);
+        add_slider(slider, centre, size);
+        add_region(centre, size, slider.control, &slider);
+        break;
+    }
+    case Drawn::toggle: add_toggle(static_cast<const UiToggle&>(element), centre, size); break;
+    case Drawn::button: add_region(centre, size, static_cast<const UiButton&>(element).control); break;
+    default: break;  // the scene lists only elements
     }
 }
 
