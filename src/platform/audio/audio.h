@@ -63,7 +63,7 @@ protected:
     virtual std::unique_ptr<AudioClip> make_clip(std::string name, std::string file, float length) = 0;
 
 private:
-    std::string file_path(std::string_view path) const;
+    std::string file_path(std::string_view path, std::string* missing = nullptr) const;
     std::string asset_dir_;
 };
 
