@@ -17,13 +17,20 @@ struct Wav {
 };
 
 Wav read_wav(const std::filesystem::path& path); // an empty Wav if unreadable
-Wav read_ogg(const std::filesystem::path& path); // decoded Ogg Vorbis as 16-bit samples; empty if unreadable
+Wav read_packed(const std::filesystem::path& wav_path); // the WAV's packed Ogg copy as decoded; empty if unreadable
 
 struct PictureSize {
     int width = 0, height = 0, channels = 0;
 };
 PictureSize read_picture_size(const std::filesystem::path& path); // zeros if unreadable
 int count_opaque_pixels(const std::filesystem::path& path);       // alpha above one half
+
+struct PictureAlpha {
+    int width = 0, height = 0;
+    std::vector<unsigned char> alpha; // row by row
+    int at(int x, int y) const { return alpha[size_t(y) * size_t(width) + size_t(x)]; }
+};
+PictureAlpha read_alpha(const std::filesystem::path& path); // empty if unreadable
 
 // Power-weighted mean frequency of the clip in Hz, over Hann-windowed frames (the generator's measure).
 double spectral_centroid(const Wav& wav);
