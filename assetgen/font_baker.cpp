@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <stdexcept>
 #include <vector>
@@ -16,6 +18,16 @@ namespace {
 
 constexpr float kPixelHeight = 48; // reads well on the 1080 x 1920 layout at the usual label sizes
 constexpr int kAtlasWidth = 1024;
+constexpr int kPadding = 1;        // a blank texel between pictures: smooth sampling at a quad's edge reads no neighbour
+constexpr int kMaxHeight = 8192;
+
+// Every text is drawn outlined, this share of its font size thick: the glyph's coverage moved by
+// that much in eight directions, together, baked here once at the atlas's size so that a glyph's
+// outline is one quad a frame. The outline's picture has room for the offset and the texel that
+// smooth sampling spreads it by, and so a blank border.
+constexpr float kOutlineShare = 0.07f;
+const float kOutlineOffset = kOutlineShare * kPixelHeight;
+const int kOutlineMargin = int(std::ceil(kOutlineOffset)) + 1;
 
 struct CodeRange {
     int first, count;
@@ -57,11 +69,11 @@ std::vector<stbtt_pack_range> ranges_for(BakedFont& baked) {
     return out;
 }
 
-// Packs both styles into an atlas of the given height; false if they do not fit.
-bool pack(std::vector<BakedFont>& fonts, std::vector<unsigned char>& coverage, int height) {
+// Renders both styles' glyphs into a scratch picture of the given height; false if they do not fit.
+bool render_glyphs(std::vector<BakedFont>& fonts, std::vector<unsigned char>& coverage, int height) {
     coverage.assign(size_t(kAtlasWidth) * height, 0);
     stbtt_pack_context ctx;
-    if (!stbtt_PackBegin(&ctx, coverage.data(), kAtlasWidth, height, 0, 2, nullptr)) return false;
+    if (!stbtt_PackBegin(&ctx, coverage.data(), kAtlasWidth, height, 0, kPadding, nullptr)) return false;
     bool ok = true;
     for (BakedFont& f : fonts) {
         auto ranges = ranges_for(f);
@@ -71,26 +83,114 @@ bool pack(std::vector<BakedFont>& fonts, std::vector<unsigned char>& coverage, i
     return ok;
 }
 
-nlohmann::json metrics(const BakedFont& f) {
+// A coverage picture of its own, before it has a place in the atlas.
+struct Coverage {
+    int width = 0, height = 0;
+    std::vector<float> alpha;
+    bool blank() const { return width == 0 || height == 0; }
+    float at(int x, int y) const {
+        return x >= 0 && y >= 0 && x < width && y < height ? alpha[size_t(y) * width + x] : 0.0f;
+    }
+    // Sampled smoothly between texel centres, as the renderers sample the atlas; blank outside.
+    float sample(float x, float y) const {
+        x -= 0.5f, y -= 0.5f;
+        int x0 = int(std::floor(x)), y0 = int(std::floor(y));
+        float fx = x - float(x0), fy = y - float(y0);
+        return (at(x0, y0) * (1 - fx) + at(x0 + 1, y0) * fx) * (1 - fy) +
+               (at(x0, y0 + 1) * (1 - fx) + at(x0 + 1, y0 + 1) * fx) * fy;
+    }
+};
+
+Coverage cut_glyph(const std::vector<unsigned char>& scratch, const stbtt_packedchar& c) {
+    Coverage glyph{c.x1 - c.x0, c.y1 - c.y0, {}};
+    glyph.alpha.resize(size_t(glyph.width) * glyph.height);
+    for (int y = 0; y < glyph.height; ++y)
+        for (int x = 0; x < glyph.width; ++x)
+            glyph.alpha[size_t(y) * glyph.width + x] = scratch[size_t(c.y0 + y) * kAtlasWidth + c.x0 + x] / 255.0f;
+    return glyph;
+}
+
+// The glyph drawn eight times, moved by the outline's offset each way, one over the other: what is
+// left uncovered is what every copy leaves uncovered. A blank glyph has no outline.
+Coverage outline_of(const Coverage& glyph) {
+    static constexpr float directions[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+    if (glyph.blank()) return {};
+    Coverage outline{glyph.width + 2 * kOutlineMargin, glyph.height + 2 * kOutlineMargin, {}};
+    outline.alpha.resize(size_t(outline.width) * outline.height);
+    for (int y = 0; y < outline.height; ++y)
+        for (int x = 0; x < outline.width; ++x) {
+            float gx = float(x - kOutlineMargin) + 0.5f, gy = float(y - kOutlineMargin) + 0.5f;
+            float uncovered = 1;
+            for (const auto& d : directions)
+                uncovered *= 1 - glyph.sample(gx - d[0] * kOutlineOffset, gy - d[1] * kOutlineOffset);
+            outline.alpha[size_t(y) * outline.width + x] = 1 - uncovered;
+        }
+    return outline;
+}
+
+// A glyph's picture and its outline's, placed in the atlas.
+struct AtlasGlyph {
+    Coverage glyph, outline;
+    int x = 0, y = 0, outline_x = 0, outline_y = 0;
+};
+
+// Packs every visible glyph and its outline into the atlas width; returns the height they take.
+int place(std::vector<AtlasGlyph>& glyphs) {
+    std::vector<stbrp_rect> rects;
+    for (const AtlasGlyph& g : glyphs)
+        if (!g.glyph.blank())
+            for (const Coverage* picture : {&g.glyph, &g.outline})
+                rects.push_back({int(rects.size()), picture->width + kPadding, picture->height + kPadding, 0, 0, 0});
+    std::vector<stbrp_node> nodes(kAtlasWidth);
+    stbrp_context ctx;
+    stbrp_init_target(&ctx, kAtlasWidth, kMaxHeight, nodes.data(), int(nodes.size()));
+    if (!stbrp_pack_rects(&ctx, rects.data(), int(rects.size()))) throw std::runtime_error("font atlas does not fit");
+    int height = 0;
+    auto rect = rects.cbegin();
+    for (AtlasGlyph& g : glyphs) {
+        if (g.glyph.blank()) continue;
+        const stbrp_rect &glyph = *rect++, &outline = *rect++;
+        g.x = glyph.x, g.y = glyph.y, g.outline_x = outline.x, g.outline_y = outline.y;
+        height = std::max({height, glyph.y + glyph.h, outline.y + outline.h});
+    }
+    return height;
+}
+
+void draw(std::vector<uint8_t>& atlas, const Coverage& picture, int left, int top) {
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            atlas[size_t(top + y) * kAtlasWidth + size_t(left + x)] = uint8_t(std::lround(picture.at(x, y) * 255));
+}
+
+// Calls `visit(codepoint, packed char)` for every glyph of a style, in the atlas.json's order.
+template <class Visit>
+void for_each_char(const BakedFont& f, Visit&& visit) {
+    for (size_t r = 0; r < std::size(kRanges); ++r)
+        for (int i = 0; i < kRanges[r].count; ++i)
+            visit(kRanges[r].first + i, f.chars[r][size_t(i)]);
+    for (size_t i = 0; i < std::size(kPunctuation); ++i)
+        visit(kPunctuation[i], f.chars.back()[i]);
+}
+
+// A style's metrics and its glyphs' places; `placed` moves past the style's glyphs.
+nlohmann::json metrics(const BakedFont& f, std::vector<AtlasGlyph>::const_iterator& placed) {
     float scale = stbtt_ScaleForPixelHeight(&f.font->info, kPixelHeight);
     int ascent, descent, gap;
     stbtt_GetFontVMetrics(&f.font->info, &ascent, &descent, &gap);
     nlohmann::json glyphs = nlohmann::json::array();
-    auto add = [&](int codepoint, const stbtt_packedchar& c) {
+    for_each_char(f, [&](int codepoint, const stbtt_packedchar& c) {
+        const AtlasGlyph& g = *placed++;
         glyphs.push_back({{"codepoint", codepoint},
-                          {"x", c.x0},
-                          {"y", c.y0},
+                          {"x", g.x},
+                          {"y", g.y},
                           {"w", c.x1 - c.x0},
                           {"h", c.y1 - c.y0},
+                          {"outline_x", g.outline_x},
+                          {"outline_y", g.outline_y},
                           {"xoff", c.xoff},
                           {"yoff", c.yoff},
                           {"xadvance", c.xadvance}});
-    };
-    for (size_t r = 0; r < std::size(kRanges); ++r)
-        for (int i = 0; i < kRanges[r].count; ++i)
-            add(kRanges[r].first + i, f.chars[r][i]);
-    for (size_t i = 0; i < std::size(kPunctuation); ++i)
-        add(kPunctuation[i], f.chars.back()[i]);
+    });
     return {{"ascent", ascent * scale},
             {"descent", descent * scale},
             {"line_gap", gap * scale},
@@ -103,22 +203,37 @@ void bake_font_atlas(const std::filesystem::path& regular_ttf, const std::filesy
                      const std::filesystem::path& out) {
     FontFile regular(regular_ttf), bold(bold_ttf);
     std::vector<BakedFont> fonts = {{"regular", &regular, {}}, {"bold", &bold, {}}};
-    std::vector<unsigned char> coverage;
-    int height = 512;
-    while (!pack(fonts, coverage, height)) {
-        height *= 2;
-        if (height > 8192) throw std::runtime_error("font atlas does not fit");
+    std::vector<unsigned char> scratch;
+    int scratch_height = 512;
+    while (!render_glyphs(fonts, scratch, scratch_height)) {
+        scratch_height *= 2;
+        if (scratch_height > kMaxHeight) throw std::runtime_error("font atlas does not fit");
     }
 
-    Image atlas(kAtlasWidth, height);
-    for (size_t i = 0; i < coverage.size(); ++i)
-        atlas.pixels[i] = {255, 255, 255, coverage[i]};
-    std::filesystem::create_directories(out / "font");
-    write_png(out / "font" / "atlas.png", atlas);
-
-    nlohmann::json doc = {
-        {"image", "atlas.png"}, {"width", kAtlasWidth}, {"height", height}, {"pixel_height", kPixelHeight}};
+    std::vector<AtlasGlyph> glyphs;
     for (const BakedFont& f : fonts)
-        doc["fonts"][f.style] = metrics(f);
+        for_each_char(f, [&](int, const stbtt_packedchar& c) {
+            Coverage glyph = cut_glyph(scratch, c);
+            Coverage outline = outline_of(glyph);
+            glyphs.push_back({std::move(glyph), std::move(outline)});
+        });
+    // Only as tall as the glyphs need: the game decodes and uploads every row at its start.
+    const int height = place(glyphs);
+    std::vector<uint8_t> atlas(size_t(kAtlasWidth) * height, 0);
+    for (const AtlasGlyph& g : glyphs) {
+        draw(atlas, g.glyph, g.x, g.y);
+        draw(atlas, g.outline, g.outline_x, g.outline_y);
+    }
+    std::filesystem::create_directories(out / "font");
+    write_white_png(out / "font" / "atlas.png", kAtlasWidth, height, atlas);
+
+    nlohmann::json doc = {{"image", "atlas.png"},
+                          {"width", kAtlasWidth},
+                          {"height", height},
+                          {"pixel_height", kPixelHeight},
+                          {"outline_margin", kOutlineMargin}};
+    auto placed = glyphs.cbegin();
+    for (const BakedFont& f : fonts)
+        doc["fonts"][f.style] = metrics(f, placed);
     std::ofstream(out / "font" / "atlas.json") << doc.dump(1) << '\n';
 }

@@ -161,7 +161,9 @@ Image hint_pick() {
     return img;
 }
 
-// The start-up cover, 90 x 160 pixels, scaled up 12 times to the 1080 x 1920 layout.
+// The start-up cover, 90 x 160 pixels, shipped at that size: the game stretches it over the whole
+// 1080 x 1920 layout with nearest sampling, which shows the same pixels as a copy scaled up 12 times
+// and decodes in a fraction of the time (the scaled copy is 8 MB of pixels at start-up).
 Image cover(const FontFile& font) {
     Image img(90, 160);
     for (int y = 0; y < 160; ++y)
@@ -223,7 +225,7 @@ std::vector<UiPicture> paint_ui(const FontFile& title_font) {
     out.push_back({"hint_pick", hint_pick(), 8});
     out.push_back({"close", close_button(), 8});
     out.push_back({"cloud", cloud(), 8});
-    out.push_back({"cover", cover(title_font), 12});
+    out.push_back({"cover", cover(title_font), 1});
     out.push_back({"promo", promo(), 8});
     out.push_back({"icon", paint_app_icon(), 32});
     return out;

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -87,6 +88,17 @@ void wait_out_frame(SDL_Window* window, Uint64 started) {
     if (left > 0) SDL_Delay(Uint32(left * 1000));
 }
 
+// Pads, sensors and haptic devices are looked for once the first frame is on screen: SDL's
+// subsystems for them scan the system's input devices and read a table of pad layouts as they
+// start, milliseconds the first frame need not wait for, and a shake cannot come before there is
+// something to see. Optional: none of them is fine.
+void open_input_devices(qs::SdlInput& input, qs::SdlHaptics& haptics) {
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR);
+    input.look_for_motion_source();
+    haptics.open_device();
+    qs::log_info(std::string("shakes come from ") + input.motion_source());
+}
+
 }  // namespace
 
 int play_desktop_game(const DesktopOptions& options) {
@@ -102,7 +114,6 @@ int play_desktop_game(const DesktopOptions& options) {
         return 1;
     }
     SdlSession session;
-    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR);  // optional: no pad or sensor is fine
 
     // One running copy for each store, taken before any window opens: a second copy says so and
     // leaves the first one's store and window alone.
@@ -115,6 +126,11 @@ int play_desktop_game(const DesktopOptions& options) {
         return 1;
     }
     if (!running.trouble().empty()) qs::log_warning("store: " + running.trouble() + "; a second copy is not kept out");
+    // The audio device opens on a thread of its own while the window and its renderer are made
+    // (OpenAL clears its voices, megabytes of them, and starts its mixer): the first frame does
+    // not wait for it. The scene takes it once built.
+    std::future<std::unique_ptr<qs::Audio>> opening_audio =
+        std::async(std::launch::async, qs::OpenAlAudio::open, options.asset_dir);  // silent without a device
 
     std::unique_ptr<SDL_Window, WindowDeleter> window(
         SDL_CreateWindow("Mining - Quakestone", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
@@ -145,8 +161,7 @@ int play_desktop_game(const DesktopOptions& options) {
         qs::SdlShare share;
         qs::SdlHaptics haptics(sdl_input);
         qs::SdlRenderer drawing(renderer.get(), options.asset_dir);
-        std::unique_ptr<qs::Audio> audio = qs::OpenAlAudio::open(options.asset_dir);  // silent without a device
-        qs::log_info(std::string("shakes come from ") + sdl_input.motion_source());
+        std::unique_ptr<qs::Audio> audio = opening_audio.get();
 
         std::unique_ptr<GameScene> game =
             start_game_scene(qs::Services{&prefs, &input, &system, &random, &ads, &resources, audio.get(), &net, &share, &haptics});
@@ -165,6 +180,7 @@ int play_desktop_game(const DesktopOptions& options) {
                                                  }});
 
         qs::RedrawGate redraw;
+        bool input_devices_open = false;
         Uint64 last = SDL_GetPerformanceCounter();
         for (long frame = 1; !system.quit_requested(); ++frame) {
             double now = double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
@@ -214,6 +230,10 @@ int play_desktop_game(const DesktopOptions& options) {
             }
             SDL_RenderPresent(renderer.get());
             qs::note_present();
+            if (!input_devices_open) {
+                open_input_devices(sdl_input, haptics);
+                input_devices_open = true;
+            }
         }
     } catch (const std::exception& failure) {
         std::cerr << "quakestone: " << failure.what() << "\n";

@@ -394,7 +394,7 @@ Runner::Fields Runner::state() {
                                         [](const qs::SpriteRenderer* slot) { return slot && slot->sprite; });
     }
     int arrows = 0;
-    game_->scene.for_each<qs::SpriteRenderer>([&arrows](const qs::SpriteRenderer& picture) {
+    game_->scene.for_each_drawn<qs::SpriteRenderer>([&arrows](const qs::SpriteRenderer& picture) {
         if (picture.sprite && picture.object().name() == "Arrow") ++arrows;
     });
     qs::Scene& scene = game_->scene;

@@ -128,21 +128,48 @@ qs::AudioClip* AudioManager::random_element(const Clips& clips) {
 }
 
 qs::AudioClip* AudioManager::GetPlaceSound(blockr block) {
+    PlaceChoice choice = place_choice(block);
+    return choice.pick_from ? random_element(*choice.pick_from) : choice.only;
+}
+
+AudioManager::PlaceChoice AudioManager::place_choice(blockr block) {
     PlaceAudios& place = ___PlaceAudio__;
     switch (block) {
-        case blockr::stone_cobblestone: return random_element(place.Cupplestone);
-        case blockr::stone_ice: return random_element(place.Ice);
-        case blockr::stone_obsidian: return random_element(place.Obsidian);
-        case blockr::wood_britch: return random_element(place.Birch);
-        case blockr::wood_oak: return random_element(place.Oak);
-        case blockr::grass_clay: return random_element(place.Clay);
-        case blockr::grass_dirt: return place.Dirt;
-        case blockr::grass_gravel: return place.Gravel;
-        case blockr::grass_sand: return random_element(place.Sand);
-        case blockr::grass_snow: return random_element(place.Snow);
+        case blockr::stone_cobblestone: return {&place.Cupplestone};
+        case blockr::stone_ice: return {&place.Ice};
+        case blockr::stone_obsidian: return {&place.Obsidian};
+        case blockr::wood_britch: return {&place.Birch};
+        case blockr::wood_oak: return {&place.Oak};
+        case blockr::grass_clay: return {&place.Clay};
+        case blockr::grass_dirt: return {nullptr, place.Dirt};
+        case blockr::grass_gravel: return {nullptr, place.Gravel};
+        case blockr::grass_sand: return {&place.Sand};
+        case blockr::grass_snow: return {&place.Snow};
         default:
             if (!is_declared(block))
                 throw std::out_of_range("block: " + std::to_string(int32_t(block)) + " is not a blockr value");
-            return nullptr;
+            return {};
     }
+}
+
+void AudioManager::prepare(const Clips* clips) {
+    qs::Audio* audio = services().audio;
+    if (!audio || !clips) return;
+    for (qs::AudioClip* clip : *clips) audio->load_soon(*clip);
+}
+
+// The latest ask is served first: the digs, which the first swing plays, last.
+void AudioManager::prepare_sounds(blockr block) {
+    if (block == blockr::nothing || !is_declared(block)) return;
+    PlaceChoice place = place_choice(block);
+    prepare(place.pick_from);
+    if (place.only && services().audio) services().audio->load_soon(*place.only);
+    prepare(&___BlockAudio__.of(block).Pops);
+    prepare(&___BlockAudio__.of(block).Digs);
+}
+
+void AudioManager::prepare_sounds(headr head) {
+    if (head == headr::nothing || !is_declared(head)) return;
+    prepare(&___HeadAudio__.of(head).Death);
+    prepare(&___HeadAudio__.of(head).Hits);
 }

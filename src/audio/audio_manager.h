@@ -64,7 +64,20 @@ public:
     // A uniform pick from the game's random source; none for an empty array.
     qs::AudioClip* random_element(const Clips& clips);
 
+    // Asks the audio backend for every sound a swing at that block or mob can play (digs, pops and
+    // places; hits and deaths), ahead of the first swing: called whenever one comes in front.
+    void prepare_sounds(blockr block);
+    void prepare_sounds(headr head);
+
 private:
+    // The place sounds of a block: the array a place picks from, or its one clip, or neither.
+    struct PlaceChoice {
+        const Clips* pick_from = nullptr;
+        qs::AudioClip* only = nullptr;
+    };
+    PlaceChoice place_choice(blockr block);  // throws std::out_of_range for a value outside blockr
+    void prepare(const Clips* clips);
+
     const Clips* head_sounds(headr head, Clips HeadAudio::*sounds);
     const Clips* block_sounds(blockr block, Clips BlockAudio::*sounds);
     float divider_for_delay();

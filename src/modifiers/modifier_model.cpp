@@ -1,7 +1,9 @@
-// The modifier model: selecting the block or mob in front of the tool, and each tool's memory of its
-// last modifier and threshold, saved when the tool leaves the front and loaded when it comes back.
+// The modifier model: selecting the block or mob in front of the tool (whose sounds are asked for
+// at once, ahead of the first swing), and each tool's memory of its last modifier and threshold,
+// saved when the tool leaves the front and loaded when it comes back.
 #include <string>
 
+#include "audio/audio_manager.h"
 #include "core/game_manager.h"
 #include "core/pref_keys.h"
 #include "modifiers/modifier_manager.h"
@@ -27,6 +29,7 @@ bool has_no_picker(toolr tool) { return tool == toolr::flintSteel || tool == too
 
 void ModifierManager::SetModifierUI(blockr block, int32_t minestopop) {
     ActieveBlock = block;
+    if (AudioManager* audio = AudioManager::I()) audio->prepare_sounds(block);
     show_picture(BlockSpriteData.GetBlockSprite(block));
     if (minestopop != 0) MinesToPop(minestopop);
     if (is_mob_tool(GameManager::I()->ActiveTool)) return;
@@ -35,6 +38,7 @@ void ModifierManager::SetModifierUI(blockr block, int32_t minestopop) {
 
 void ModifierManager::SetModifierUI(headr head, int32_t hitstopop) {
     ActieveHead = head;
+    if (AudioManager* audio = AudioManager::I()) audio->prepare_sounds(head);
     show_picture(HeadSpriteData.GetHeadSprite(head));
     if (hitstopop != 0) HitsToKill = hitstopop;
     if (!is_mob_tool(GameManager::I()->ActiveTool)) return;

@@ -86,7 +86,11 @@ void build_audio(GameScene& game) {
             channel = game.audio_sources.back().get();
         }
         fill_tables(game, *audio, manager);
-        if (auto archer = scene.find_first<bow>()) archer->ShootSound = load_one(game, *audio, "sounds/bow_shot");
+        if (auto archer = scene.find_first<bow>()) {
+            archer->ShootSound = load_one(game, *audio, "sounds/bow_shot");
+            // Small, and asked before the block in front is, so read just after its sounds.
+            if (archer->ShootSound) audio->load_soon(*archer->ShootSound);
+        }
     }
     for (_ToolType* tool : scene.find_all<_ToolType>()) {
         if (tool->iTool == toolr::sword) {

@@ -78,6 +78,18 @@ int count_opaque_pixels(const std::filesystem::path& path) {
     return count;
 }
 
+PictureAlpha read_alpha(const std::filesystem::path& path) {
+    PictureAlpha picture;
+    int n = 0;
+    unsigned char* px = stbi_load(path.c_str(), &picture.width, &picture.height, &n, 4);
+    if (!px) return {};
+    picture.alpha.resize(size_t(picture.width) * size_t(picture.height));
+    for (size_t i = 0; i < picture.alpha.size(); ++i)
+        picture.alpha[i] = px[i * 4 + 3];
+    stbi_image_free(px);
+    return picture;
+}
+
 std::vector<float> Wav::floats() const {
     std::vector<float> out(samples.size());
     for (size_t i = 0; i < samples.size(); ++i)

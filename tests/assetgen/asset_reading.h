@@ -25,6 +25,13 @@ struct PictureSize {
 PictureSize read_picture_size(const std::filesystem::path& path); // zeros if unreadable
 int count_opaque_pixels(const std::filesystem::path& path);       // alpha above one half
 
+struct PictureAlpha {
+    int width = 0, height = 0;
+    std::vector<unsigned char> alpha; // row by row
+    int at(int x, int y) const { return alpha[size_t(y) * size_t(width) + size_t(x)]; }
+};
+PictureAlpha read_alpha(const std::filesystem::path& path); // empty if unreadable
+
 // Power-weighted mean frequency of the clip in Hz, over Hann-windowed frames (the generator's measure).
 double spectral_centroid(const Wav& wav);
 

@@ -33,7 +33,7 @@ std::vector<PictureCase> expected_pictures() {
         out.push_back({"ui/" + std::string(ui) + ".png", 128, 128});
     for (const char* ui : {"hint_swipe", "hint_shake", "hint_pick"})
         out.push_back({"ui/" + std::string(ui) + ".png", 256, 256});
-    out.push_back({"ui/cover.png", 1080, 1920});
+    out.push_back({"ui/cover.png", 90, 160});
     out.push_back({"ui/promo.png", 512, 256});
     out.push_back({"ui/icon.png", 512, 512});
     out.push_back({"ui/cloud.png", 256, 128});

@@ -71,11 +71,14 @@ TEST(OpenAlAudio, APlayedClipReachesTheWaveFileOutput) {
         EXPECT_FLOAT_EQ(clip->length(), 0.1f);
         std::unique_ptr<qs::AudioSource> source = audio->create_source();
         source->set_clip(clip.get());
+        audio->advance(0);  // the first frame: no samples are read for it
         source->play();
-        EXPECT_TRUE(source->is_playing());
+        EXPECT_TRUE(source->is_playing());  // waiting for its samples, which are read from the next frame on
         // The wave driver mixes in real time; a generous bound only guards against a hang.
-        for (int waited = 0; source->is_playing() && waited < 500; ++waited)
+        for (int waited = 0; source->is_playing() && waited < 500; ++waited) {
+            audio->advance(1.0 / 60);
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
         EXPECT_FALSE(source->is_playing());
     }
 
@@ -108,9 +111,22 @@ TEST(OpenAlAudio, WithoutADeviceTheGameRunsSilentOnTheTimelineWithOneLogLine) {
         ::testing::ExitedWithCode(0), "");
 }
 
-// Start-up reads only the clips' headers: the samples are read when a source first takes a clip, so
-// a file gone by then plays as silence with one log line, and the other clips play on.
-TEST(OpenAlAudio, AClipsSamplesAreReadWhenASourceFirstTakesIt) {
+// Plays the frames of a game on `audio` until `done` or about two seconds have passed, at `now` of
+// game time: true when `done` came.
+template <class Done>
+bool frames_until(qs::Audio& audio, double now, Done done) {
+    for (int frame = 0; frame < 200; ++frame) {
+        audio.advance(now);
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+// Start-up reads only the clips' headers; the samples are read off the frame loop from the second
+// frame on, once for each file: a file gone by then plays nothing, with one log line, the other
+// clips play on, and a second clip of a file already read does not read it again.
+TEST(OpenAlAudio, SamplesAreReadAfterTheFirstFrameOnceForEachFile) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
@@ -121,17 +137,58 @@ TEST(OpenAlAudio, AClipsSamplesAreReadWhenASourceFirstTakesIt) {
             std::unique_ptr<qs::Audio> audio = qs::OpenAlAudio::open(dir.path.string());
             bool device = dynamic_cast<qs::OpenAlAudio*>(audio.get()) != nullptr;
             auto kept = audio->load_clip("sounds/kept");
+            auto kept_too = audio->load_clip("sounds/kept");  // as a second scene would
             auto gone = audio->load_clip("sounds/gone");
             std::filesystem::remove(dir.path / "sounds" / "gone.wav");
             LogCapture log;
             std::unique_ptr<qs::AudioSource> source = audio->create_source();
-            source->set_clip(gone.get());
+            audio->advance(0);
             source->set_clip(kept.get());
             source->play();
-            bool kept_plays = source->is_playing();
-            source->set_clip(gone.get());  // logged once, not at every take
+            bool waits = source->is_playing();
+            bool kept_played = frames_until(*audio, 0, [&] { return !source->is_playing(); });
+            source->set_clip(gone.get());
+            source->play();
+            bool gone_told = frames_until(*audio, 0, [&] { return !log.lines.empty(); });
+            bool gone_silent = !source->is_playing();
+            source->play();  // logged once, not at every play
+            audio->advance(0);
             bool one_line = log.lines.size() == 1 && log.lines[0].find("gone.wav not played") != std::string::npos;
-            std::exit(device && gone && gone->length() == 0.5f && kept_plays && one_line ? 0 : 1);
+
+            std::filesystem::remove(dir.path / "sounds" / "kept.wav");
+            source->set_clip(kept_too.get());
+            source->play();
+            bool kept_too_played = frames_until(*audio, 0, [&] { return !source->is_playing(); });
+            bool no_new_line = log.lines.size() == 1;
+            std::exit(device && gone && gone->length() == 0.5f && waits && kept_played && gone_told && gone_silent &&
+                              one_line && kept_too_played && no_new_line ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+
+namespace {
+
+// A start whose samples come later than the clip would have lasted does not sound at all.
+TEST(OpenAlAudio, AStartThatWaitedLongerThanItsClipIsDropped) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("ALSOFT_DRIVERS", "null", 1);
+            TempDir dir;
+            write_clip(dir.path, "short", 0.25);
+            std::unique_ptr<qs::Audio> audio = qs::OpenAlAudio::open(dir.path.string());
+            auto clip = audio->load_clip("sounds/short");
+            std::unique_ptr<qs::AudioSource> source = audio->create_source();
+            source->set_clip(clip.get());
+            audio->advance(0);
+            source->play();
+            bool waits = source->is_playing();
+            audio->advance(0.2);
+            bool still_waits = source->is_playing();
+            audio->advance(0.3);
+            std::exit(waits && still_waits && !source->is_playing() ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }

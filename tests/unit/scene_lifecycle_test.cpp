@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/ui.h"
 #include "platform/scene/scene.h"
 
 namespace {
@@ -251,6 +254,86 @@ TEST_F(SceneLifecycle, DataOnlyBehavioursAreCreatedAndEnabledButGetNoFrames) {
     scene.step(0.1);
     scene.end();
     EXPECT_EQ(journal, (std::vector<std::string>{"data.create", "data.enable", "data.disable", "data.destroy"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The lists the drawing walks agree with a walk that casts every behaviour, in the same order,
+// through adds before and during frames, clones, destroys and deactivation.
+struct Copyable : qs::SpriteRenderer {};
+
+std::vector<const qs::Behaviour*> elements_by_list(const qs::Scene& scene) {
+    std::vector<const qs::Behaviour*> seen;
+    scene.for_each_element([&](const qs::Behaviour& element) { seen.push_back(&element); });
+    return seen;
+}
+
+std::vector<const qs::Behaviour*> elements_by_cast(const qs::Scene& scene) {
+    std::vector<const qs::Behaviour*> seen;
+    scene.for_each<qs::Behaviour>([&](const qs::Behaviour& behaviour) {
+        if (dynamic_cast<const qs::UiImage*>(&behaviour) || dynamic_cast<const qs::UiText*>(&behaviour) ||
+            dynamic_cast<const qs::UiSlider*>(&behaviour) || dynamic_cast<const qs::UiToggle*>(&behaviour) ||
+            dynamic_cast<const qs::UiButton*>(&behaviour))
+            seen.push_back(&behaviour);
+    });
+    return seen;
+}
+
+template <class T>
+std::vector<const T*> drawn_by_list(const qs::Scene& scene) {
+    std::vector<const T*> seen;
+    scene.for_each_drawn<T>([&](const T& found) { seen.push_back(&found); });
+    return seen;
+}
+
+template <class T>
+std::vector<const T*> drawn_by_cast(const qs::Scene& scene) {
+    std::vector<const T*> seen;
+    scene.for_each<T>([&](const T& found) { seen.push_back(&found); });
+    return seen;
+}
+
+TEST(SceneDrawnLists, WalkWhatACastOverEveryBehaviourFinds) {
+    qs::Scene scene{qs::Services{}};
+    qs::SceneObject& panel = scene.create("panel");
+    qs::SceneObject& label = scene.create("label", &panel);
+    scene.add<qs::UiRect>(panel);
+    scene.add<qs::UiImage>(panel);
+    scene.add<Recorder>(label, "label");
+    scene.add<qs::UiText>(label);
+    scene.add<qs::UiButton>(scene.create("button"));
+    scene.add<qs::Camera>(scene.create("camera"));
+    qs::SceneObject& arrow = scene.create("arrow");
+    scene.add<Copyable>(arrow);
+    scene.set_execution_order(scene.add<qs::UiSlider>(scene.create("slider")), -1);  // drawn first
+    auto same = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(elements_by_list(scene), elements_by_cast(scene));
+        EXPECT_EQ(drawn_by_list<qs::SpriteRenderer>(scene), drawn_by_cast<qs::SpriteRenderer>(scene));
+        EXPECT_EQ(drawn_by_list<qs::Camera>(scene), drawn_by_cast<qs::Camera>(scene));
+    };
+    same("before load");
+    scene.load();
+    EXPECT_EQ(elements_by_list(scene).size(), 4u);
+    same("loaded");
+    scene.add<Recorder>(panel, "panel").during_update = [&] {
+        scene.add<qs::UiToggle>(scene.create("toggle"));
+        scene.clone(arrow, qs::Vec3(0), qs::Quat(1, 0, 0, 0));
+        scene.destroy(label);
+        same("during the frame");
+    };
+    scene.step(0.1);
+    scene.step(0.1);
+    EXPECT_EQ(drawn_by_list<qs::SpriteRenderer>(scene).size(), 2u);
+    same("after the frame");
+    panel.set_active(false);
+    same("panel hidden");
+    scene.set_enabled(*scene.find("button")->get<qs::UiButton>(), false);  // drawn as before: a walk takes what is live
+    same("button disabled");
+    scene.end();
+    EXPECT_TRUE(elements_by_list(scene).empty());
 }
 
 }  // namespace

@@ -262,7 +262,7 @@ public:
             int count = 0;
             for (int y = std::max(0, int(text.min.y)); y < std::min(frame.height(), int(std::ceil(text.max.y))); ++y)
                 for (int x = std::max(0, int(text.min.x)); x < std::min(frame.width(), int(std::ceil(text.max.x))); ++x) {
-                    if (on_glyphs(text, fill, glm::vec2(x, y) + 0.5f)) continue;
+                    if (on_glyphs(text, glm::vec2(x, y) + 0.5f)) continue;
                     behind += frame.at(x, y);
                     ++count;
                 }
@@ -301,17 +301,11 @@ private:
         return false;
     }
 
-    // Whether a screen point touches one of a text's glyphs or their outline: the glyphs' quads
-    // follow the outline's, eight of them a glyph, and the atlas's alpha says where a glyph inks.
-    bool on_glyphs(const qs::TextPlace& text, qs::Color fill, glm::vec2 at) {
-        const qs::Color outline = qs::outline_for(fill);
-        std::size_t first = text.first_quad;
-        while (first > 0 && list_.quads()[first - 1].texture.kind == qs::DrawTexture::Kind::Font &&
-               list_.quads()[first - 1].color == outline)
-            --first;
-        const std::size_t end = std::min(list_.quads().size(), text.first_quad + (text.first_quad - first) / 8);
+    // Whether a screen point touches one of a text's glyphs or their outline: the atlas's alpha says
+    // where a glyph or an outline inks.
+    bool on_glyphs(const qs::TextPlace& text, glm::vec2 at) {
         const Picture& ink = atlas_picture();
-        for (std::size_t k = first; k < end; ++k) {
+        for (std::size_t k = text.outline_quad; k < text.end_quad; ++k) {
             const qs::DrawQuad& quad = list_.quads()[k];
             std::optional<glm::vec2> uv = uv_at(quad, at);
             if (!uv || ink.width == 0) continue;

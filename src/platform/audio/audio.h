@@ -1,7 +1,7 @@
 // The audio kind: clips with a name and a length, from WAV or Ogg Vorbis files under the asset folder
-// (the length read from the file's header at load, the samples by a backend that plays them, once,
-// when a source first takes the clip), and sources that play one clip at a time with a pitch, a loop flag and a
-// delayed start. Time is the scene's game clock, handed in by `advance` every frame: a delayed
+// (the length read from the file's header at load; the samples, once, by a backend that plays them,
+// off the frame loop, in the order the game asks for them), and sources that play one clip at a time
+// with a pitch, a loop flag and a delayed start. Time is the scene's game clock, handed in by `advance` every frame: a delayed
 // start is due in game seconds, never on the wall clock. Everything is called on the main thread.
 #pragma once
 
@@ -52,6 +52,9 @@ public:
     // PCM). Reads only the file's header.
     std::unique_ptr<AudioClip> load_clip(std::string_view path);
     virtual std::unique_ptr<AudioSource> create_source() = 0;
+    // Asks for the clip's samples ahead of its first play: the latest ask is served first. Never
+    // blocks or allocates, so the frame loop may ask. A backend that keeps no samples ignores it.
+    virtual void load_soon(AudioClip&) {}
     // The scene's clock in seconds, once at the start of every frame.
     virtual void advance(double now) = 0;
 

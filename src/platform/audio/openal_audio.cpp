@@ -1,5 +1,6 @@
-// Implements: the audio kind on OpenAL Soft: buffers read once, at a clip's first use, one AL source
-// per audio source (clip, pitch, loop, play, stop, state), delayed starts due in game time, 10 ms periods.
+// Implements: the audio kind on OpenAL Soft: buffers read once, off the frame loop, from the second
+// frame on, in the order the game asks for them; one AL source per audio source (clip, pitch, loop,
+// play, stop, state), delayed starts due in game time, a start that waits for its samples, 10 ms periods.
 // Does not: stream, spatialise, or open a device where there is none (then it runs silent, headless).
 #include "platform/audio/openal_audio.h"
 
@@ -17,6 +18,7 @@
 
 #include "platform/audio/clip_file.h"
 #include "platform/audio/headless_audio.h"
+#include "platform/audio/openal_clip_loader.h"
 #include "platform/system/log.h"
 
 namespace qs {
@@ -25,33 +27,16 @@ namespace {
 constexpr ALCint output_rate = 44100;  // the rate the game's clips are made at: no resampling
 constexpr ALCint mixing_updates = 100;  // per second, for OpenAL versions that take it as an attribute
 
-// Its samples are read the first time a source takes it: most of the game's clips are never
-// played in a session, and start-up reads none of them.
-class BufferClip : public AudioClip {
+// A clip's handle on the record of its file: the samples are the loader's, read once for every
+// clip of that file.
+class LoadedClip : public AudioClip {
 public:
-    BufferClip(std::string name, std::string file, float length) : AudioClip(std::move(name), length), file_(std::move(file)) {}
-    ~BufferClip() override {
-        if (buffer_) alDeleteBuffers(1, &buffer_);
-    }
-
-    // The buffer with the clip's samples; 0 (silence, logged once) when the file no longer reads.
-    ALuint buffer() {
-        if (read_) return buffer_;
-        read_ = true;
-        try {
-            WavSamples wav = read_clip_file(file_);
-            alGenBuffers(1, &buffer_);
-            alBufferData(buffer_, AL_FORMAT_MONO16, wav.samples.data(), ALsizei(wav.samples.size() * 2), wav.sample_rate);
-        } catch (const std::exception& error) {
-            log_error("sound " + file_ + " not played: " + error.what());
-        }
-        return buffer_;
-    }
+    LoadedClip(std::string name, float length, OpenAlClipLoader::Record& record)
+        : AudioClip(std::move(name), length), record_(record) {}
+    OpenAlClipLoader::Record& record() const { return record_; }
 
 private:
-    std::string file_;
-    ALuint buffer_ = 0;
-    bool read_ = false;
+    OpenAlClipLoader::Record& record_;
 };
 
 // OpenAL Soft reads its configuration when the first device opens; a file of our own is the one
@@ -71,7 +56,13 @@ struct OpenAlAudio::Device {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     double now = 0;
-    std::vector<Source*> sources;  // for their delayed starts
+    long frames = 0;
+    std::vector<Source*> sources;  // for their delayed starts and their waits for samples
+    std::unique_ptr<OpenAlClipLoader> loader = std::make_unique<OpenAlClipLoader>();
+    // Plays that met a clip whose samples were not read yet: how many, the longest wait (game
+    // seconds) of those that sounded, and how many came too late to sound at all.
+    long waited = 0, dropped = 0;
+    double longest_wait = 0;
 };
 
 class OpenAlAudio::Source : public AudioSource {
@@ -90,10 +81,9 @@ public:
 
     void set_clip(AudioClip* clip) override {
         if (clip == clip_) return;
-        alSourceStop(id_);
+        stop();
         clip_ = clip;
-        auto* buffer = dynamic_cast<BufferClip*>(clip);
-        alSourcei(id_, AL_BUFFER, buffer ? ALint(buffer->buffer()) : 0);
+        if (OpenAlClipLoader::Record* record = record_of(clip_)) device_.loader->ask(*record);
     }
     AudioClip* clip() const override { return clip_; }
     void set_pitch(float pitch) override {
@@ -108,35 +98,85 @@ public:
     bool loop() const override { return loop_; }
     void play() override {
         due_ = -1;
-        if (clip_) alSourcePlay(id_);  // restarts a source that is playing
+        start();
     }
     void play_delayed(double seconds) override {
         if (seconds <= 0) return play();
-        alSourceStop(id_);
+        stop();
         due_ = device_.now + seconds;
     }
     void stop() override {
         due_ = -1;
+        waiting_since_ = -1;
         alSourceStop(id_);
     }
     bool is_playing() const override {
-        if (due_ >= 0) return true;
+        if (due_ >= 0 || waiting_since_ >= 0) return true;
         ALint state = AL_STOPPED;
         alGetSourcei(id_, AL_SOURCE_STATE, &state);
         return state == AL_PLAYING;
     }
 
-    void start_if_due(double now) {
+    // Once a frame: a delayed start that is due, or a wait for samples that has ended.
+    void update(double now) {
         if (due_ >= 0 && now >= due_) play();
+        if (waiting_since_ < 0) return;
+        OpenAlClipLoader::Record& record = *record_of(clip_);
+        const double waited = now - waiting_since_;
+        if (record.ready() && (loop_ || waited * pitch_ < clip_->length())) {
+            ++device_.waited;
+            device_.longest_wait = std::max(device_.longest_wait, waited);
+            waiting_since_ = -1;
+            sound(record);
+        } else if (record.failed() || (!loop_ && waited * pitch_ >= clip_->length())) {
+            if (!record.failed()) ++device_.dropped;
+            tell_failure(record);
+            waiting_since_ = -1;
+        }
     }
 
 private:
+    static OpenAlClipLoader::Record* record_of(AudioClip* clip) {
+        auto* loaded = dynamic_cast<LoadedClip*>(clip);
+        return loaded ? &loaded->record() : nullptr;
+    }
+
+    // Sounds at once when the samples are there; else waits for them, counting as playing, and
+    // sounds from the start when they come, unless by then the clip would have ended.
+    void start() {
+        OpenAlClipLoader::Record* record = record_of(clip_);
+        if (!record) return;
+        if (record->ready()) return sound(*record);
+        alSourceStop(id_);
+        tell_failure(*record);
+        if (record->failed()) return;
+        device_.loader->ask(*record);
+        waiting_since_ = device_.now;
+    }
+
+    void sound(const OpenAlClipLoader::Record& record) {
+        if (bound_ != record.buffer) {
+            alSourceStop(id_);
+            alSourcei(id_, AL_BUFFER, ALint(record.buffer));
+            bound_ = record.buffer;
+        }
+        alSourcePlay(id_);  // restarts a source that is playing
+    }
+
+    static void tell_failure(OpenAlClipLoader::Record& record) {
+        if (!record.failed() || record.told) return;
+        record.told = true;
+        log_error("sound " + record.file + " not played: " + record.error);
+    }
+
     Device& device_;
     ALuint id_ = 0;
+    ALuint bound_ = 0;
     AudioClip* clip_ = nullptr;
     float pitch_ = 1;
     bool loop_ = false;
-    double due_ = -1;  // game time of a delayed start; negative when none is waiting
+    double due_ = -1;            // game time of a delayed start; negative when none is waiting
+    double waiting_since_ = -1;  // game time a start began to wait for samples; negative when none
 };
 
 // No effect sends either: the game uses none, and OpenAL Soft keeps their state for each of its voices.
@@ -163,6 +203,11 @@ OpenAlAudio::OpenAlAudio(std::string asset_dir, std::unique_ptr<Device> device)
     : Audio(std::move(asset_dir)), device_(std::move(device)) {}
 
 OpenAlAudio::~OpenAlAudio() {
+    if (device_->waited || device_->dropped)
+        log_info("sounds: " + std::to_string(device_->waited) + " plays waited for their samples (the longest " +
+                 std::to_string(int(device_->longest_wait * 1000)) + " ms), " + std::to_string(device_->dropped) +
+                 " came too late to sound");
+    device_->loader.reset();  // its buffers go while the context lives
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(device_->context);
     alcCloseDevice(device_->device);
@@ -171,12 +216,18 @@ OpenAlAudio::~OpenAlAudio() {
 std::unique_ptr<AudioSource> OpenAlAudio::create_source() { return std::make_unique<Source>(*device_); }
 
 std::unique_ptr<AudioClip> OpenAlAudio::make_clip(std::string name, std::string file, float length) {
-    return std::make_unique<BufferClip>(std::move(name), std::move(file), length);
+    return std::make_unique<LoadedClip>(std::move(name), length, device_->loader->record(file));
 }
 
+void OpenAlAudio::load_soon(AudioClip& clip) {
+    if (auto* loaded = dynamic_cast<LoadedClip*>(&clip)) device_->loader->ask(loaded->record());
+}
+
+// Samples are read from the second frame on: the first is drawn without waiting for any.
 void OpenAlAudio::advance(double now) {
     device_->now = now;
-    for (Source* source : device_->sources) source->start_if_due(now);
+    if (++device_->frames == 2) device_->loader->start();
+    for (Source* source : device_->sources) source->update(now);
 }
 
 double OpenAlAudio::output_latency() const {

@@ -1,5 +1,5 @@
 // The audio backend of the desktop game and the web build on OpenAL: a source per audio source,
-// each clip read into a buffer when a source first takes it, short buffering. Where no device
+// each clip read into a buffer off the frame loop (openal_clip_loader.h), short buffering. Where no device
 // opens, `open` hands back the silent headless timeline instead, so the game and its cadence carry
 // on unchanged.
 #pragma once
@@ -23,6 +23,7 @@ public:
     ~OpenAlAudio() override;
 
     std::unique_ptr<AudioSource> create_source() override;
+    void load_soon(AudioClip& clip) override;
     void advance(double now) override;
 
     // What the device reports: the time from a sample being mixed to it leaving the device, and the

@@ -7,8 +7,10 @@
 
 namespace qs {
 
-SdlHaptics::SdlHaptics(const SdlInput& input) : input_(input) {
-    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0 || SDL_NumHaptics() < 1) return;
+SdlHaptics::SdlHaptics(const SdlInput& input) : input_(input) {}
+
+void SdlHaptics::open_device() {
+    if (device_ || SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0 || SDL_NumHaptics() < 1) return;
     device_ = SDL_HapticOpen(0);
     if (device_ && SDL_HapticRumbleInit(device_) != 0) {
         SDL_HapticClose(device_);

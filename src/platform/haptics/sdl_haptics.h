@@ -13,12 +13,15 @@ class SdlInput;
 
 class SdlHaptics : public Haptics {
 public:
-    explicit SdlHaptics(const SdlInput& input);
+    explicit SdlHaptics(const SdlInput& input);  // no device yet: see `open_device`
     ~SdlHaptics() override;
     SdlHaptics(const SdlHaptics&) = delete;
     SdlHaptics& operator=(const SdlHaptics&) = delete;
 
-    void pulse(float strength, float seconds) override;
+    // Opens the first haptic device SDL finds, if there is one. The app calls it once, after its
+    // first frame is on screen: SDL's haptic subsystem scans the system's input devices as it starts.
+    void open_device();
+    void pulse(float strength, float seconds) override;  // nothing without a pad or a device
 
 private:
     const SdlInput& input_;

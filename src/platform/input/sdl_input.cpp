@@ -40,6 +40,11 @@ void SdlInput::open_motion_source() {
     }
 }
 
+void SdlInput::look_for_motion_source() {
+    close_motion_source();
+    open_motion_source();
+}
+
 void SdlInput::close_motion_source() {
     if (sensor_) SDL_SensorClose(sensor_);
     if (pad_) SDL_GameControllerClose(pad_);
@@ -75,10 +80,7 @@ void SdlInput::handle(const SDL_Event& event) {
         break;
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED:
-        if (!sensor_) {
-            close_motion_source();
-            open_motion_source();
-        }
+        if (!sensor_) look_for_motion_source();
         break;
     default: break;
     }

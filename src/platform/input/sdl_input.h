@@ -31,6 +31,9 @@ public:
     // reading, and neither the sensor's readings nor the keyboard's are passed on.
     void update(double time, bool read_motion = true);
     _SDL_GameController* pad() const { return pad_; }
+    // Looks again for a sensor, then a motion-sensing pad: for the app that opens SDL's sensor and
+    // pad subsystems after its first frame is on screen.
+    void look_for_motion_source();
 
     const char* motion_source() const;  // what the accelerometer is read from, for the log
 

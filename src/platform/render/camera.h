@@ -6,9 +6,6 @@
 
 namespace qs {
 
-class Camera : public Behaviour {
-public:
-    Camera() { without_frames(); }
-};
+class Camera : public DrawnBehaviour<Drawn::camera> {};
 
 }  // namespace qs

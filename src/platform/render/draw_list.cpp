@@ -21,17 +21,14 @@ constexpr Color track_filled_colour{124 / 255.0f, 93 / 255.0f, 38 / 255.0f, 1};
 constexpr Color knob_colour{222 / 255.0f, 200 / 255.0f, 150 / 255.0f, 1};
 constexpr Color toggle_on_colour{70 / 255.0f, 150 / 255.0f, 60 / 255.0f, 1};
 
-// A text's outline: this share of its font size thick, dark round a light text and light round a
+// A text's outline (its shape is baked in the font atlas): dark round a light text and light round a
 // dark one.
-constexpr float outline_share = 0.07f;
-constexpr std::array<glm::vec2, 8> outline_directions{glm::vec2(-1, -1), {0, -1}, {1, -1}, {-1, 0},
-                                                      {1, 0},            {-1, 1}, {0, 1},  {1, 1}};
 constexpr Color dark_outline{0.06f, 0.05f, 0.07f, 1}, light_outline{0.96f, 0.94f, 0.9f, 1};
 
 constexpr std::array<glm::vec2, 4> whole_picture{glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(1, 1), glm::vec2(0, 1)};
 
 glm::vec2 element_size(const SceneObject& object) {
-    const UiRect* rect = object.get<UiRect>();
+    const UiRect* rect = object.get_drawn<UiRect>();
     return rect ? glm::vec2(rect->width, rect->height) : glm::vec2(0);
 }
 
@@ -44,7 +41,7 @@ Color outline_for(const Color& text) {
 
 DrawList::DrawList(const FontAtlas* atlas) : atlas_(atlas) {
     if (atlas_) texts_.emplace(*atlas_);
-    quads_.reserve(16384);  // the texts' outlines take eight quads a glyph
+    quads_.reserve(4096);  // a text takes two quads a glyph: its outline and itself
     regions_.reserve(128);
     text_places_.reserve(128);
 }
@@ -68,7 +65,7 @@ void DrawList::begin(const Viewport& viewport) {
 
 void DrawList::add_scene(const Scene& scene) {
     add_world(scene);
-    scene.for_each<Behaviour>([this](const Behaviour& element) { add_element(element); });
+    scene.for_each_element([this](const Behaviour& element) { add_element(element); });
 }
 
 void DrawList::add_world(const Scene& scene) {
@@ -80,19 +77,24 @@ void DrawList::add_element(const Behaviour& element) {
     const SceneObject& object = element.object();
     glm::vec2 size = element_size(object);
     glm::vec2 centre(object.transform().position());
-    if (const auto* image = dynamic_cast<const UiImage*>(&element)) {
-        DrawTexture texture = image->sprite ? DrawTexture{DrawTexture::Kind::Sprite, image->sprite} : DrawTexture{};
-        add_box(texture, centre, size, image->color, mirror_signs(object.transform()), image->scenery);
-        if (image->blocks_pointer) add_region(centre, size, {});
-    } else if (const auto* text = dynamic_cast<const UiText*>(&element)) {
-        add_text(*text, centre, size);
-    } else if (const auto* slider = dynamic_cast<const UiSlider*>(&element)) {
-        add_slider(*slider, centre, size);
-        add_region(centre, size, slider->control, slider);
-    } else if (const auto* toggle = dynamic_cast<const UiToggle*>(&element)) {
-        add_toggle(*toggle, centre, size);
-    } else if (const auto* button = dynamic_cast<const UiButton*>(&element)) {
-        add_region(centre, size, button->control);
+    switch (element.drawn()) {
+    case Drawn::image: {
+        const auto& image = static_cast<const UiImage&>(element);
+        DrawTexture texture = image.sprite ? DrawTexture{DrawTexture::Kind::Sprite, image.sprite} : DrawTexture{};
+        add_box(texture, centre, size, image.color, mirror_signs(object.transform()), image.scenery);
+        if (image.blocks_pointer) add_region(centre, size, {});
+        break;
+    }
+    case Drawn::text: add_text(static_cast<const UiText&>(element), centre, size); break;
+    case Drawn::slider: {
+        const auto& slider = static_cast<const UiSlider&>(element);
+        add_slider(slider, centre, size);
+        add_region(centre, size, slider.control, &slider);
+        break;
+    }
+    case Drawn::toggle: add_toggle(static_cast<const UiToggle&>(element), centre, size); break;
+    case Drawn::button: add_region(centre, size, static_cast<const UiButton&>(element).control); break;
+    default: break;  // the scene lists only elements
     }
 }
 
@@ -106,19 +108,19 @@ void DrawList::add_box(const DrawTexture& texture, glm::vec2 centre, glm::vec2 s
               scenery});
 }
 
-// Every text is drawn with an outline, so it reads over any picture: first each glyph in the
-// outline's colour at eight points around it, then the glyphs themselves over those.
+// Every text is drawn with an outline, so it reads over any picture: first each glyph's outline,
+// baked into the atlas around it, in the outline's colour, then the glyphs themselves over those
+// (no outline covers a glyph of its own text).
 void DrawList::add_text(const UiText& text, glm::vec2 centre, glm::vec2 size) {
     if (text.text.empty() || !texts_) return;
     const TextLayout& layout = texts_->layout_of(text, size.x, frame_);
-    const float thickness = std::max(1.0f, text.font_size * outline_share * viewport_.scale);
     const Color outline = outline_for(text.color);
-    for (const glm::vec2 direction : outline_directions)
-        add_glyphs(text, layout, centre, size, direction * thickness, &outline);
+    std::size_t outline_first = quads_.size();
+    add_glyphs(text, layout, centre, size, &outline);
     std::size_t first = quads_.size();
-    add_glyphs(text, layout, centre, size, {0, 0}, nullptr);
+    add_glyphs(text, layout, centre, size, nullptr);
     if (first == quads_.size()) return;
-    TextPlace place{quads_[first].corners[0], quads_[first].corners[2], first, regions_.size()};
+    TextPlace place{quads_[first].corners[0], quads_[first].corners[2], first, regions_.size(), outline_first, quads_.size()};
     for (std::size_t k = first; k < quads_.size(); ++k)
         for (glm::vec2 corner : quads_[k].corners) {
             place.min = glm::min(place.min, corner);
@@ -127,27 +129,36 @@ void DrawList::add_text(const UiText& text, glm::vec2 centre, glm::vec2 size) {
     text_places_.push_back(place);
 }
 
-// A text's glyphs moved by `shift` screen pixels, in their own colours or all in `only_colour`.
+// A text's glyphs in their own colours, or their outlines all in `outline`. An outline's picture is
+// its glyph's widened by the atlas's margin, so it scales with the text: the same share of the font
+// size thick at every size. Where that comes to under a screen pixel (a text under 15 pixels high,
+// on a window under half the layout's size) it is drawn that thin, smoothed, not widened to a whole
+// pixel: a pixel all round such small letters would close their insides.
 void DrawList::add_glyphs(const UiText& text, const TextLayout& layout, glm::vec2 centre, glm::vec2 size,
-                          glm::vec2 shift, const Color* only_colour) {
+                          const Color* outline) {
     float left = centre.x - size.x / 2;
     float top = centre.y - layout.height / 2;
     const float atlas_w = float(atlas_->width), atlas_h = float(atlas_->height);
+    const float margin = outline ? float(atlas_->outline_margin) : 0;
     for (const PlacedGlyph& placed : layout.glyphs) {
         const Glyph& g = *placed.glyph;
-        const Color& own = only_colour ? *only_colour : placed.color;
-        Color tint{only_colour ? own.r : text.color.r * own.r, only_colour ? own.g : text.color.g * own.g,
-                   only_colour ? own.b : text.color.b * own.b, text.color.a * placed.color.a};
-        glm::vec2 a = viewport_.to_screen({left + placed.x, top + placed.y}) + shift;
-        glm::vec2 b = a + glm::vec2(float(g.w), float(g.h)) * placed.scale * viewport_.scale;
-        float slant = placed.italic ? (b.y - a.y) * 0.2f : 0;  // the top leans right
-        float u0 = float(g.x) / atlas_w, v0 = float(g.y) / atlas_h;
-        float u1 = float(g.x + g.w) / atlas_w, v1 = float(g.y + g.h) / atlas_h;
+        Color tint = outline ? *outline : Color{text.color.r * placed.color.r, text.color.g * placed.color.g,
+                                                 text.color.b * placed.color.b, 0};
+        tint.a = text.color.a * placed.color.a;
+        const float texel = placed.scale * viewport_.scale;  // screen pixels per atlas texel
+        glm::vec2 at = viewport_.to_screen({left + placed.x, top + placed.y});
+        glm::vec2 a = at - margin * texel, b = at + (glm::vec2(float(g.w), float(g.h)) + margin) * texel;
+        // The top leans right, about the glyph's own bottom edge.
+        const float bottom = at.y + float(g.h) * texel;
+        auto slant = [&](float y) { return placed.italic ? (bottom - y) * 0.2f : 0.0f; };
+        float x0 = float(outline ? g.outline_x : g.x), y0 = float(outline ? g.outline_y : g.y);
+        float u0 = x0 / atlas_w, v0 = y0 / atlas_h;
+        float u1 = (x0 + float(g.w) + 2 * margin) / atlas_w, v1 = (y0 + float(g.h) + 2 * margin) / atlas_h;
         add_quad({{DrawTexture::Kind::Font},
-                          {glm::vec2(a.x + slant, a.y), {b.x + slant, a.y}, b, {a.x, b.y}},
-                          {glm::vec2(u0, v0), {u1, v0}, {u1, v1}, {u0, v1}},
-                          tint,
-                          layout_clip_});
+                  {glm::vec2(a.x + slant(a.y), a.y), {b.x + slant(a.y), a.y}, {b.x + slant(b.y), b.y}, {a.x + slant(b.y), b.y}},
+                  {glm::vec2(u0, v0), {u1, v0}, {u1, v1}, {u0, v1}},
+                  tint,
+                  layout_clip_});
     }
 }
 

@@ -68,10 +68,12 @@ struct HitRegion {
 Color outline_for(const Color& text);
 
 // Where a text's glyphs landed, in screen pixels, its first quad, and how many press regions were
-// listed before it (those drawn under it), for checks of what a player can read.
+// listed before it (those drawn under it), for checks of what a player can read. Its quads are its
+// outline's from `outline_quad`, then its glyphs' from `first_quad` up to `end_quad`.
 struct TextPlace {
     glm::vec2 min{0}, max{0};
     std::size_t first_quad = 0, regions_before = 0;
+    std::size_t outline_quad = 0, end_quad = 0;
 };
 
 class DrawList : public BoxDrawing {
@@ -114,8 +116,7 @@ private:
     void add_box(const DrawTexture& texture, glm::vec2 centre, glm::vec2 size, Color color, glm::vec2 mirror = {1, 1},
                  bool scenery = false);
     void add_text(const UiText& text, glm::vec2 centre, glm::vec2 size);
-    void add_glyphs(const UiText& text, const TextLayout& layout, glm::vec2 centre, glm::vec2 size, glm::vec2 shift,
-                    const Color* only_colour);
+    void add_glyphs(const UiText& text, const TextLayout& layout, glm::vec2 centre, glm::vec2 size, const Color* outline);
     void add_slider(const UiSlider& slider, glm::vec2 centre, glm::vec2 size);
     void add_toggle(const UiToggle& toggle, glm::vec2 centre, glm::vec2 size);
     void add_region(glm::vec2 centre, glm::vec2 size, std::string_view control, const UiSlider* slider = nullptr);

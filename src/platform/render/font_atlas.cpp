@@ -18,13 +18,15 @@ FontAtlas FontAtlas::load(const std::string& json_path) {
         atlas.width = json.at("width");
         atlas.height = json.at("height");
         atlas.pixel_height = json.at("pixel_height");
+        atlas.outline_margin = json.at("outline_margin");
         const auto& fonts = json.at("fonts");
         atlas.ascent = fonts.at("regular").at("ascent");
         atlas.descent = fonts.at("regular").at("descent");
         for (auto [name, glyphs] : {std::pair{"regular", &atlas.regular_}, std::pair{"bold", &atlas.bold_}}) {
             for (const auto& g : fonts.at(name).at("glyphs")) {
                 (*glyphs)[char32_t(g.at("codepoint").get<uint32_t>())] =
-                    Glyph{g.at("x"), g.at("y"), g.at("w"), g.at("h"), g.at("xoff"), g.at("yoff"), g.at("xadvance")};
+                    Glyph{g.at("x"),         g.at("y"),         g.at("w"),    g.at("h"),   g.at("outline_x"),
+                          g.at("outline_y"), g.at("xoff"),      g.at("yoff"), g.at("xadvance")};
             }
         }
     } catch (const nlohmann::json::exception& error) {

@@ -1,5 +1,6 @@
 // The font atlas the asset generator bakes: one picture of white glyphs (coverage in alpha) and, per
-// weight, each glyph's place in it and its metrics, in pixels at the atlas's pixel height.
+// weight, each glyph's place in it and its metrics, in pixels at the atlas's pixel height. Beside each
+// glyph lies its outline, baked: the glyph's picture with `outline_margin` texels all round.
 #pragma once
 
 #include <string>
@@ -9,6 +10,7 @@ namespace qs {
 
 struct Glyph {
     int x = 0, y = 0, w = 0, h = 0;  // in the atlas picture
+    int outline_x = 0, outline_y = 0;  // the outline's picture, w + 2 margins by h + 2 margins
     float xoff = 0, yoff = 0;        // from the pen on the baseline to the glyph's top-left
     float xadvance = 0;
 };
@@ -25,6 +27,7 @@ public:
     std::string image_path;  // the atlas picture, beside the json
     int width = 0, height = 0;
     float pixel_height = 0;
+    int outline_margin = 0;  // atlas texels from a glyph's picture to its outline's edge
     float ascent = 0, descent = 0;  // of the regular weight, in pixels
 
 private:

@@ -11,9 +11,8 @@
 
 namespace qs {
 
-class SpriteRenderer : public Behaviour {
+class SpriteRenderer : public DrawnBehaviour<Drawn::sprite> {
 public:
-    SpriteRenderer() { without_frames(); }
     const Sprite* sprite = nullptr;
     Color color{1, 1, 1, 1};
 

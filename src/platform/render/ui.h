@@ -20,16 +20,14 @@ namespace qs {
 inline constexpr float reference_width = 1080;
 inline constexpr float reference_height = 1920;
 
-class UiRect : public Behaviour {
+class UiRect : public DrawnBehaviour<Drawn::rect> {
 public:
-    UiRect() { without_frames(); }
     float width = 100;
     float height = 100;
 };
 
-class UiImage : public Behaviour {
+class UiImage : public DrawnBehaviour<Drawn::image> {
 public:
-    UiImage() { without_frames(); }
     const Sprite* sprite = nullptr;  // none: a plain rectangle in `color`
     Color color;
     bool blocks_pointer = false;  // takes the presses on it, so nothing beneath gets them (panels, dimming)
@@ -46,17 +44,15 @@ inline glm::vec2 mirror_signs(const Transform& transform) {
 
 // A pressable element: a press and release inside its rect presses the scene control of that name,
 // unless something drawn over it takes the press.
-class UiButton : public Behaviour {
+class UiButton : public DrawnBehaviour<Drawn::button> {
 public:
-    UiButton() { without_frames(); }
     std::string control;
 };
 
 // A horizontal slider: a track across its rect and a knob at `value` within [min_value, max_value].
 // Dragging it moves the scene slider of that name (Controls::slide), which sets `value`.
-class UiSlider : public Behaviour {
+class UiSlider : public DrawnBehaviour<Drawn::slider> {
 public:
-    UiSlider() { without_frames(); }
     std::string control;
     float min_value = 0;
     float max_value = 1;
@@ -65,9 +61,8 @@ public:
 
 // An on/off switch drawn in its rect. A UiButton on the same object makes it pressable; the
 // control it presses sets `on`.
-class UiToggle : public Behaviour {
+class UiToggle : public DrawnBehaviour<Drawn::toggle> {
 public:
-    UiToggle() { without_frames(); }
     bool on = false;
 };
 

@@ -12,9 +12,8 @@ namespace qs {
 
 enum class TextAlign { Left, Center, Right };
 
-class UiText : public Behaviour {
+class UiText : public DrawnBehaviour<Drawn::text> {
 public:
-    UiText() { without_frames(); }
     std::string text;
     float font_size = 48;
     Color color;

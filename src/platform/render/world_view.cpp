@@ -13,7 +13,7 @@ namespace qs {
 const std::vector<ProjectedSprite>& WorldView::project(const Scene& scene, float scale, float offset_x, float offset_y) {
     sprites_.clear();
     const Camera* camera = nullptr;
-    scene.for_each<Camera>([&](const Camera& found) {
+    scene.for_each_drawn<Camera>([&](const Camera& found) {
         if (!camera) camera = &found;
     });
     if (!camera) return sprites_;
@@ -25,7 +25,7 @@ const std::vector<ProjectedSprite>& WorldView::project(const Scene& scene, float
     const float centre_x = offset_x + reference_width * scale / 2;
     const float centre_y = offset_y + view_height / 2;
 
-    scene.for_each<SpriteRenderer>([&](const SpriteRenderer& renderer) {
+    scene.for_each_drawn<SpriteRenderer>([&](const SpriteRenderer& renderer) {
         if (!renderer.sprite || renderer.color.a <= 0) return;
         const Transform& where = renderer.object().transform();
         float half_w = float(renderer.sprite->width) / pixels_per_unit / 2;

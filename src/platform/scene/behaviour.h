@@ -11,6 +11,7 @@
 // destroying the object stops them; disabling only the behaviour does not.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -21,6 +22,12 @@ namespace qs {
 class Scene;
 class SceneObject;
 struct Services;
+
+// What the frame's drawing takes a behaviour for. The scene keeps its cameras, sprite renderers and
+// interface elements in lists of their own (Scene::for_each_drawn, for_each_element), so drawing
+// walks those instead of casting every behaviour every frame. Each drawn class is a DrawnBehaviour
+// of its own kind.
+enum class Drawn : uint8_t { nothing, camera, sprite, rect, image, text, slider, toggle, button };
 
 class Behaviour {
 public:
@@ -34,6 +41,7 @@ public:
     void set_enabled(bool enabled);
     bool active_and_enabled() const;
     bool destroyed() const { return destroyed_; }
+    Drawn drawn() const { return drawn_; }
 
     // A fresh behaviour with this one's fields, for a clone of its object; none when it cannot be copied.
     virtual std::shared_ptr<Behaviour> copy() const { return nullptr; }
@@ -56,6 +64,8 @@ protected:
 
 private:
     friend class Scene;
+    template <Drawn kind>
+    friend class DrawnBehaviour;
 
     SceneObject* object_ = nullptr;
     long creation_index_ = 0;
@@ -66,6 +76,21 @@ private:
     bool started_ = false;
     bool destroyed_ = false;
     bool frames_ = true;
+    Drawn drawn_ = Drawn::nothing;
+};
+
+// A behaviour that is only data for the render backends (a camera, a sprite renderer, an interface
+// element): drawn as `kind`, with no frames of its own.
+template <Drawn kind>
+class DrawnBehaviour : public Behaviour {
+public:
+    static constexpr Drawn drawn_kind = kind;
+
+protected:
+    DrawnBehaviour() {
+        without_frames();
+        drawn_ = kind;
+    }
 };
 
 }  // namespace qs

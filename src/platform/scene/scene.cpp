@@ -17,6 +17,7 @@ Scene::Scene(Services services)
     starting_.reserve(64);
     activation_changes_.reserve(64);
     updating_.reserve(256);
+    for (auto& list : drawn_) list.reserve(512);  // adds during play (arrows, bits) stay within it
     current_ = this;
 }
 
@@ -47,6 +48,7 @@ void Scene::attach_quietly(SceneObject& object, std::shared_ptr<Behaviour> behav
     behaviour->object_ = &object;
     behaviour->creation_index_ = next_creation_index_++;
     object.behaviours_.push_back(behaviour);
+    list_drawn(*behaviour);
     if (in_frame_) {
         added_.push_back(std::move(behaviour));
     } else {
@@ -86,12 +88,24 @@ SceneObject& Scene::copy_tree(const SceneObject& original, SceneObject* parent, 
     return copy;
 }
 
+// The creation index makes the order total, so plain sorts (which allocate nothing) are stable.
+bool Scene::runs_before(const Behaviour* a, const Behaviour* b) {
+    if (a->execution_order_ != b->execution_order_) return a->execution_order_ < b->execution_order_;
+    return a->creation_index_ < b->creation_index_;
+}
+
+void Scene::list_drawn(Behaviour& behaviour) {
+    std::size_t list = list_of(behaviour.drawn_);
+    if (list == none_listed) return;
+    auto& listed = drawn_[list];
+    listed.insert(std::upper_bound(listed.begin(), listed.end(), &behaviour, runs_before), &behaviour);
+}
+
 void Scene::set_execution_order(Behaviour& behaviour, int order) {
     behaviour.execution_order_ = order;
-    std::stable_sort(behaviours_.begin(), behaviours_.end(), [](const auto& a, const auto& b) {
-        if (a->execution_order_ != b->execution_order_) return a->execution_order_ < b->execution_order_;
-        return a->creation_index_ < b->creation_index_;
-    });
+    std::sort(behaviours_.begin(), behaviours_.end(),
+              [](const auto& a, const auto& b) { return runs_before(a.get(), b.get()); });
+    for (auto& list : drawn_) std::sort(list.begin(), list.end(), runs_before);
     updating_stale_ = true;
 }
 
@@ -136,11 +150,7 @@ void Scene::start_pending() {
     // A start may enable more behaviours; they start in this frame too, after the ones before them.
     while (!to_start_.empty()) {
         std::swap(to_start_, starting_);
-        // The creation index makes the order total, so a plain sort (which allocates nothing) is stable.
-        std::sort(starting_.begin(), starting_.end(), [](const Behaviour* a, const Behaviour* b) {
-            if (a->execution_order_ != b->execution_order_) return a->execution_order_ < b->execution_order_;
-            return a->creation_index_ < b->creation_index_;
-        });
+        std::sort(starting_.begin(), starting_.end(), runs_before);
         for (Behaviour* behaviour : starting_) {
             if (behaviour->started_ || !behaviour->active_and_enabled()) continue;
             behaviour->started_ = true;
@@ -191,10 +201,8 @@ void Scene::merge_added() {
     for (auto& behaviour : added_) behaviours_.push_back(std::move(behaviour));
     updating_stale_ = true;
     added_.clear();
-    std::stable_sort(behaviours_.begin(), behaviours_.end(), [](const auto& a, const auto& b) {
-        if (a->execution_order_ != b->execution_order_) return a->execution_order_ < b->execution_order_;
-        return a->creation_index_ < b->creation_index_;
-    });
+    std::sort(behaviours_.begin(), behaviours_.end(),
+              [](const auto& a, const auto& b) { return runs_before(a.get(), b.get()); });
 }
 
 void Scene::deactivate(Behaviour& behaviour) {
@@ -300,6 +308,7 @@ void Scene::carry_out_destroys() {
         std::erase_if(*list, [](const auto& behaviour) { return behaviour->destroyed_; });
         updating_stale_ = true;
     }
+    for (auto& list : drawn_) std::erase_if(list, [](const Behaviour* behaviour) { return behaviour->destroyed_; });
     for (auto& object : objects_) {
         if (!object->destroyed_) continue;
         tweens_.forget(object->transform_);
@@ -320,6 +329,7 @@ void Scene::end() {
     tweens_.clear();
     to_start_.clear();
     updating_.clear();
+    for (auto& list : drawn_) list.clear();
     behaviours_.clear();
     added_.clear();
     objects_.clear();

@@ -20,6 +20,7 @@
 // update. Routines and tweens of the original are not copied.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -111,6 +112,22 @@ public:
             for (const auto& behaviour : *list)
                 if (auto* match = dynamic_cast<T*>(behaviour.get()); match && findable(*behaviour)) visit(*match);
     }
+    // The frame's drawing walks (Behaviour's Drawn): `visit` gets every live behaviour of the drawn
+    // class T (Camera, SpriteRenderer) on an active object, in execution order, as for_each would, from
+    // a list the scene keeps as behaviours are added and destroyed: no cast, no allocation.
+    template <class T, class Visit>
+    void for_each_drawn(Visit&& visit) const {
+        static_assert(list_of(T::drawn_kind) != none_listed, "a kind the scene keeps no list of");
+        for (Behaviour* behaviour : drawn_[list_of(T::drawn_kind)])
+            if (findable(*behaviour)) visit(static_cast<T&>(*behaviour));
+    }
+    // The same over the interface elements (images, texts, sliders, toggles, buttons), one list since
+    // they are drawn in execution order whatever their kind; Behaviour::drawn tells them apart.
+    template <class Visit>
+    void for_each_element(Visit&& visit) const {
+        for (Behaviour* behaviour : drawn_[list_of(Drawn::image)])
+            if (findable(*behaviour)) visit(*behaviour);
+    }
     SceneObject* find_with_tag(std::string_view tag) const;  // the first active object with that tag
     SceneObject* find(std::string_view name) const;          // the first object with that name
 
@@ -123,6 +140,25 @@ private:
     void attach_quietly(SceneObject& object, std::shared_ptr<Behaviour> behaviour);  // no moments yet
     SceneObject& copy_tree(const SceneObject& original, SceneObject* parent, std::vector<Behaviour*>& copied);
     static bool findable(const Behaviour& behaviour);
+    static bool runs_before(const Behaviour* a, const Behaviour* b);  // execution order
+    // The index in drawn_ of the list that keeps behaviours drawn as `what`; none_listed for those
+    // that are not walked (the rects, which their elements look up).
+    static constexpr std::size_t none_listed = 3;
+    static constexpr std::size_t list_of(Drawn what) {
+        switch (what) {
+        case Drawn::camera: return 0;
+        case Drawn::sprite: return 1;
+        case Drawn::image:
+        case Drawn::text:
+        case Drawn::slider:
+        case Drawn::toggle:
+        case Drawn::button: return 2;
+        case Drawn::nothing:
+        case Drawn::rect: break;
+        }
+        return none_listed;
+    }
+    void list_drawn(Behaviour& behaviour);
     void create_and_enable(Behaviour& behaviour);
     void deactivate(Behaviour& behaviour);
     void settle_activation(SceneObject& object);  // after its own or a parent's activity changed
@@ -156,6 +192,7 @@ private:
     std::vector<Behaviour*> updating_;                    // those of behaviours_ with frames of their own
     bool updating_stale_ = true;
     std::vector<Behaviour*> starting_;
+    std::array<std::vector<Behaviour*>, none_listed> drawn_;  // by list_of, each in execution order
     std::vector<SceneObject*> activation_changes_;
     Routines routines_;
     Tweens tweens_;

@@ -43,6 +43,13 @@ public:
             if (auto* found = dynamic_cast<T*>(behaviour.get())) return found;
         return nullptr;
     }
+    // Its first behaviour of a drawn class T (Behaviour's Drawn), found by its kind without a cast.
+    template <class T>
+    T* get_drawn() const {
+        for (const auto& behaviour : behaviours_)
+            if (behaviour->drawn() == T::drawn_kind) return static_cast<T*>(behaviour.get());
+        return nullptr;
+    }
     const std::vector<std::shared_ptr<Behaviour>>& behaviours() const { return behaviours_; }
 
 private:

@@ -1,0 +1,125 @@
+#include "platform/audio/openal_clip_loader.h"
+
+#include <exception>
+
+#include "platform/audio/clip_file.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
+namespace qs {
+
+#ifdef __EMSCRIPTEN__
+namespace {
+
+OpenAlClipLoader* idle_loader = nullptr;  // the page has one
+bool idle_pending = false;
+
+// Reads clips while the browser says the page is idle, leaving a little of each idle period.
+extern "C" EMSCRIPTEN_KEEPALIVE void qs_sound_idle(double milliseconds_left) {
+    idle_pending = false;
+    if (!idle_loader) return;
+    const double until = emscripten_get_now() + milliseconds_left - 2;
+    bool more = true;
+    while (more && emscripten_get_now() < until) more = idle_loader->load_next();
+    if (more) idle_loader->start();
+}
+
+// requestIdleCallback where the browser has it; elsewhere a task after the frame, given 8 ms.
+EM_JS(void, ask_for_idle_time, (), {
+    if (typeof requestIdleCallback === "function") {
+        requestIdleCallback(function(deadline) { _qs_sound_idle(deadline.timeRemaining()); }, {timeout: 500});
+    } else {
+        setTimeout(function() { _qs_sound_idle(8); }, 0);
+    }
+});
+
+}  // namespace
+#endif
+
+OpenAlClipLoader::~OpenAlClipLoader() {
+    stopping_ = true;
+    wake();
+    if (worker_.joinable()) worker_.join();
+#ifdef __EMSCRIPTEN__
+    if (idle_loader == this) idle_loader = nullptr;
+#endif
+    for (Record& record : records_)
+        if (record.buffer) alDeleteBuffers(1, &record.buffer);
+}
+
+OpenAlClipLoader::Record& OpenAlClipLoader::record(const std::string& file) {
+    std::lock_guard<std::mutex> guard(records_mutex_);
+    for (Record& record : records_)
+        if (record.file == file) return record;
+    return records_.emplace_back(file);
+}
+
+void OpenAlClipLoader::ask(Record& record) {
+    if (record.state.load(std::memory_order_relaxed) != State::unread) return;
+    record.asked.store(++asks_, std::memory_order_relaxed);
+    wake();
+}
+
+void OpenAlClipLoader::start() {
+#ifdef __EMSCRIPTEN__
+    started_ = true;
+    idle_loader = this;
+    if (!idle_pending) {
+        idle_pending = true;
+        ask_for_idle_time();
+    }
+#else
+    if (started_) return;
+    started_ = true;
+    worker_ = std::thread([this] {
+        while (!stopping_) {
+            uint32_t seen = wakes_.load();
+            if (!load_next()) wakes_.wait(seen);
+        }
+    });
+#endif
+}
+
+void OpenAlClipLoader::wake() {
+#ifdef __EMSCRIPTEN__
+    if (started_ && !stopping_) start();
+#else
+    wakes_.fetch_add(1);
+    wakes_.notify_all();
+#endif
+}
+
+OpenAlClipLoader::Record* OpenAlClipLoader::next_asked() {
+    std::lock_guard<std::mutex> guard(records_mutex_);
+    Record* latest = nullptr;
+    uint64_t latest_ask = 0;
+    for (Record& record : records_) {
+        uint64_t asked = record.asked.load(std::memory_order_relaxed);
+        if (asked > latest_ask && record.state.load(std::memory_order_relaxed) == State::unread) {
+            latest = &record;
+            latest_ask = asked;
+        }
+    }
+    return latest;
+}
+
+bool OpenAlClipLoader::load_next() {
+    if (stopping_) return false;
+    Record* record = next_asked();
+    if (!record) return false;
+    try {
+        WavSamples wav = read_clip_file(record->file);
+        alGenBuffers(1, &record->buffer);
+        alBufferData(record->buffer, AL_FORMAT_MONO16, wav.samples.data(), ALsizei(wav.samples.size() * 2), wav.sample_rate);
+        record->state.store(State::ready, std::memory_order_release);
+    } catch (const std::exception& error) {
+        // Told by the main thread, where the log's sink lives.
+        record->error = error.what();
+        record->state.store(State::failed, std::memory_order_release);
+    }
+    return true;
+}
+
+}  // namespace qs

@@ -1,0 +1,66 @@
+// The OpenAL backend's loading of samples, off the frame loop: every clip file has one record, read
+// into an AL buffer at most once, when the game has asked for it (the latest ask first). On the
+// desktop a worker thread reads; in the browser, which may have no threads, the reading is spread
+// over the page's idle time between frames. Neither starts before `start`, which the backend calls
+// after the first frame, so the first frame never waits for a sound.
+//
+// The frame loop only asks and looks: `ask` and `ready` touch atomics and never block or allocate.
+#pragma once
+
+#include <AL/al.h>
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace qs {
+
+class OpenAlClipLoader {
+public:
+    enum class State { unread, ready, failed };
+
+    struct Record {
+        explicit Record(std::string file) : file(std::move(file)) {}
+        const std::string file;
+        std::atomic<uint64_t> asked{0};  // 0: never asked; a larger number was asked later
+        std::atomic<State> state{State::unread};
+        ALuint buffer = 0;  // the samples, once `state` is ready
+        std::string error;  // why it failed, once `state` says so
+        bool told = false;  // main thread: whether the failure was logged
+
+        bool ready() const { return state.load(std::memory_order_acquire) == State::ready; }
+        bool failed() const { return state.load(std::memory_order_acquire) == State::failed; }
+    };
+
+    OpenAlClipLoader() = default;
+    ~OpenAlClipLoader();  // stops the reading and frees every buffer: before the AL context goes
+    OpenAlClipLoader(const OpenAlClipLoader&) = delete;
+    OpenAlClipLoader& operator=(const OpenAlClipLoader&) = delete;
+
+    // The record of a clip file: the same file always gives the same record, so no file is read
+    // twice, however many scenes load it. Not in the frame loop (it may allocate).
+    Record& record(const std::string& file);
+    // Main thread only.
+    void ask(Record& record);
+    // From now on asked clips are read.
+    void start();
+    // Reads the asked clip asked for last, if one is waiting; false when none is.
+    bool load_next();
+
+private:
+    Record* next_asked();
+    void wake();
+
+    std::mutex records_mutex_;  // over the list; a record's own fields are atomics
+    std::deque<Record> records_;
+    uint64_t asks_ = 0;  // main thread only
+    bool started_ = false;
+    std::atomic<uint32_t> wakes_{0};
+    std::atomic<bool> stopping_{false};
+    std::thread worker_;
+};
+
+}  // namespace qs
