@@ -1,7 +1,7 @@
 // Browser tests of the page around the game, on Debian's chromium as a phone (390 x 844, pixel
 // ratio 3, touch), the build served by scripts/serve_web.py as it ships: loading, installing,
-// offline play, the frames the game draws, a lost WebGL context, full screen, the sound toggle and the buzz it
-// the portrait notice, the safe area around a notch.
+// offline play, the frames the game draws, a lost WebGL context, full screen, the sound toggle and
+// the buzz it silences too, the portrait notice, the safe area around a notch.
 const { test, before, after, beforeEach, afterEach } = require("node:test");
 const assert = require("node:assert/strict");
 const fs = require("node:fs");
