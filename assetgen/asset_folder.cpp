@@ -1,6 +1,5 @@
 #include "asset_folder.h"
 
-#include "ogg_writer.h"
 #include "png_writer.h"
 #include "wav_writer.h"
 
@@ -18,9 +17,6 @@ void AssetFolder::picture(const std::string& section, const std::string& relativ
     sheet_.push_back({section, std::filesystem::path(relative).filename().string(), art});
 }
 
-std::filesystem::path AssetFolder::clip(const std::string& relative, const std::vector<float>& samples) {
+void AssetFolder::clip(const std::string& relative, const std::vector<float>& samples) {
     write_wav(prepared(relative, ".wav"), samples);
-    std::filesystem::path ogg = prepared(relative, ".ogg");
-    write_ogg(ogg, samples);
-    return ogg;
 }

@@ -19,9 +19,8 @@ class AssetFolder {
 
     // `relative` is the game path without extension, e.g. "blocks/stone_coal".
     void picture(const std::string& section, const std::string& relative, const Image& art, int scale);
-    // Every clip twice: as WAV for the desktop and as Ogg Vorbis for the web bundle. Returns the Ogg
-    // copy's path, for checking what the encoder made of it.
-    std::filesystem::path clip(const std::string& relative, const std::vector<float>& samples);
+    // A clip as WAV, for the desktop; the web bundle's Ogg copies are packed (sound_packs.h).
+    void clip(const std::string& relative, const std::vector<float>& samples);
 
     const std::filesystem::path& root() const { return root_; }
     const std::vector<SheetEntry>& sheet() const { return sheet_; }

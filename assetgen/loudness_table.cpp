@@ -9,7 +9,7 @@ void write_loudness_table(const std::filesystem::path& path, const std::vector<L
     std::string text = "# Loudness of every clip\n\n"
                        "Loudness is the loudest 400 ms in LUFS after a 350 Hz high-pass (what a phone's speaker "
                        "plays), the clip padded with silence; true peak in dBTP, of the WAV and of its Ogg copy "
-                       "as decoded; the most the limiter took off, in dB; spectral centroid in Hz.\n\n"
+                       "as decoded from its pack; the most the limiter took off, in dB; spectral centroid in Hz.\n\n"
                        "| clip | class | target LUFS | LUFS | dBTP | Ogg dBTP | limiter dB | centroid Hz |\n"
                        "|---|---|---|---|---|---|---|---|\n";
     char line[256];

@@ -21,8 +21,8 @@
 #include "head_painter.h"
 #include "loudness_table.h"
 #include "mob_voices.h"
-#include "ogg_reader.h"
 #include "png_writer.h"
+#include "sound_packs.h"
 #include "sound_levels.h"
 #include "sound_measure.h"
 #include "tool_painter.h"
@@ -70,22 +70,64 @@ void paint_page_icons(const fs::path& out) {
         write_png(out / "web" / "icons" / (icon.name + ".png"), icon.picture);
 }
 
-// Levels a clip to its class's loudness and writes both copies. The Ogg copy can peak higher than the
-// WAV, so where it comes near the limit the clip is levelled again under a ceiling lowered by as much;
-// the margin leaves room for a decoder that rounds to 16 bits.
-LoudnessRow write_levelled(AssetFolder& folder, const NamedClip& named, const SoundClass& sound_class) {
+// A clip levelled to its class under its own peak ceiling, which starts at the limit.
+struct LevelledClip {
+    const NamedClip* named;
+    const SoundClass* sound_class;
+    double ceiling = kTruePeakLimitDb;
+    Clip samples;
+    Level level;
+
+    void level_again() {
+        samples = named->samples;
+        level = level_clip(samples, sound_class->target_lufs, ceiling);
+    }
+};
+
+// Levels every clip to its class's loudness, packs their Ogg copies and writes the WAV files. An Ogg
+// copy can peak higher than its WAV, so a clip whose packed copy comes near the limit is levelled
+// again under a ceiling lowered by as much, and the packs written anew; the margin leaves room for
+// a decoder that rounds to 16 bits.
+void level_and_write(AssetFolder& folder, const std::vector<NamedClip>& clips) {
     constexpr int kRounds = 6;
     constexpr double kMarginDb = 0.1;
-    double ceiling = kTruePeakLimitDb;
-    for (int round = 0; round < kRounds; ++round) {
-        Clip clip = named.samples;
-        Level level = level_clip(clip, sound_class.target_lufs, ceiling);
-        double ogg_peak = true_peak_db(decode_ogg_file(folder.clip(named.path, clip)));
-        if (ogg_peak <= kTruePeakLimitDb - kMarginDb)
-            return {named.path, &sound_class, level, ogg_peak, spectral_centroid(clip)};
-        ceiling -= ogg_peak - (kTruePeakLimitDb - 2 * kMarginDb);
+    std::vector<LevelledClip> levelled;
+    for (const NamedClip& c : clips) {
+        const SoundClass* sound_class = sound_class_of(c.path);
+        if (!sound_class) throw std::runtime_error("no loudness class for " + c.path);
+        levelled.push_back({&c, sound_class});
+        try {
+            levelled.back().level_again();
+        } catch (const std::exception& e) {
+            throw std::runtime_error(c.path + ": " + e.what());
+        }
     }
-    throw std::runtime_error("its Ogg copy stays above the peak limit");
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<PackedClip> packed;
+        for (const LevelledClip& l : levelled) packed.push_back({l.named->path, &l.samples});
+        const std::vector<std::vector<float>> decoded = write_sound_packs(folder.root() / "sounds" / "packs", packed);
+        std::vector<double> peaks;
+        std::string over;
+        for (std::size_t i = 0; i < levelled.size(); ++i) {
+            peaks.push_back(true_peak_db(decoded[i]));
+            if (peaks[i] <= kTruePeakLimitDb - kMarginDb) continue;
+            over += " " + levelled[i].named->path;
+            levelled[i].ceiling -= peaks[i] - (kTruePeakLimitDb - 2 * kMarginDb);
+            levelled[i].level_again();
+        }
+        if (!over.empty()) {
+            if (round + 1 == kRounds) throw std::runtime_error("the Ogg copies stay above the peak limit:" + over);
+            continue;
+        }
+        std::vector<LoudnessRow> rows;
+        for (std::size_t i = 0; i < levelled.size(); ++i) {
+            const LevelledClip& l = levelled[i];
+            folder.clip(l.named->path, l.samples);
+            rows.push_back({l.named->path, l.sound_class, l.level, peaks[i], spectral_centroid(l.samples)});
+        }
+        write_loudness_table(folder.root() / kLoudnessTable, rows);
+        return;
+    }
 }
 
 void synthesise_sounds(AssetFolder& folder) {
@@ -94,18 +136,7 @@ void synthesise_sounds(AssetFolder& folder) {
         clips.push_back(std::move(c));
     clips.push_back({"sounds/bow_shot", bow_shot()});
     clips.push_back({"sounds/fire_crackle", fire_crackle_loop()});
-
-    std::vector<LoudnessRow> rows;
-    for (const NamedClip& c : clips) {
-        const SoundClass* sound_class = sound_class_of(c.path);
-        if (!sound_class) throw std::runtime_error("no loudness class for " + c.path);
-        try {
-            rows.push_back(write_levelled(folder, c, *sound_class));
-        } catch (const std::exception& e) {
-            throw std::runtime_error(c.path + ": " + e.what());
-        }
-    }
-    write_loudness_table(folder.root() / kLoudnessTable, rows);
+    level_and_write(folder, clips);
 }
 
 } // namespace

@@ -2,8 +2,6 @@
 #include "asset_reading.h"
 
 #include <stb/stb_image.h>
-#define STB_VORBIS_HEADER_ONLY
-#include <stb/stb_vorbis.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +9,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
+
+#include "platform/audio/pack_shelf.h"
+#include "platform/audio/sound_pack.h"
 
 namespace {
 
@@ -49,15 +51,31 @@ Wav read_wav(const std::filesystem::path& path) {
     return w;
 }
 
-Wav read_ogg(const std::filesystem::path& path) {
-    int channels = 0, rate = 0;
-    short* decoded = nullptr;
-    int count = stb_vorbis_decode_filename(path.c_str(), &channels, &rate, &decoded);
+// The game's own reading: the index and one shelf of packs for the folder, kept between calls.
+Wav read_packed(const std::filesystem::path& wav_path) {
+    std::filesystem::path root = wav_path;
+    while (!root.empty() && root.filename() != "sounds") root = root.parent_path();
+    root = root.parent_path();
+    static std::map<std::filesystem::path, std::pair<qs::SoundIndex, qs::PackShelf>> folders;
     Wav w;
-    if (count < 0) return w;
-    w.format = 1, w.channels = channels, w.sample_rate = rate, w.bits = 16;
-    w.samples.assign(decoded, decoded + std::size_t(count) * std::size_t(channels));
-    std::free(decoded);
+    try {
+        auto [folder, fresh] = folders.try_emplace(root);
+        auto& [index, shelf] = folder->second;
+        if (fresh) {
+            std::vector<unsigned char> text = qs::read_file_bytes((root / "sounds/packs/index.txt").string());
+            index = qs::SoundIndex::read(std::string(text.begin(), text.end()));
+        }
+        std::string path = std::filesystem::relative(wav_path, root).replace_extension().generic_string();
+        const qs::SoundIndex::Clip* clip = index.find(path);
+        if (!clip) return w;
+        const qs::SoundIndex::Pack& pack = index.packs.at(clip->pack);
+        std::string stream = "sounds/packs/" + pack.name + ".ogg";
+        qs::WavSamples decoded = shelf.read({(root / stream).string(), stream, pack.rate, clip->first, clip->count});
+        w.format = 1, w.channels = 1, w.sample_rate = decoded.sample_rate, w.bits = 16;
+        w.samples.assign(decoded.samples.begin(), decoded.samples.end());
+    } catch (const std::exception&) {
+        return {};
+    }
     return w;
 }
 

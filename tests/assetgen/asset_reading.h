@@ -17,7 +17,7 @@ struct Wav {
 };
 
 Wav read_wav(const std::filesystem::path& path); // an empty Wav if unreadable
-Wav read_ogg(const std::filesystem::path& path); // decoded Ogg Vorbis as 16-bit samples; empty if unreadable
+Wav read_packed(const std::filesystem::path& wav_path); // the WAV's packed Ogg copy as decoded; empty if unreadable
 
 struct PictureSize {
     int width = 0, height = 0, channels = 0;

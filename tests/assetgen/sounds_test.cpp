@@ -95,7 +95,7 @@ double rms_of(const Wav& w) {
     return w.samples.empty() ? 0 : std::sqrt(sum / double(w.samples.size()));
 }
 
-// The web bundle's Ogg Vorbis copies sound like the WAV files: the same length, level and brightness
+// The web bundle's packed Ogg Vorbis copies sound like the WAV files: the same length, level and brightness
 // (the encoder's low-pass and noise shaping move the spectral centroid a little, never far), and stay
 // under the true-peak limit as decoded.
 TEST(Sounds, EveryOggCopyKeepsTheClipsLengthLevelAndBrightness) {
@@ -104,7 +104,7 @@ TEST(Sounds, EveryOggCopyKeepsTheClipsLengthLevelAndBrightness) {
         for (const fs::path& p : clips_in(r.folder)) {
             SCOPED_TRACE(p.string());
             Wav wav = read_wav(p);
-            Wav ogg = read_ogg(fs::path(p).replace_extension(".ogg"));
+            Wav ogg = read_packed(p);
             ASSERT_EQ(ogg.channels, 1);
             EXPECT_EQ(ogg.sample_rate, wav.sample_rate);
             EXPECT_EQ(ogg.samples.size(), wav.samples.size());

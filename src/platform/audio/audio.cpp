@@ -3,33 +3,50 @@
 #include <exception>
 #include <filesystem>
 
-#include "platform/audio/clip_file.h"
+#include "platform/audio/pack_shelf.h"
+#include "platform/audio/wav_file.h"
 #include "platform/system/log.h"
 
 namespace qs {
+namespace {
+constexpr const char* pack_folder = "sounds/packs";
+}  // namespace
 
-// The desktop's folder has WAV files, the web bundle's Ogg Vorbis ones; WAV when both are there.
-std::string Audio::file_path(std::string_view path) const {
-    std::filesystem::path stem = std::filesystem::path(asset_dir_) / std::string(path);
-    std::error_code ignored;
-    for (const char* extension : {".wav", ".ogg"}) {
-        std::filesystem::path file = stem;
-        file += extension;
-        if (std::filesystem::is_regular_file(file, ignored)) return file.string();
+Audio::Audio(std::string asset_dir) : asset_dir_(std::move(asset_dir)) {
+    const std::filesystem::path index = std::filesystem::path(asset_dir_) / pack_folder / "index.txt";
+    std::error_code missing;
+    if (asset_dir_.empty() || !std::filesystem::is_regular_file(index, missing)) return;
+    try {
+        const std::vector<unsigned char> bytes = read_file_bytes(index.string());
+        packs_ = SoundIndex::read(std::string(bytes.begin(), bytes.end()));
+    } catch (const std::exception& error) {
+        log_error("sound packs' index " + index.string() + " not read: " + error.what() + "; the packed sounds stay silent");
     }
-    return stem.string() + ".wav";  // missing: named as the desktop would have it
+}
+
+// The desktop's folder has WAV files, the web bundle's packs.
+std::string Audio::wav_path(std::string_view path) const {
+    return (std::filesystem::path(asset_dir_) / std::string(path)).string() + ".wav";
 }
 
 bool Audio::has_clip_file(std::string_view path) const {
     std::error_code ignored;
-    return std::filesystem::is_regular_file(file_path(path), ignored);
+    return std::filesystem::is_regular_file(wav_path(path), ignored) || packs_.find(path);
 }
 
 std::unique_ptr<AudioClip> Audio::load_clip(std::string_view path) {
-    std::string file = file_path(path);
+    std::string file = wav_path(path);
+    std::error_code ignored;
+    const SoundIndex::Clip* packed = packs_.find(path);
+    if (packed && !std::filesystem::is_regular_file(file, ignored)) {
+        const SoundIndex::Pack& pack = packs_.packs[packed->pack];
+        std::string stream = std::string(pack_folder) + "/" + pack.name + ".ogg";
+        std::string full = (std::filesystem::path(asset_dir_) / stream).string();
+        return make_clip(std::string(path), ClipOrigin{full, stream, pack.rate, packed->first, packed->count});
+    }
     try {
-        float length = read_clip_header(file).length();
-        return make_clip(std::string(path), std::move(file), length);
+        const ClipHeader header = read_wav_header(file);
+        return make_clip(std::string(path), ClipOrigin{file, "", header.sample_rate, 0, header.sample_count});
     } catch (const std::exception& error) {
         log_error("sound " + file + " skipped: " + error.what());
         return nullptr;

@@ -1,13 +1,17 @@
-// The audio kind: clips with a name and a length, from WAV or Ogg Vorbis files under the asset folder
-// (the length read from the file's header at load; the samples, once, by a backend that plays them,
+// The audio kind: clips with a name and a length, from WAV files or packed Ogg Vorbis streams under
+// the asset folder (the length read from the file's header or the packs' index at load; the samples,
+// once, by a backend that plays them,
 // off the frame loop, in the order the game asks for them), and sources that play one clip at a time
 // with a pitch, a loop flag and a delayed start. Time is the scene's game clock, handed in by `advance` every frame: a delayed
 // start is due in game seconds, never on the wall clock. Everything is called on the main thread.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "platform/audio/sound_pack.h"
 
 
 namespace qs {
@@ -41,15 +45,28 @@ public:
     virtual bool is_playing() const = 0;            // true from the play call (delay included) to the end
 };
 
+// Where a clip's samples are: its own WAV file, or a stretch of a pack's stream (sound_pack.h).
+struct ClipOrigin {
+    std::string file;  // the WAV file or the pack's stream, its path under the asset folder
+    std::string pack;  // a pack's stream: its path relative to the asset folder; empty for a WAV file
+    int rate = 0;
+    std::size_t first = 0;  // in a pack: the clip's first sample
+    std::size_t count = 0;  // samples
+
+    float length() const { return float(double(count) / rate); }
+};
+
 // A backend: it makes the clips and sources. The path of a clip is relative to the asset folder.
 class Audio {
 public:
-    explicit Audio(std::string asset_dir) : asset_dir_(std::move(asset_dir)) {}
+    // Reads the folder's pack index, if it has one (a damaged one is one log line, and no packs).
+    explicit Audio(std::string asset_dir);
     virtual ~Audio() = default;
 
+    // A clip's own WAV file is taken before its packed copy.
     bool has_clip_file(std::string_view path) const;
     // None, with one log line saying why, when the file is missing, damaged or not mono (WAV: 16-bit
-    // PCM). Reads only the file's header.
+    // PCM) and the clip is not packed. Reads only a WAV file's header.
     std::unique_ptr<AudioClip> load_clip(std::string_view path);
     virtual std::unique_ptr<AudioSource> create_source() = 0;
     // Asks for the clip's samples ahead of its first play: the latest ask is served first. Never
@@ -59,12 +76,13 @@ public:
     virtual void advance(double now) = 0;
 
 protected:
-    // The backend's own clip for the file at `file`, whose header was read and checked.
-    virtual std::unique_ptr<AudioClip> make_clip(std::string name, std::string file, float length) = 0;
+    // The backend's own clip, whose WAV header was read and checked or whose pack lists it.
+    virtual std::unique_ptr<AudioClip> make_clip(std::string name, ClipOrigin origin) = 0;
 
 private:
-    std::string file_path(std::string_view path) const;
+    std::string wav_path(std::string_view path) const;
     std::string asset_dir_;
+    SoundIndex packs_;
 };
 
 }  // namespace qs

@@ -55,8 +55,8 @@ private:
 
 std::unique_ptr<AudioSource> HeadlessAudio::create_source() { return std::make_unique<TimelineSource>(*this); }
 
-std::unique_ptr<AudioClip> HeadlessAudio::make_clip(std::string name, std::string, float length) {
-    return std::make_unique<AudioClip>(std::move(name), length);
+std::unique_ptr<AudioClip> HeadlessAudio::make_clip(std::string name, ClipOrigin origin) {
+    return std::make_unique<AudioClip>(std::move(name), origin.length());
 }
 
 }  // namespace qs

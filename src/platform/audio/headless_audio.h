@@ -21,7 +21,7 @@ public:
     double now() const { return now_; }
 
 protected:
-    std::unique_ptr<AudioClip> make_clip(std::string name, std::string file, float length) override;
+    std::unique_ptr<AudioClip> make_clip(std::string name, ClipOrigin origin) override;
 
 private:
     double now_ = 0;

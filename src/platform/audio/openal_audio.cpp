@@ -16,7 +16,6 @@
 #include <fstream>
 #include <vector>
 
-#include "platform/audio/clip_file.h"
 #include "platform/audio/headless_audio.h"
 #include "platform/audio/openal_clip_loader.h"
 #include "platform/system/log.h"
@@ -166,7 +165,7 @@ private:
     static void tell_failure(OpenAlClipLoader::Record& record) {
         if (!record.failed() || record.told) return;
         record.told = true;
-        log_error("sound " + record.file + " not played: " + record.error);
+        log_error("sound " + record.origin.file + " not played: " + record.error);
     }
 
     Device& device_;
@@ -215,8 +214,8 @@ OpenAlAudio::~OpenAlAudio() {
 
 std::unique_ptr<AudioSource> OpenAlAudio::create_source() { return std::make_unique<Source>(*device_); }
 
-std::unique_ptr<AudioClip> OpenAlAudio::make_clip(std::string name, std::string file, float length) {
-    return std::make_unique<LoadedClip>(std::move(name), length, device_->loader->record(file));
+std::unique_ptr<AudioClip> OpenAlAudio::make_clip(std::string name, ClipOrigin origin) {
+    return std::make_unique<LoadedClip>(std::move(name), origin.length(), device_->loader->record(origin));
 }
 
 void OpenAlAudio::load_soon(AudioClip& clip) {

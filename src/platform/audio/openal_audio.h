@@ -35,7 +35,7 @@ public:
     class Source;
 
 protected:
-    std::unique_ptr<AudioClip> make_clip(std::string name, std::string file, float length) override;
+    std::unique_ptr<AudioClip> make_clip(std::string name, ClipOrigin origin) override;
 
 private:
     OpenAlAudio(std::string asset_dir, std::unique_ptr<Device> device);

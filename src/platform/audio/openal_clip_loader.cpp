@@ -1,11 +1,16 @@
 #include "platform/audio/openal_clip_loader.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <memory>
 
-#include "platform/audio/clip_file.h"
+#include "platform/system/log.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
+#include <emscripten/wget.h>
 #endif
 
 namespace qs {
@@ -35,8 +40,57 @@ EM_JS(void, ask_for_idle_time, (), {
     }
 });
 
+struct Fetch {
+    OpenAlClipLoader* loader;
+    std::string pack;
+};
+
+void pack_fetched(unsigned, void* arg, void* data, unsigned size) {
+    std::unique_ptr<Fetch> fetch(static_cast<Fetch*>(arg));
+    auto* bytes = static_cast<unsigned char*>(data);
+    if (idle_loader == fetch->loader) fetch->loader->fetched(fetch->pack, std::vector<unsigned char>(bytes, bytes + size), "");
+    std::free(data);
+}
+
+void pack_not_fetched(unsigned, void* arg, int status, const char* why) {
+    std::unique_ptr<Fetch> fetch(static_cast<Fetch*>(arg));
+    if (idle_loader == fetch->loader)
+        fetch->loader->fetched(fetch->pack, {}, "status " + std::to_string(status) + (why && *why ? std::string(" ") + why : ""));
+}
+
 }  // namespace
+
+// The page's folder mirrors the asset folder: a pack left out of the first download is fetched
+// from its path there.
+void OpenAlClipLoader::fetch_missing_packs() {
+    std::vector<std::string> missing;
+    {
+        std::lock_guard<std::mutex> guard(records_mutex_);
+        for (const Record& record : records_) {
+            const std::string& pack = record.origin.pack;
+            std::error_code ignored;
+            if (pack.empty() || std::find(missing.begin(), missing.end(), pack) != missing.end() ||
+                std::filesystem::exists(record.origin.file, ignored))
+                continue;
+            missing.push_back(pack);
+        }
+    }
+    for (const std::string& pack : missing) {
+        packs_.expect(pack);
+        emscripten_async_wget2_data(pack.c_str(), "GET", "", new Fetch{this, pack}, false, pack_fetched, pack_not_fetched, nullptr);
+    }
+}
 #endif
+
+void OpenAlClipLoader::fetched(const std::string& pack, std::vector<unsigned char> bytes, const std::string& failure) {
+    if (failure.empty()) {
+        packs_.arrived(pack, std::move(bytes));
+    } else {
+        log_error("sound pack " + pack + " not fetched (" + failure + "): its sounds stay silent");
+        packs_.not_coming(pack, "not fetched: " + failure);
+    }
+    wake();
+}
 
 OpenAlClipLoader::~OpenAlClipLoader() {
     stopping_ = true;
@@ -49,11 +103,11 @@ OpenAlClipLoader::~OpenAlClipLoader() {
         if (record.buffer) alDeleteBuffers(1, &record.buffer);
 }
 
-OpenAlClipLoader::Record& OpenAlClipLoader::record(const std::string& file) {
+OpenAlClipLoader::Record& OpenAlClipLoader::record(const ClipOrigin& origin) {
     std::lock_guard<std::mutex> guard(records_mutex_);
     for (Record& record : records_)
-        if (record.file == file) return record;
-    return records_.emplace_back(file);
+        if (record.origin.file == origin.file && record.origin.first == origin.first) return record;
+    return records_.emplace_back(origin);
 }
 
 void OpenAlClipLoader::ask(Record& record) {
@@ -64,6 +118,7 @@ void OpenAlClipLoader::ask(Record& record) {
 
 void OpenAlClipLoader::start() {
 #ifdef __EMSCRIPTEN__
+    if (!started_) fetch_missing_packs();
     started_ = true;
     idle_loader = this;
     if (!idle_pending) {
@@ -97,7 +152,8 @@ OpenAlClipLoader::Record* OpenAlClipLoader::next_asked() {
     uint64_t latest_ask = 0;
     for (Record& record : records_) {
         uint64_t asked = record.asked.load(std::memory_order_relaxed);
-        if (asked > latest_ask && record.state.load(std::memory_order_relaxed) == State::unread) {
+        if (asked > latest_ask && record.state.load(std::memory_order_relaxed) == State::unread &&
+            !packs_.coming(record.origin)) {
             latest = &record;
             latest_ask = asked;
         }
@@ -110,7 +166,7 @@ bool OpenAlClipLoader::load_next() {
     Record* record = next_asked();
     if (!record) return false;
     try {
-        WavSamples wav = read_clip_file(record->file);
+        WavSamples wav = packs_.read(record->origin);
         alGenBuffers(1, &record->buffer);
         alBufferData(record->buffer, AL_FORMAT_MONO16, wav.samples.data(), ALsizei(wav.samples.size() * 2), wav.sample_rate);
         record->state.store(State::ready, std::memory_order_release);

@@ -1,8 +1,9 @@
-// The OpenAL backend's loading of samples, off the frame loop: every clip file has one record, read
-// into an AL buffer at most once, when the game has asked for it (the latest ask first). On the
-// desktop a worker thread reads; in the browser, which may have no threads, the reading is spread
-// over the page's idle time between frames. Neither starts before `start`, which the backend calls
-// after the first frame, so the first frame never waits for a sound.
+// The OpenAL backend's loading of samples, off the frame loop: every clip has one record, read into
+// an AL buffer at most once, when the game has asked for it (the latest ask first). On the desktop
+// a worker thread reads; in the browser, which may have no threads, the reading is spread over the
+// page's idle time between frames, and the packs not in the page's first download are fetched.
+// Nothing starts before `start`, which the backend calls after the first frame, so the first frame
+// never waits for a sound.
 //
 // The frame loop only asks and looks: `ask` and `ready` touch atomics and never block or allocate.
 #pragma once
@@ -16,6 +17,9 @@
 #include <string>
 #include <thread>
 
+#include "platform/audio/audio.h"
+#include "platform/audio/pack_shelf.h"
+
 namespace qs {
 
 class OpenAlClipLoader {
@@ -23,8 +27,8 @@ public:
     enum class State { unread, ready, failed };
 
     struct Record {
-        explicit Record(std::string file) : file(std::move(file)) {}
-        const std::string file;
+        explicit Record(ClipOrigin origin) : origin(std::move(origin)) {}
+        const ClipOrigin origin;
         std::atomic<uint64_t> asked{0};  // 0: never asked; a larger number was asked later
         std::atomic<State> state{State::unread};
         ALuint buffer = 0;  // the samples, once `state` is ready
@@ -40,9 +44,9 @@ public:
     OpenAlClipLoader(const OpenAlClipLoader&) = delete;
     OpenAlClipLoader& operator=(const OpenAlClipLoader&) = delete;
 
-    // The record of a clip file: the same file always gives the same record, so no file is read
-    // twice, however many scenes load it. Not in the frame loop (it may allocate).
-    Record& record(const std::string& file);
+    // The record of a clip's samples: the same origin always gives the same record, so no clip is
+    // read twice, however many scenes load it. Not in the frame loop (it may allocate).
+    Record& record(const ClipOrigin& origin);
     // Main thread only.
     void ask(Record& record);
     // From now on asked clips are read.
@@ -50,12 +54,17 @@ public:
     // Reads the asked clip asked for last, if one is waiting; false when none is.
     bool load_next();
 
+    // The page's fetch of a pack that is not in its first download has ended.
+    void fetched(const std::string& pack, std::vector<unsigned char> bytes, const std::string& failure);
+
 private:
     Record* next_asked();
     void wake();
+    void fetch_missing_packs();
 
     std::mutex records_mutex_;  // over the list; a record's own fields are atomics
     std::deque<Record> records_;
+    PackShelf packs_;  // the loading side's only
     uint64_t asks_ = 0;  // main thread only
     bool started_ = false;
     std::atomic<uint32_t> wakes_{0};

@@ -29,16 +29,21 @@ WavLayout read_layout(std::ifstream& file) {
     WavLayout layout;
     bool have_format = false;
     // Chunks follow one another, each padded to an even size; unknown ones (LIST, fact) are skipped.
+    // A chunk that starts where the last read ended is read on from the stream's buffer: a seek
+    // would drop the buffer and read the file again, and the usual header is three chunks in a row.
+    std::size_t read_to = 12;
     for (std::size_t at = 12; at + 8 <= file_size;) {
         unsigned char chunk[8];
-        file.seekg(std::streamoff(at));
+        if (at != read_to) file.seekg(std::streamoff(at));
         if (!file.read(reinterpret_cast<char*>(chunk), 8)) throw std::runtime_error("cannot read the file");
+        read_to = at + 8;
         uint32_t size = u32(chunk + 4);
         if (size > file_size - at - 8) throw std::runtime_error("a chunk runs past the end of the file");
         if (!std::memcmp(chunk, "fmt ", 4)) {
             if (size < 16) throw std::runtime_error("the format chunk is too short");
             unsigned char body[16];
             if (!file.read(reinterpret_cast<char*>(body), 16)) throw std::runtime_error("cannot read the file");
+            read_to += 16;
             if (u16(body) != 1) throw std::runtime_error("not PCM samples");
             if (u16(body + 2) != 1) throw std::runtime_error("not mono");
             if (u16(body + 14) != 16) throw std::runtime_error("not 16-bit samples");

@@ -1,0 +1,62 @@
+#include "platform/audio/pack_shelf.h"
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+namespace qs {
+
+std::vector<unsigned char> read_file_bytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (!file) throw std::runtime_error("cannot open the file");
+    std::vector<unsigned char> bytes(std::size_t(std::max<std::streamoff>(0, file.tellg())));
+    file.seekg(0);
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size())))
+        throw std::runtime_error("cannot read the file");
+    return bytes;
+}
+
+bool PackShelf::coming(const ClipOrigin& origin) const {
+    if (origin.pack.empty()) return false;
+    auto shelved = packs_.find(origin.pack);
+    return shelved != packs_.end() && shelved->second.coming;
+}
+
+WavSamples PackShelf::read(const ClipOrigin& origin) {
+    if (origin.pack.empty()) {
+        WavSamples wav = read_wav_file(origin.file);
+        if (wav.samples.size() != origin.count) throw std::runtime_error("the file changed since its header was read");
+        return wav;
+    }
+    Shelved& shelved = packs_[origin.pack];
+    if (!shelved.opened && shelved.error.empty()) {
+        try {
+            std::vector<unsigned char> bytes = shelved.bytes.empty() ? read_file_bytes(origin.file) : std::move(shelved.bytes);
+            shelved.opened = std::make_unique<SoundPack>(std::move(bytes), origin.rate);
+        } catch (const std::exception& error) {
+            shelved.error = error.what();
+        }
+    }
+    if (!shelved.opened) throw std::runtime_error("its pack " + origin.pack + " does not read: " + shelved.error);
+    WavSamples wav;
+    wav.sample_rate = origin.rate;
+    wav.samples = shelved.opened->decode(origin.first, origin.count);
+    return wav;
+}
+
+void PackShelf::expect(const std::string& pack) { packs_[pack].coming = true; }
+
+void PackShelf::arrived(const std::string& pack, std::vector<unsigned char> bytes) {
+    Shelved& shelved = packs_[pack];
+    shelved.coming = false;
+    shelved.bytes = std::move(bytes);
+    if (shelved.bytes.empty()) shelved.error = "it came empty";
+}
+
+void PackShelf::not_coming(const std::string& pack, const std::string& why) {
+    Shelved& shelved = packs_[pack];
+    shelved.coming = false;
+    shelved.error = why;
+}
+
+}  // namespace qs
