@@ -1,4 +1,4 @@
-// Writes an Image as an RGBA PNG file, or a white picture's coverage as a grey-and-alpha one.
+// Writes an Image as an RGBA PNG file, or a white picture's coverage as an indexed one.
 #pragma once
 #include <cstdint>
 #include <filesystem>
@@ -8,5 +8,5 @@
 
 void write_png(const std::filesystem::path& path, const Image& image); // throws on failure
 // White everywhere, `coverage` (width x height bytes) in alpha: read as RGBA it is white with that
-// alpha, at half the bytes to inflate of an RGBA file.
+// alpha, from one byte a pixel.
 void write_white_png(const std::filesystem::path& path, int width, int height, const std::vector<uint8_t>& coverage);

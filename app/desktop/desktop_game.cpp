@@ -135,6 +135,11 @@ int play_desktop_game(const DesktopOptions& options) {
     std::future<std::unique_ptr<qs::SqlitePrefs>> opening_store =
         std::async(std::launch::async, [store_path] { return std::make_unique<qs::SqlitePrefs>(store_path); });
 
+    // The frame is drawn flat, in list order, so its window wants no depth buffer (SDL asks for one
+    // by default). Without one the software rasteriser also skips the shading of whatever an opaque
+    // picture later covers whole, a fifth of a frame's CPU there. The pixels are the same, but for a
+    // texel edge that falls exactly on a pixel centre, a tie it breaks the other way.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     std::unique_ptr<SDL_Window, WindowDeleter> window(
         SDL_CreateWindow("Mining - Quakestone", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));

@@ -3,14 +3,6 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "ads/AdInterstitial.h"
-#include "ui/move_menu_script.h"
-
-Scenario::FreshProcess::FreshProcess() {
-    AdInterstitial::adLoaded = false;
-    MoveMenuScript::left = true;
-}
-
 Scenario::Scenario(RunnerOptions options) : runner_(out_, std::move(options)) { take_new(); }
 
 std::vector<nlohmann::json> Scenario::take_new() {

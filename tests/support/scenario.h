@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runner.h"
+#include "support/fresh_process.h"
 
 class Scenario {
 public:
@@ -26,11 +27,7 @@ public:
 private:
     std::vector<nlohmann::json> take_new();
 
-    // A scenario is a fresh start of the program: the class state that outlives a scene in one
-    // process starts as a new process has it, whatever an earlier scenario left there.
-    struct FreshProcess {
-        FreshProcess();
-    } fresh_;
+    FreshProcess fresh_;  // a scenario is a fresh start of the program
     std::stringstream out_;
     Runner runner_;
     std::vector<nlohmann::json> all_;
