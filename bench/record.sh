@@ -66,12 +66,13 @@ done
 idle=$(awk '$1 == "idle" { print $3 }' "$work/desktop.txt")
 row "desktop idle play, CPU of one core (%)" "$idle" "under 10" "$(within "$idle" 10)"
 
-# The web bundle, every file of it gzip-compressed, when the web build is there.
+# The web bundle, every file of it gzip-compressed (those in its folders too: the sounds fetched after
+# the first frame, the icons), when the web build is there.
 if [ -d "$web_dir" ]; then
   bytes=0
   while IFS= read -r -d '' file; do
     bytes=$((bytes + $(gzip -9 -c "$file" | wc -c)))
-  done < <(find "$web_dir" -maxdepth 1 -type f -not -name '*.gz' -not -name '*.br' -print0)
+  done < <(find "$web_dir" -type f -not -name '*.gz' -not -name '*.br' -print0)
   mib=$(awk -v b="$bytes" 'BEGIN { printf "%.2f", b / 1048576 }')
   row "web bundle, gzip (MiB)" "$mib" "under 2" "$(within "$mib" 2)"
 else
@@ -86,8 +87,9 @@ if [ -d "$web_dir" ] && [ -d tests/web/node_modules/playwright-core ] && node be
   row "web time to the first frame, 4G (s)" "$(web first_frame_s)" "under 2.5" "$(within "$(web first_frame_s)" 2.5)"
   row "web start tap's longest task (ms)" "$(web start_tap_longest_task_ms)" "under 100" \
     "$(within "$(web start_tap_longest_task_ms)" 100)"
-  row "web frames per second, 390 x 844 at 3x, software GL" "$(web fps_390x844_ratio3)" "55 or more" \
-    "$(at_least "$(web fps_390x844_ratio3)" 55)"
+  row "web frames drawn per second while mining, 390 x 844 at 3x, software GL" "$(web drawn_fps_390x844_ratio3)" \
+    "55 or more" "$(at_least "$(web drawn_fps_390x844_ratio3)" 55)"
+  row "web page's animation frames per second meanwhile" "$(web page_fps_390x844_ratio3)" "none set: watched" "-"
 else
   row "web cold start over the wire, 4G (MB)" "not measured (web build or browser tests' package missing)" "under 1.2" "-"
 fi

@@ -126,11 +126,14 @@ int play_desktop_game(const DesktopOptions& options) {
         return 1;
     }
     if (!running.trouble().empty()) qs::log_warning("store: " + running.trouble() + "; a second copy is not kept out");
-    // The audio device opens on a thread of its own while the window and its renderer are made
-    // (OpenAL clears its voices, megabytes of them, and starts its mixer): the first frame does
-    // not wait for it. The scene takes it once built.
+    // Two things the scene needs that need nothing of SDL's open on threads of their own while the
+    // window and its renderer are made, so the first frame does not wait for them: the audio device
+    // (OpenAL clears its voices, megabytes of them, and starts its mixer) and the store (its full
+    // check; on a first start, making the file). Each is handed over before the scene is built.
     std::future<std::unique_ptr<qs::Audio>> opening_audio =
         std::async(std::launch::async, qs::OpenAlAudio::open, options.asset_dir);  // silent without a device
+    std::future<std::unique_ptr<qs::SqlitePrefs>> opening_store =
+        std::async(std::launch::async, [store_path] { return std::make_unique<qs::SqlitePrefs>(store_path); });
 
     // The frame is drawn flat, in list order, so its window wants no depth buffer (SDL asks for one
     // by default). Without one the software rasteriser also skips the shading of whatever an opaque
@@ -153,8 +156,8 @@ int play_desktop_game(const DesktopOptions& options) {
     }
 
     try {
-        qs::SqlitePrefs prefs(store_path);
-        const std::string keeps_nothing = store_notice(prefs.access());
+        std::unique_ptr<qs::SqlitePrefs> prefs = opening_store.get();  // throws what the opening threw
+        const std::string keeps_nothing = store_notice(prefs->access());
         qs::Input input;
         qs::GestureRecogniser gestures(input);
         qs::SdlInput sdl_input(input, gestures);
@@ -169,7 +172,7 @@ int play_desktop_game(const DesktopOptions& options) {
         std::unique_ptr<qs::Audio> audio = opening_audio.get();
 
         std::unique_ptr<GameScene> game =
-            start_game_scene(qs::Services{&prefs, &input, &system, &random, &ads, &resources, audio.get(), &net, &share, &haptics});
+            start_game_scene(qs::Services{prefs.get(), &input, &system, &random, &ads, &resources, audio.get(), &net, &share, &haptics});
         HouseAdsOverlay ads_overlay(ads, drawing, options.asset_dir);
         for (std::string_view control : HouseAdsOverlay::controls)
             game->controls.bind(std::string(control), [&ads_overlay, control] { ads_overlay.press(control); });

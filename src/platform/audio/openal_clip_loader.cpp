@@ -21,24 +21,23 @@ namespace {
 OpenAlClipLoader* idle_loader = nullptr;  // the page has one
 bool idle_pending = false;
 
-// Reads clips while the browser says the page is idle, leaving a little of each idle period.
-extern "C" EMSCRIPTEN_KEEPALIVE void qs_sound_idle(double milliseconds_left) {
-    idle_pending = false;
-    if (!idle_loader) return;
-    const double until = emscripten_get_now() + milliseconds_left - 2;
-    bool more = true;
-    while (more && emscripten_get_now() < until) more = idle_loader->load_next();
-    if (more) idle_loader->start();
-}
-
-// requestIdleCallback where the browser has it; elsewhere a task after the frame, given 8 ms.
+// requestIdleCallback where the browser has it; elsewhere a task after the frame, given 8 ms. A page
+// never idle for half a second gets 4 ms all the same.
 EM_JS(void, ask_for_idle_time, (), {
     if (typeof requestIdleCallback === "function") {
-        requestIdleCallback(function(deadline) { _qs_sound_idle(deadline.timeRemaining()); }, {timeout: 500});
+        requestIdleCallback(function(deadline) {
+            _qs_sound_idle(deadline.didTimeout ? 4 : deadline.timeRemaining());
+        }, {timeout: 500});
     } else {
         setTimeout(function() { _qs_sound_idle(8); }, 0);
     }
 });
+
+void ask_for_idle_time_once() {
+    if (idle_pending) return;
+    idle_pending = true;
+    ask_for_idle_time();
+}
 
 struct Fetch {
     OpenAlClipLoader* loader;
@@ -60,6 +59,26 @@ void pack_not_fetched(unsigned, void* arg, int status, const char* why) {
 
 }  // namespace
 
+// Reads clips while the browser says the page is idle, leaving a little of each idle period; the
+// first idle time after the first frame also starts the fetches.
+extern "C" EMSCRIPTEN_KEEPALIVE void qs_sound_idle(double milliseconds_left) {
+    idle_pending = false;
+    if (!idle_loader) return;
+    idle_loader->idle(milliseconds_left);
+}
+
+void OpenAlClipLoader::idle(double milliseconds_left) {
+    if (!fetches_started_) fetch_missing_packs();
+    fetches_started_ = true;
+    bool more = true;
+    if (milliseconds_left >= 2) {
+        const double until = emscripten_get_now() + milliseconds_left - 1;
+        do more = load_next();
+        while (more && emscripten_get_now() < until);
+    }
+    if (more) ask_for_idle_time_once();
+}
+
 // The page's folder mirrors the asset folder: a pack left out of the first download is fetched
 // from its path there.
 void OpenAlClipLoader::fetch_missing_packs() {
@@ -80,7 +99,6 @@ void OpenAlClipLoader::fetch_missing_packs() {
         emscripten_async_wget2_data(pack.c_str(), "GET", "", new Fetch{this, pack}, false, pack_fetched, pack_not_fetched, nullptr);
     }
 }
-#endif
 
 void OpenAlClipLoader::fetched(const std::string& pack, std::vector<unsigned char> bytes, const std::string& failure) {
     if (failure.empty()) {
@@ -91,6 +109,8 @@ void OpenAlClipLoader::fetched(const std::string& pack, std::vector<unsigned cha
     }
     wake();
 }
+
+#endif
 
 OpenAlClipLoader::~OpenAlClipLoader() {
     stopping_ = true;
@@ -116,30 +136,30 @@ void OpenAlClipLoader::ask(Record& record) {
     wake();
 }
 
-void OpenAlClipLoader::start() {
-#ifdef __EMSCRIPTEN__
-    if (!started_) fetch_missing_packs();
-    started_ = true;
-    idle_loader = this;
-    if (!idle_pending) {
-        idle_pending = true;
-        ask_for_idle_time();
-    }
-#else
-    if (started_) return;
-    started_ = true;
+// The desktop's worker is made with the loader, before the first frame, and waits for `start`: the
+// frame loop only sets a flag and wakes it.
+OpenAlClipLoader::OpenAlClipLoader() {
+#ifndef __EMSCRIPTEN__
     worker_ = std::thread([this] {
         while (!stopping_) {
             uint32_t seen = wakes_.load();
-            if (!load_next()) wakes_.wait(seen);
+            if (!started_ || !load_next()) wakes_.wait(seen);
         }
     });
 #endif
 }
 
+void OpenAlClipLoader::start() {
+    started_ = true;
+#ifdef __EMSCRIPTEN__
+    idle_loader = this;
+#endif
+    wake();
+}
+
 void OpenAlClipLoader::wake() {
 #ifdef __EMSCRIPTEN__
-    if (started_ && !stopping_) start();
+    if (started_ && !stopping_) ask_for_idle_time_once();
 #else
     wakes_.fetch_add(1);
     wakes_.notify_all();
@@ -165,6 +185,7 @@ bool OpenAlClipLoader::load_next() {
     if (stopping_) return false;
     Record* record = next_asked();
     if (!record) return false;
+    if (packs_.open(record->origin)) return true;
     try {
         WavSamples wav = packs_.read(record->origin);
         alGenBuffers(1, &record->buffer);

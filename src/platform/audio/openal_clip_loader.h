@@ -39,7 +39,7 @@ public:
         bool failed() const { return state.load(std::memory_order_acquire) == State::failed; }
     };
 
-    OpenAlClipLoader() = default;
+    OpenAlClipLoader();
     ~OpenAlClipLoader();  // stops the reading and frees every buffer: before the AL context goes
     OpenAlClipLoader(const OpenAlClipLoader&) = delete;
     OpenAlClipLoader& operator=(const OpenAlClipLoader&) = delete;
@@ -51,22 +51,29 @@ public:
     void ask(Record& record);
     // From now on asked clips are read.
     void start();
-    // Reads the asked clip asked for last, if one is waiting; false when none is.
+    // One step of reading: the clip asked for last, or first its pack; false when none waits.
     bool load_next();
 
+#ifdef __EMSCRIPTEN__
+    // The page's idle time: reads clips for about that long.
+    void idle(double milliseconds_left);
     // The page's fetch of a pack that is not in its first download has ended.
     void fetched(const std::string& pack, std::vector<unsigned char> bytes, const std::string& failure);
+#endif
 
 private:
     Record* next_asked();
     void wake();
+#ifdef __EMSCRIPTEN__
     void fetch_missing_packs();
+    bool fetches_started_ = false;
+#endif
 
     std::mutex records_mutex_;  // over the list; a record's own fields are atomics
     std::deque<Record> records_;
     PackShelf packs_;  // the loading side's only
     uint64_t asks_ = 0;  // main thread only
-    bool started_ = false;
+    std::atomic<bool> started_{false};
     std::atomic<uint32_t> wakes_{0};
     std::atomic<bool> stopping_{false};
     std::thread worker_;
