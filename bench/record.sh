@@ -86,8 +86,9 @@ if [ -d "$web_dir" ] && [ -d tests/web/node_modules/playwright-core ] && node be
   row "web time to the first frame, 4G (s)" "$(web first_frame_s)" "under 2.5" "$(within "$(web first_frame_s)" 2.5)"
   row "web start tap's longest task (ms)" "$(web start_tap_longest_task_ms)" "under 100" \
     "$(within "$(web start_tap_longest_task_ms)" 100)"
-  row "web frames per second, 390 x 844 at 3x, software GL" "$(web fps_390x844_ratio3)" "55 or more" \
-    "$(at_least "$(web fps_390x844_ratio3)" 55)"
+  row "web frames drawn per second while mining, 390 x 844 at 3x, software GL" "$(web drawn_fps_390x844_ratio3)" \
+    "55 or more" "$(at_least "$(web drawn_fps_390x844_ratio3)" 55)"
+  row "web page's animation frames per second meanwhile" "$(web page_fps_390x844_ratio3)" "none set: watched" "-"
 else
   row "web cold start over the wire, 4G (MB)" "not measured (web build or browser tests' package missing)" "under 1.2" "-"
 fi

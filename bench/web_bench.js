@@ -3,7 +3,10 @@
 //   - a cold start under emulated 4G (60 ms, 9 Mbit/s each way): the bytes over the wire up to the
 //     first frame and in all, the time to "Tap to play" and to the first frame (the tap made the
 //     moment it is offered), and the longest task from the tap to the first frame;
-//   - frames per second over a few seconds of play, unthrottled, WebGL on SwiftShader.
+//   - the frames the game draws each second while the pickaxe swings without a pause (a jerk of
+//     the phone every tenth animation frame), unthrottled, WebGL on SwiftShader, beside the page's
+//     animation frames a second: the redraw gate leaves a frame that shows nothing new undrawn, so
+//     only the drawn ones tell how fast the game draws.
 // Prints one JSON object; a measurement, never a test. Run after a web build:
 //   node bench/web_bench.js [WEB_DIR]
 const path = require("node:path");
@@ -46,7 +49,8 @@ async function cold_start(url) {
             const tap = mark("qs-start-tap"), first = mark("qs-first-frame");
             const during = window.qs_tasks.filter(([start, length]) => start + length >= tap && start <= first);
             return { tap_ready: mark("qs-tap-ready"), first_frame: first,
-                     longest_task: Math.max(0, ...during.map(([, length]) => length)) };
+                     longest_task: Math.max(0, ...during.map(([, length]) => length)),
+                     tasks: during.map(([, length]) => Math.round(length)) };
         });
         await page.waitForTimeout(2000);  // whatever the game fetches after its first frame
         return { ...timings, wire_to_first_frame, wire_total: wire };
@@ -61,13 +65,22 @@ async function frame_rate(url) {
         const { page } = phone;
         await open_game(page, url);
         return await page.evaluate(() => new Promise((done) => {
-            let frames = 0;
-            const start = performance.now();
+            const gravity = 9.80665, seconds = 4;
+            let frames = 0, start = null, drawn_at_start = 0;
+            const shake = () => window.dispatchEvent(new DeviceMotionEvent("devicemotion", {
+                accelerationIncludingGravity: { x: 0, y: frames % 10 === 0 ? 0.5 * gravity : 0, z: gravity }, interval: 16 }));
             const count = (now) => {
-                ++frames;
-                if (now - start < 4000) requestAnimationFrame(count);
-                else done({ fps: frames / ((now - start) / 1000), canvas: [document.getElementById("game").width,
-                                                                            document.getElementById("game").height] });
+                shake();
+                if (start === null) {
+                    start = now;
+                    drawn_at_start = window.quakestone.framesDrawn();
+                } else {
+                    ++frames;
+                }
+                if (now - start < seconds * 1000) return requestAnimationFrame(count);
+                const elapsed = (now - start) / 1000, canvas = document.getElementById("game");
+                done({ page_fps: frames / elapsed, drawn_fps: (window.quakestone.framesDrawn() - drawn_at_start) / elapsed,
+                       swings: window.quakestone.state().mines, canvas: [canvas.width, canvas.height] });
             };
             requestAnimationFrame(count);
         }));
@@ -89,7 +102,9 @@ async function frame_rate(url) {
             tap_to_play_s: round(start.tap_ready / 1000, 2),
             first_frame_s: round(start.first_frame / 1000, 2),
             start_tap_longest_task_ms: round(start.longest_task, 0),
-            fps_390x844_ratio3: round(frames.fps, 1),
+            start_tap_long_tasks_ms: start.tasks,
+            drawn_fps_390x844_ratio3: round(frames.drawn_fps, 1),
+            page_fps_390x844_ratio3: round(frames.page_fps, 1),
             canvas: frames.canvas,
         }));
     } finally {

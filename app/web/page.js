@@ -27,12 +27,18 @@ var page = (function () {
     if (counts && Number(counts[2]) > 0) show_progress(0.95 * Number(counts[1]) / Number(counts[2]));
   }
 
+  var audio_opened = false;
   function loaded() {
     show_progress(1);
+    // Made now, the browser's audio context is the one slow step left out of the start tap, which
+    // only resumes it.
+    audio_opened = Module._qs_open_audio();
+    apply_sound();
     performance.mark("qs-tap-ready");
     title.textContent = "Tap to play";
     note.textContent = "Shake the phone to mine, swipe to turn the ring.";
     tap.classList.add("ready");
+    keep_for_offline();
   }
 
   // ---- Sound: running exactly while it is on and the page is seen.
@@ -108,8 +114,8 @@ var page = (function () {
     title.textContent = "Starting…";
     note.textContent = "";
     ask_for_motion();
-    if (!Module._qs_open_audio()) return failed();  // inside the tap, so the browser lets it sound
-    apply_sound();
+    if (!audio_opened) return failed();
+    apply_sound();  // inside the tap, so the browser lets it sound
     // Two frames: the starting state is painted before the first heavy step runs.
     requestAnimationFrame(function () { setTimeout(next_step, 0); });
   }
@@ -180,20 +186,24 @@ var page = (function () {
       reloading = true;
       location.reload();
     });
-    window.addEventListener("load", function () {
-      navigator.serviceWorker.register("sw.js").then(function (registration) {
-        if (registration.waiting && navigator.serviceWorker.controller) offer_update(registration.waiting);
-        registration.addEventListener("updatefound", function () {
-          var worker = registration.installing;
-          worker.addEventListener("statechange", function () {
-            if (worker.state === "installed" && navigator.serviceWorker.controller) offer_update(worker);
-          });
+  }
+
+  // Once the game's files are in: the worker's copies of them are then answered from the browser's
+  // cache, and its few files of its own do not share the link with the game's.
+  function keep_for_offline() {
+    if (!("serviceWorker" in navigator)) return;
+    navigator.serviceWorker.register("sw.js").then(function (registration) {
+      if (registration.waiting && navigator.serviceWorker.controller) offer_update(registration.waiting);
+      registration.addEventListener("updatefound", function () {
+        var worker = registration.installing;
+        worker.addEventListener("statechange", function () {
+          if (worker.state === "installed" && navigator.serviceWorker.controller) offer_update(worker);
         });
-        document.addEventListener("visibilitychange", function () {
-          if (document.visibilityState === "visible") registration.update().catch(function () {});
-        });
-      }, function (error) { console.warn("offline play unavailable: " + error); });
-    });
+      });
+      document.addEventListener("visibilitychange", function () {
+        if (document.visibilityState === "visible") registration.update().catch(function () {});
+      });
+    }, function (error) { console.warn("offline play unavailable: " + error); });
   }
 
   return { loading: loading, loaded: loaded };

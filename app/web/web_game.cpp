@@ -1,14 +1,16 @@
 // The web build: the scene on the browser's backends (WebGL, touch and devicemotion, localStorage,
 // OpenAL on Web Audio, fetch, the share sheet) and the house-ad SDK with its overlay drawn by the
 // WebGL renderer, the assets preloaded into the page's file system under /assets. The page
-// (index.html, page.js) asks for the first tap, since sound and motion both need one: in the tap it
-// calls qs_open_audio, then qs_start_step once per task until the game runs, so no task of the
-// start-up is long; the browser's animation frames drive the game from there. A lost WebGL context
-// leaves the game playing undrawn; when the context is back the renderer is made anew, so every
-// picture is loaded into it again. qs_state_json is the page's read-only view of the game for its
-// tests, qs_press their way to press a control by name, qs_tap by a point of the layout, and
-// qs_controls_json what they can press and where. The page may give the promotion picture's address
-// in place of the build's (Module.promoPictureLink), read once at the start.
+// (index.html, page.js) opens the audio with qs_open_audio once the files are in, before it offers
+// the first tap: making the browser's audio context is slow, and the tap only has to resume it,
+// since sound and motion both need one. After the tap it calls qs_start_step once per task until
+// the game runs, so no task of the start-up is long; the browser's animation frames drive the game
+// from there. A lost WebGL context leaves the game playing undrawn; when the context is back the
+// renderer is made anew, so every picture is loaded into it again. qs_state_json is the page's
+// read-only view of the game for its tests, qs_press their way to press a control by name, qs_tap
+// by a point of the layout, qs_controls_json what they can press and where, and qs_frames_drawn
+// how many frames reached the canvas. The page may give the promotion picture's address in place
+// of the build's (Module.promoPictureLink), read once at the start.
 #include <emscripten/emscripten.h>
 
 #include <cstdlib>
@@ -45,6 +47,7 @@ namespace {
 
 constexpr const char* asset_dir = "/assets";
 constexpr const char* canvas = "#game";
+constexpr double picture_loading_slice = 0.025;  // seconds of a start step spent on pictures
 
 // The page's handle on the browser's audio context, to pause it while the tab is hidden and to
 // resume it at a tap: Emscripten's OpenAL keeps the one it made for the device.
@@ -70,14 +73,17 @@ std::string promo_picture_link_of_page() {
     return link;
 }
 
+// The page's system services, made at the first call from the page: the log goes to the console
+// from then on.
+qs::WebSystem& page_system() {
+    static qs::WebSystem system;
+    return system;
+}
+
 // Everything the game runs on, made from the first tap on and kept while the page is open.
 struct WebGame {
-    WebGame()
-        : random(std::uint64_t(emscripten_get_now() * 1000)),
-          resources(asset_dir),
-          audio(qs::OpenAlAudio::open(asset_dir)) {  // inside the tap, so the browser lets it sound
-        share_audio_context();
-    }
+    explicit WebGame(std::unique_ptr<qs::Audio> opened_audio)
+        : random(std::uint64_t(emscripten_get_now() * 1000)), resources(asset_dir), audio(std::move(opened_audio)) {}
 
     // The rest of the start, a step a call: true once the game runs. Throws when it cannot start.
     bool start_step() {
@@ -85,6 +91,7 @@ struct WebGame {
             drawing = std::make_unique<qs::WebGlRenderer>(canvas, asset_dir);
             return false;
         }
+
         if (!game) {
             game = start_game_scene(
                 qs::Services{&prefs, &input, &system, &random, &ads, &resources, audio.get(), &net, &share, &haptics});
@@ -92,13 +99,21 @@ struct WebGame {
                 game->controls.bind(std::string(control), [this, control] { ads_overlay->press(control); });
             if (std::string link = promo_picture_link_of_page(); !link.empty())
                 game->scene.for_each<CrossPromotion>([&link](CrossPromotion& promotion) { promotion.picture_link = link; });
+            start_drawing();
             return false;
         }
-        start_drawing();
-        return true;
+        // The first frame's step, then its pictures a slice of time a step, so that the first frame
+        // drawn only draws.
+        if (!first_frame_listed) {
+            advance();
+            first_frame_listed = true;
+            return false;
+        }
+        return drawing->load_pictures(picture_loading_slice);
     }
 
-    void frame() {
+    // A frame of the game and its list of what to draw.
+    void advance() {
         double now = qs::WebInput::now();
         double frame_time = last_ > 0 ? std::min(0.1, now - last_) : 1.0 / 60.0;
         last_ = now;
@@ -108,8 +123,15 @@ struct WebGame {
         if (drawing_lost) return;  // no context to draw with: the game plays on undrawn
         drawing->list_scene(game->scene);
         ads_overlay->draw();  // over everything: the ads are full-screen
+    }
+
+    void frame() {
+        advance();
         // A frame not drawn leaves the canvas showing the last one.
-        if (redraw.wants(drawing->list(), now)) drawing->render();
+        if (!drawing_lost && redraw.wants(drawing->list(), last_)) {
+            drawing->render();
+            ++frames_drawn;
+        }
     }
 
     void context_lost() { drawing_lost = true; }
@@ -141,7 +163,7 @@ struct WebGame {
             });
     }
 
-    qs::WebSystem system;  // first: the log goes to the console from here on
+    qs::WebSystem& system = page_system();  // first: the log goes to the console from here on
     qs::LocalStoragePrefs prefs;
     qs::Input input;
     qs::GestureRecogniser gestures{input};
@@ -158,10 +180,13 @@ struct WebGame {
     std::unique_ptr<HouseAdsOverlay> ads_overlay;
     std::unique_ptr<qs::WebInput> web_input;
     bool drawing_lost = false;
+    bool first_frame_listed = false;
     qs::RedrawGate redraw;
+    unsigned frames_drawn = 0;  // for the page's measure of the drawing rate
     double last_ = 0;
 };
 
+std::unique_ptr<qs::Audio> opened_audio;  // from before the first tap until the game takes it
 WebGame* starting = nullptr;  // from the first tap on; lives as long as the page
 WebGame* running = nullptr;   // once the start's last step is done
 
@@ -177,26 +202,33 @@ void run_frame() {
 
 extern "C" {
 
-// The first step of the start, inside the page's first tap: the game's audio. False (with the
-// reason on the console) when it cannot; a second call does nothing.
+// The game's audio, opened before the first tap: the browser makes its audio context suspended,
+// and the page resumes it inside the tap. False (with the reason on the console) when it cannot;
+// a second call does nothing.
 EMSCRIPTEN_KEEPALIVE bool qs_open_audio() {
-    if (starting) return true;
+    if (opened_audio || starting) return true;
+    page_system();
     try {
-        starting = new WebGame();
+        opened_audio = qs::OpenAlAudio::open(asset_dir);
     } catch (const std::exception& failure) {
         qs::log_error(std::string("quakestone cannot start: ") + failure.what());
         return false;
     }
+    share_audio_context();
     return true;
 }
 
-// One more step of the start, each short enough to keep the page answering: 1 while steps are
-// left, 0 once the game runs (and every call after), -1 when it cannot start (the reason on the
-// console).
+// One more step of the start after the first tap, each short enough to keep the page answering: 1
+// while steps are left, 0 once the game runs (and every call after), -1 when it cannot start (the
+// reason on the console).
 EMSCRIPTEN_KEEPALIVE int qs_start_step() {
     if (running) return 0;
-    if (!starting) return -1;
+    if (!starting && !opened_audio) return -1;
     try {
+        if (!starting) {
+            starting = new WebGame(std::move(opened_audio));
+            return 1;
+        }
         if (!starting->start_step()) return 1;
     } catch (const std::exception& failure) {
         qs::log_error(std::string("quakestone cannot start: ") + failure.what());
@@ -258,6 +290,10 @@ EMSCRIPTEN_KEEPALIVE void qs_tap(float x, float y) {
     running->pointers->down(0, {x, y}, now);
     running->pointers->up(0, {x, y}, now);
 }
+
+// How many frames the game has drawn since it started: the redraw gate skips those that would show
+// the same picture, so this counts only the frames that reached the canvas.
+EMSCRIPTEN_KEEPALIVE unsigned qs_frames_drawn() { return running ? running->frames_drawn : 0; }
 
 // What a player can press now, as JSON: [{"name": NAME, "rect": [x, y, w, h]}, ...] in reference
 // pixels. Empty before the game starts. Valid until the next call.

@@ -1,7 +1,7 @@
 // Browser tests of the page around the game, on Debian's chromium as a phone (390 x 844, pixel
 // ratio 3, touch), the build served by scripts/serve_web.py as it ships: loading, installing,
-// offline play, a lost WebGL context, full screen, the sound toggle and the buzz it silences too,
-// the portrait notice, the safe area around a notch.
+// offline play, the frames the game draws, a lost WebGL context, full screen, the sound toggle and
+// the buzz it silences too, the portrait notice, the safe area around a notch.
 const { test, before, after, beforeEach, afterEach } = require("node:test");
 const assert = require("node:assert/strict");
 const fs = require("node:fs");
@@ -96,6 +96,30 @@ test("the canvas draws at twice the CSS size at most, scaled up with nearest fil
                  rendering: getComputedStyle(element).imageRendering };
     });
     assert.deepEqual(canvas, { width: 780, height: 1688, css: [390, 844], rendering: "pixelated" });
+});
+
+// Of the next 60 animation frames, how many the game draws; with `shaking`, a jerk every tenth.
+function frames_drawn_of_60(shaking) {
+    return page.evaluate((shaking) => new Promise((done) => {
+        const gravity = 9.80665, drawn_before = window.quakestone.framesDrawn();
+        let frames = 0;
+        const step = () => {
+            ++frames;
+            if (shaking) window.dispatchEvent(new DeviceMotionEvent("devicemotion", {
+                accelerationIncludingGravity: { x: 0, y: frames % 10 === 0 ? 0.5 * gravity : 0, z: gravity }, interval: 16 }));
+            if (frames < 60) requestAnimationFrame(step);
+            else done(window.quakestone.framesDrawn() - drawn_before);
+        };
+        requestAnimationFrame(step);
+    }), shaking);
+}
+
+test("the game draws the frames in which the pickaxe swings, and at rest only the drifting scenery's", async () => {
+    await open_and_tap();
+    const at_rest = await frames_drawn_of_60(false);
+    const swinging = await frames_drawn_of_60(true);
+    assert.ok(at_rest <= 20, `at rest ${at_rest} of 60 frames drawn`);
+    assert.ok(swinging >= 40, `swinging ${swinging} of 60 frames drawn`);
 });
 
 test("the page is installable: its manifest is valid and its service worker is active", async () => {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include <GLES2/gl2.h>
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 #include <stb_image.h>
 
@@ -121,8 +122,6 @@ WebGlRenderer::WebGlRenderer(const char* canvas, const std::string& asset_dir)
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    atlas_texture_ = load_texture(atlas_.image_path, GL_LINEAR);
-    if (!atlas_texture_) throw std::runtime_error("cannot load the font picture " + atlas_.image_path);
     const unsigned char white[4] = {255, 255, 255, 255};
     white_texture_ = make_texture(white, 1, 1, GL_NEAREST);
     batch_.reserve(6144);
@@ -153,9 +152,18 @@ unsigned WebGlRenderer::texture(const DrawTexture& what) {
     case DrawTexture::Kind::Plain: return white_texture_;
     case DrawTexture::Kind::Sprite: return texture(*what.sprite);
     case DrawTexture::Kind::File: return texture(*what.file);
-    case DrawTexture::Kind::Font: return atlas_texture_;
+    case DrawTexture::Kind::Font: return font_texture();
     }
     return 0;
+}
+
+// Loaded at its first use, as the other pictures are, so that making the renderer stays short.
+unsigned WebGlRenderer::font_texture() {
+    if (!atlas_loaded_) {
+        atlas_loaded_ = true;
+        atlas_texture_ = load_texture(atlas_.image_path, GL_LINEAR);  // a failure is logged: no text
+    }
+    return atlas_texture_;
 }
 
 void WebGlRenderer::update_viewport() {
@@ -205,6 +213,16 @@ void WebGlRenderer::render() {
         start = end;
     }
     glDisable(GL_SCISSOR_TEST);
+}
+
+bool WebGlRenderer::load_pictures(double seconds) {
+    double until = emscripten_get_now() + seconds * 1000;
+    emscripten_webgl_make_context_current(context_);
+    for (const DrawQuad& quad : list_.quads()) {
+        if (emscripten_get_now() >= until) return false;
+        texture(quad.texture);
+    }
+    return true;
 }
 
 void WebGlRenderer::fill_box(glm::vec2 centre, glm::vec2 size, Color color) {

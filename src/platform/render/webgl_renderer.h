@@ -27,7 +27,7 @@ struct Sprite;
 class WebGlRenderer : public BoxDrawing {
 public:
     // `canvas` is the CSS selector of the page's canvas. Throws std::runtime_error when WebGL or the
-    // font atlas cannot be had.
+    // font atlas's layout cannot be had.
     WebGlRenderer(const char* canvas, const std::string& asset_dir);
     ~WebGlRenderer();
     WebGlRenderer(const WebGlRenderer&) = delete;
@@ -37,6 +37,10 @@ public:
     void list_scene(const Scene& scene);
     // Draws the frame's list.
     void render();
+    // Decodes and loads the pictures the frame's list draws that are not loaded yet, until `seconds`
+    // have passed; true once every one is in. A start spreads the first frame's loading with it
+    // over several tasks, where render() would load them all at once.
+    bool load_pictures(double seconds);
 
     // Each adds to the frame's list, over what is listed.
     void fill_box(glm::vec2 centre, glm::vec2 size, Color color) override;
@@ -60,6 +64,7 @@ private:
     unsigned texture(const std::string& path);
     unsigned texture(const Sprite& sprite);
     unsigned texture(const DrawTexture& texture);
+    unsigned font_texture();
     void update_viewport();
 
     const char* canvas_;
@@ -69,6 +74,7 @@ private:
     int screen_uniform_ = -1;
     FontAtlas atlas_;
     unsigned atlas_texture_ = 0, white_texture_ = 0;
+    bool atlas_loaded_ = false;
     std::unordered_map<std::string, unsigned> textures_;  // 0: could not be read, logged once
     struct Downloaded {
         std::shared_ptr<const Picture> pixels;  // kept so the key stays unique while the texture lives
