@@ -50,14 +50,14 @@ TEST(FlatPieces, NoneForASeeThroughOrMostlyBusyPicture) {
 
 TEST(FlatPieces, AnUntintedRectangleIsSplitOverItsOwnPlaceAndAnyOtherQuadIsKept) {
     auto rgba = picture(16, 7, scene);
-    std::vector<qs::FlatPiece> pieces = qs::flat_pieces(rgba.data(), 16, 7);
+    const qs::FlatPicture picture{qs::flat_pieces(rgba.data(), 16, 7), 16, 7};
     qs::DrawQuad backdrop{{qs::DrawTexture::Kind::Sprite},
                           {glm::vec2(-8, -7), {152, -7}, {152, 63}, {-8, 63}},
                           {glm::vec2(0, 0), {1, 0}, {1, 1}, {0, 1}},
                           qs::Color{1, 1, 1, 1},
                           {0, 0, 150, 60}};
     std::vector<qs::DrawQuad> out;
-    qs::add_in_pieces(backdrop, pieces, 16, 7, out);
+    qs::add_in_pieces(backdrop, picture, out);
     ASSERT_EQ(out.size(), 4u);
     EXPECT_EQ(out[0].texture.kind, qs::DrawTexture::Kind::Plain);
     EXPECT_EQ(out[0].corners[0], glm::vec2(-8, -7));
@@ -73,7 +73,7 @@ TEST(FlatPieces, AnUntintedRectangleIsSplitOverItsOwnPlaceAndAnyOtherQuadIsKept)
     turned.corners[1].y += 0.01f;
     for (const qs::DrawQuad& kept : {tinted, turned}) {
         out.clear();
-        qs::add_in_pieces(kept, pieces, 16, 7, out);
+        qs::add_in_pieces(kept, picture, out);
         ASSERT_EQ(out.size(), 1u);
         EXPECT_EQ(out[0].corners, kept.corners);
     }

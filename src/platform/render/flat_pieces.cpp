@@ -7,6 +7,8 @@ namespace qs {
 namespace {
 
 constexpr int most_runs_of_a_flat_row = 12;
+// Smaller pictures are drawn whole: their pieces would cost more to set up than they save.
+constexpr int min_texels_in_pieces = 64 * 64;
 
 const unsigned char* texel(const unsigned char* rgba, int width, int x, int y) {
     return rgba + (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4;
@@ -62,8 +64,14 @@ std::vector<FlatPiece> flat_pieces(const unsigned char* rgba, int width, int hei
     return bands;
 }
 
-void add_in_pieces(const DrawQuad& quad, const std::vector<FlatPiece>& pieces, int width, int height,
-                   std::vector<DrawQuad>& out) {
+FlatPicture flat_picture(const unsigned char* rgba, int width, int height) {
+    if (width * height < min_texels_in_pieces) return {};
+    return {flat_pieces(rgba, width, height), width, height};
+}
+
+void add_in_pieces(const DrawQuad& quad, const FlatPicture& picture, std::vector<DrawQuad>& out) {
+    const std::vector<FlatPiece>& pieces = picture.pieces;
+    const float width = float(picture.width), height = float(picture.height);
     // The world's projection leaves a picture facing the camera a rectangle up to rounding.
     const auto& at = quad.corners;
     auto near = [](float a, float b) { return std::abs(a - b) < 1e-3f; };
@@ -76,8 +84,8 @@ void add_in_pieces(const DrawQuad& quad, const std::vector<FlatPiece>& pieces, i
     }
     const glm::vec2 from = at[0], span = at[2] - at[0];
     for (const FlatPiece& piece : pieces) {
-        const glm::vec2 uv0(float(piece.x0) / float(width), float(piece.y0) / float(height));
-        const glm::vec2 uv1(float(piece.x1) / float(width), float(piece.y1) / float(height));
+        const glm::vec2 uv0(float(piece.x0) / width, float(piece.y0) / height);
+        const glm::vec2 uv1(float(piece.x1) / width, float(piece.y1) / height);
         const glm::vec2 a = from + span * uv0, b = from + span * uv1;
         DrawQuad part = quad;
         part.corners = {a, {b.x, a.y}, b, {a.x, b.y}};

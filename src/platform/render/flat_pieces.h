@@ -23,9 +23,28 @@ struct FlatPiece {
 // less than half of it would be plain, where pieces would cost more than they save.
 std::vector<FlatPiece> flat_pieces(const unsigned char* rgba, int width, int height);
 
-// Appends `quad` to `out`, as its pieces when it shows the whole picture untinted on an
+// A picture as the renderers keep it beside its texture: its pieces when it is large and flat.
+struct FlatPicture {
+    std::vector<FlatPiece> pieces;
+    int width = 0, height = 0;  // texels
+};
+FlatPicture flat_picture(const unsigned char* rgba, int width, int height);
+
+// Appends `quad` to `out`, as the pieces of `picture` when it shows the whole picture untinted on an
 // axis-aligned rectangle (the backdrop), else as it is.
-void add_in_pieces(const DrawQuad& quad, const std::vector<FlatPiece>& pieces, int width, int height,
-                   std::vector<DrawQuad>& out);
+void add_in_pieces(const DrawQuad& quad, const FlatPicture& picture, std::vector<DrawQuad>& out);
+
+// The frame's quads into `out`, each picture file's sprite in the pieces `picture_of(path)` gives.
+template <class PictureOf>
+void list_in_pieces(const std::vector<DrawQuad>& quads, PictureOf&& picture_of, std::vector<DrawQuad>& out) {
+    out.clear();
+    for (const DrawQuad& quad : quads) {
+        if (quad.texture.kind == DrawTexture::Kind::Sprite && !quad.texture.sprite->pixels) {
+            add_in_pieces(quad, picture_of(quad.texture.sprite->path), out);
+        } else {
+            out.push_back(quad);
+        }
+    }
+}
 
 }  // namespace qs

@@ -17,9 +17,6 @@
 namespace qs {
 namespace {
 
-// Smaller pictures are drawn whole: their pieces would cost more to set up than they save.
-constexpr int min_texels_in_pieces = 64 * 64;
-
 SDL_Color to_sdl(Color c) {
     return SDL_Color{unit_color_byte(c.r), unit_color_byte(c.g), unit_color_byte(c.b), unit_color_byte(c.a)};
 }
@@ -51,8 +48,8 @@ LoadedPicture load_texture(SDL_Renderer* renderer, const std::string& path, bool
         width /= k;
         height /= k;
     }
-    LoadedPicture loaded{make_texture(renderer, pixels, width, height), {}, width, height};
-    if (pixel_art && width * height >= min_texels_in_pieces) loaded.pieces = flat_pieces(pixels, width, height);
+    LoadedPicture loaded{make_texture(renderer, pixels, width, height), {}};
+    if (pixel_art) loaded.flat = flat_picture(pixels, width, height);
     stbi_image_free(pixels);
     return loaded;
 }
@@ -133,15 +130,7 @@ void SdlRenderer::list_scene(const Scene& scene) {
 // written unblended: the same pixels, without reading back the frame under them. A large flat
 // picture is drawn in its flat pieces, for the same pixels at less cost (flat_pieces.h).
 void SdlRenderer::render() {
-    drawn_.clear();
-    for (const DrawQuad& quad : list_.quads()) {
-        if (quad.texture.kind == DrawTexture::Kind::Sprite && !quad.texture.sprite->pixels) {
-            const LoadedPicture& picture = loaded(quad.texture.sprite->path);
-            add_in_pieces(quad, picture.pieces, picture.width, picture.height, drawn_);
-        } else {
-            drawn_.push_back(quad);
-        }
-    }
+    list_in_pieces(list_.quads(), [this](const std::string& path) -> const FlatPicture& { return loaded(path).flat; }, drawn_);
     const std::vector<DrawQuad>& quads = drawn_;
     std::size_t from = 0;
     if (!quads.empty() && fills_screen(quads[0], list_.viewport())) {

@@ -30,8 +30,7 @@ struct Sprite;
 // A picture file as the renderer keeps it.
 struct LoadedPicture {
     SDL_Texture* texture = nullptr;
-    std::vector<FlatPiece> pieces;  // of a large flat picture (flat_pieces.h)
-    int width = 0, height = 0;      // its texels
+    FlatPicture flat;
 };
 
 class SdlRenderer : public BoxDrawing {

@@ -80,8 +80,9 @@ GLuint make_texture(const unsigned char* pixels, int width, int height, GLint fi
     return texture;
 }
 
-// Pixel art stays crisp: nearest by default; the font atlas is smoothed.
-GLuint load_texture(const std::string& path, GLint filter = GL_NEAREST) {
+// Pixel art stays crisp: nearest by default, and a large flat picture has its pieces (flat_pieces.h);
+// the font atlas is smoothed.
+GLuint load_texture(const std::string& path, GLint filter = GL_NEAREST, FlatPicture* flat = nullptr) {
     int width = 0, height = 0, channels = 0;
     stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
     if (!pixels) {
@@ -89,6 +90,7 @@ GLuint load_texture(const std::string& path, GLint filter = GL_NEAREST) {
         return 0;
     }
     GLuint texture = make_texture(pixels, width, height, filter);
+    if (flat) *flat = flat_picture(pixels, width, height);
     stbi_image_free(pixels);
     return texture;
 }
@@ -124,18 +126,23 @@ WebGlRenderer::WebGlRenderer(const char* canvas, const std::string& asset_dir)
 
     const unsigned char white[4] = {255, 255, 255, 255};
     white_texture_ = make_texture(white, 1, 1, GL_NEAREST);
+    drawn_.reserve(4096);
     batch_.reserve(6144);
 }
 
 WebGlRenderer::~WebGlRenderer() { emscripten_webgl_destroy_context(context_); }
 
-unsigned WebGlRenderer::texture(const std::string& path) {
+const WebGlRenderer::Loaded& WebGlRenderer::loaded(const std::string& path) {
     auto found = textures_.find(path);
-    if (found != textures_.end()) return found->second;
-    GLuint loaded = load_texture(path);  // a failure is kept too, and logged once
-    textures_.emplace(path, loaded);
-    return loaded;
+    if (found == textures_.end()) {
+        Loaded made;
+        made.texture = load_texture(path, GL_NEAREST, &made.flat);  // a failure is kept too, and logged once
+        found = textures_.emplace(path, std::move(made)).first;
+    }
+    return found->second;
 }
+
+unsigned WebGlRenderer::texture(const std::string& path) { return loaded(path).texture; }
 
 unsigned WebGlRenderer::texture(const Sprite& sprite) {
     if (!sprite.pixels) return texture(sprite.path);
@@ -185,12 +192,14 @@ void WebGlRenderer::list_scene(const Scene& scene) {
     list_.add_scene(scene);
 }
 
-// Runs of quads with the same picture and clip go to WebGL as one draw.
+// Runs of quads with the same picture and clip go to WebGL as one draw; a large flat picture goes
+// in its pieces.
 void WebGlRenderer::render() {
     emscripten_webgl_make_context_current(context_);
     glViewport(0, 0, canvas_width_, canvas_height_);
     glUniform2f(screen_uniform_, float(canvas_width_), float(canvas_height_));
-    const std::vector<DrawQuad>& quads = list_.quads();
+    list_in_pieces(list_.quads(), [this](const std::string& path) -> const FlatPicture& { return loaded(path).flat; }, drawn_);
+    const std::vector<DrawQuad>& quads = drawn_;
     glEnable(GL_SCISSOR_TEST);
     for (std::size_t start = 0; start < quads.size();) {
         const DrawQuad& first = quads[start];

@@ -15,6 +15,7 @@
 
 #include "platform/render/box_drawing.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/flat_pieces.h"
 #include "platform/render/font_atlas.h"
 #include "platform/render/ui_text.h"
 
@@ -61,6 +62,11 @@ private:
         Color color;
     };
 
+    struct Loaded {
+        unsigned texture = 0;  // 0: could not be read, logged once
+        FlatPicture flat;
+    };
+    const Loaded& loaded(const std::string& path);  // loaded on first use and kept
     unsigned texture(const std::string& path);
     unsigned texture(const Sprite& sprite);
     unsigned texture(const DrawTexture& texture);
@@ -75,13 +81,14 @@ private:
     FontAtlas atlas_;
     unsigned atlas_texture_ = 0, white_texture_ = 0;
     bool atlas_loaded_ = false;
-    std::unordered_map<std::string, unsigned> textures_;  // 0: could not be read, logged once
+    std::unordered_map<std::string, Loaded> textures_;
     struct Downloaded {
         std::shared_ptr<const Picture> pixels;  // kept so the key stays unique while the texture lives
         unsigned texture = 0;
     };
     std::unordered_map<const Picture*, Downloaded> downloaded_;
     DrawList list_{&atlas_};
+    std::vector<DrawQuad> drawn_;  // the list as drawn: flat pictures in their pieces
     std::vector<Vertex> batch_;
     int canvas_width_ = 1, canvas_height_ = 1;
 };
