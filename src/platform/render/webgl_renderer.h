@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -65,6 +66,8 @@ private:
     unsigned texture(const Sprite& sprite);
     unsigned texture(const DrawTexture& texture);
     unsigned font_texture();
+    unsigned load_texture(const std::string& path, bool pixel_art);
+    unsigned upload(const unsigned char* rgba, int width, int height, int filter);  // records the opaque ones
     void update_viewport();
 
     const char* canvas_;
@@ -76,6 +79,7 @@ private:
     unsigned atlas_texture_ = 0, white_texture_ = 0;
     bool atlas_loaded_ = false;
     std::unordered_map<std::string, unsigned> textures_;  // 0: could not be read, logged once
+    std::unordered_set<unsigned> opaque_;  // textures with no pixel to blend
     struct Downloaded {
         std::shared_ptr<const Picture> pixels;  // kept so the key stays unique while the texture lives
         unsigned texture = 0;
