@@ -66,12 +66,13 @@ done
 idle=$(awk '$1 == "idle" { print $3 }' "$work/desktop.txt")
 row "desktop idle play, CPU of one core (%)" "$idle" "under 10" "$(within "$idle" 10)"
 
-# The web bundle, every file of it gzip-compressed, when the web build is there.
+# The web bundle, every file of it gzip-compressed (those in its folders too: the sounds fetched after
+# the first frame, the icons), when the web build is there.
 if [ -d "$web_dir" ]; then
   bytes=0
   while IFS= read -r -d '' file; do
     bytes=$((bytes + $(gzip -9 -c "$file" | wc -c)))
-  done < <(find "$web_dir" -maxdepth 1 -type f -not -name '*.gz' -not -name '*.br' -print0)
+  done < <(find "$web_dir" -type f -not -name '*.gz' -not -name '*.br' -print0)
   mib=$(awk -v b="$bytes" 'BEGIN { printf "%.2f", b / 1048576 }')
   row "web bundle, gzip (MiB)" "$mib" "under 2" "$(within "$mib" 2)"
 else

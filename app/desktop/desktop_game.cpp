@@ -130,6 +130,7 @@ int play_desktop_game(const DesktopOptions& options) {
     // window and its renderer are made, so the first frame does not wait for them: the audio device
     // (OpenAL clears its voices, megabytes of them, and starts its mixer) and the store (its full
     // check; on a first start, making the file). Each is handed over before the scene is built.
+    qs::OpenAlAudio::ask_for_short_buffering();  // here: it may change the environment, which SDL reads
     std::future<std::unique_ptr<qs::Audio>> opening_audio =
         std::async(std::launch::async, qs::OpenAlAudio::open, options.asset_dir);  // silent without a device
     std::future<std::unique_ptr<qs::SqlitePrefs>> opening_store =

@@ -38,17 +38,6 @@ private:
     OpenAlClipLoader::Record& record_;
 };
 
-// OpenAL Soft reads its configuration when the first device opens; a file of our own is the one
-// way to shorten the buffer on versions that ignore the refresh attribute.
-void ask_for_short_buffering() {
-    if (std::getenv("ALSOFT_CONF")) return;
-    std::error_code failed;
-    auto path = std::filesystem::temp_directory_path(failed) / "quakestone-alsoft.conf";
-    if (failed) return;
-    std::ofstream(path) << OpenAlAudio::buffering_config();
-    setenv("ALSOFT_CONF", path.c_str(), 0);
-}
-
 }  // namespace
 
 struct OpenAlAudio::Device {
@@ -180,6 +169,17 @@ private:
 
 // No effect sends either: the game uses none, and OpenAL Soft keeps their state for each of its voices.
 std::string_view OpenAlAudio::buffering_config() { return "[general]\nperiod_size = 441\nperiods = 2\nsends = 0\n"; }
+
+// OpenAL Soft reads its configuration when the first device opens; a file of our own is the one
+// way to shorten the buffer on versions that ignore the refresh attribute.
+void OpenAlAudio::ask_for_short_buffering() {
+    if (std::getenv("ALSOFT_CONF")) return;
+    std::error_code failed;
+    auto path = std::filesystem::temp_directory_path(failed) / "quakestone-alsoft.conf";
+    if (failed) return;
+    std::ofstream(path) << OpenAlAudio::buffering_config();
+    setenv("ALSOFT_CONF", path.c_str(), 0);
+}
 
 std::unique_ptr<Audio> OpenAlAudio::open(std::string asset_dir) {
     ask_for_short_buffering();

@@ -19,6 +19,10 @@ public:
     // applies them through ALSOFT_CONF unless that already names a configuration of the player's
     // (or of a test).
     static std::string_view buffering_config();
+    // What `open` does first: applies buffering_config through ALSOFT_CONF. An app that opens the
+    // device on another thread calls it on its own thread before, so that the environment is not
+    // changed while its other libraries read it.
+    static void ask_for_short_buffering();
 
     ~OpenAlAudio() override;
 

@@ -185,6 +185,7 @@ bool OpenAlClipLoader::load_next() {
     if (stopping_) return false;
     Record* record = next_asked();
     if (!record) return false;
+    if (packs_.open(record->origin)) return true;
     try {
         WavSamples wav = packs_.read(record->origin);
         alGenBuffers(1, &record->buffer);

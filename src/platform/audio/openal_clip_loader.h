@@ -51,7 +51,7 @@ public:
     void ask(Record& record);
     // From now on asked clips are read.
     void start();
-    // Reads the asked clip asked for last, if one is waiting; false when none is.
+    // One step of reading: the clip asked for last, or first its pack; false when none waits.
     bool load_next();
 
 #ifdef __EMSCRIPTEN__

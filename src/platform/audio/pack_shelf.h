@@ -18,6 +18,9 @@ class PackShelf {
 public:
     // Whether the clip's pack is still on its way.
     bool coming(const ClipOrigin& origin) const;
+    // Reads and checks the clip's pack if that is not done yet: true when it did (a step of its own,
+    // so a reader that shares its time can stop after it). False for a WAV clip.
+    bool open(const ClipOrigin& origin);
     // The clip's samples. Throws std::runtime_error naming what is wrong.
     WavSamples read(const ClipOrigin& origin);
 

@@ -17,6 +17,9 @@
 namespace qs {
 namespace {
 
+// Smaller pictures are drawn whole: their pieces would cost more to set up than they save.
+constexpr int min_texels_in_pieces = 64 * 64;
+
 SDL_Color to_sdl(Color c) {
     return SDL_Color{unit_color_byte(c.r), unit_color_byte(c.g), unit_color_byte(c.b), unit_color_byte(c.a)};
 }
@@ -32,49 +35,56 @@ SDL_Texture* make_texture(SDL_Renderer* renderer, const unsigned char* rgba, int
     return texture;
 }
 
-// A picture file as a texture; pixel art made of blocks is kept at one texel per block (pixel_blocks.h).
-SDL_Texture* load_texture(SDL_Renderer* renderer, const std::string& path, bool pixel_art = true) {
+// A picture file as a texture; pixel art made of blocks is kept at one texel per block (pixel_blocks.h)
+// and, when it is large and flat, with its flat pieces.
+LoadedPicture load_texture(SDL_Renderer* renderer, const std::string& path, bool pixel_art = true) {
     int width = 0, height = 0, channels = 0;
     stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
     if (!pixels) {
         log_warning("cannot read the picture " + path + ": " + stbi_failure_reason());
-        return nullptr;
+        return {};
     }
     if (int k = pixel_art ? block_size(pixels, width, height) : 1; k > 1) {
         keep_one_pixel_per_block(pixels, width, height, k);
         width /= k;
         height /= k;
     }
-    SDL_Texture* texture = make_texture(renderer, pixels, width, height);
+    LoadedPicture loaded{make_texture(renderer, pixels, width, height), {}, width, height};
+    if (pixel_art && width * height >= min_texels_in_pieces) loaded.pieces = flat_pieces(pixels, width, height);
     stbi_image_free(pixels);
-    return texture;
+    return loaded;
 }
 
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& asset_dir)
     : renderer_(renderer), asset_dir_(asset_dir), atlas_(FontAtlas::load(asset_dir + "/font/atlas.json")) {
-    atlas_texture_ = load_texture(renderer_, atlas_.image_path, false);  // sampled smoothly
+    atlas_texture_ = load_texture(renderer_, atlas_.image_path, false).texture;  // sampled smoothly
     if (!atlas_texture_) throw std::runtime_error("cannot load the font picture " + atlas_.image_path);
     SDL_SetTextureScaleMode(atlas_texture_, SDL_ScaleModeLinear);
+    drawn_.reserve(4096);
     vertices_.reserve(4096);
     indices_.reserve(6144);
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [path, texture] : textures_)
-        if (texture) SDL_DestroyTexture(texture);
+    for (auto& [path, loaded] : textures_)
+        if (loaded.texture) SDL_DestroyTexture(loaded.texture);
     for (auto& [key, picture] : downloaded_)
         if (picture.texture) SDL_DestroyTexture(picture.texture);
     SDL_DestroyTexture(atlas_texture_);
 }
 
 SDL_Texture* SdlRenderer::texture(const std::string& path) {
+    return loaded(path).texture;
+}
+
+const LoadedPicture& SdlRenderer::loaded(const std::string& path) {
     auto found = textures_.find(path);
-    if (found != textures_.end()) return found->second;
-    SDL_Texture* loaded = load_texture(renderer_, path);  // a failure is kept too, and logged once
-    textures_.emplace(path, loaded);
-    return loaded;
+    if (found == textures_.end()) {
+        found = textures_.emplace(path, load_texture(renderer_, path)).first;  // a failure is kept too, and logged once
+    }
+    return found->second;
 }
 
 SDL_Texture* SdlRenderer::texture(const Sprite& sprite) {
@@ -111,9 +121,19 @@ void SdlRenderer::list_scene(const Scene& scene) {
 // Runs of quads with the same picture, clip and blending go to SDL as one piece of geometry. A
 // backdrop over the whole screen is a clear, kept even under a picture that hides it all: without
 // it the software rasteriser keeps the last frame, at more memory and time. Opaque colours are
-// written unblended: the same pixels, without reading back the frame under them.
+// written unblended: the same pixels, without reading back the frame under them. A large flat
+// picture is drawn in its flat pieces, for the same pixels at less cost (flat_pieces.h).
 void SdlRenderer::render() {
-    const std::vector<DrawQuad>& quads = list_.quads();
+    drawn_.clear();
+    for (const DrawQuad& quad : list_.quads()) {
+        if (quad.texture.kind == DrawTexture::Kind::Sprite && !quad.texture.sprite->pixels) {
+            const LoadedPicture& picture = loaded(quad.texture.sprite->path);
+            add_in_pieces(quad, picture.pieces, picture.width, picture.height, drawn_);
+        } else {
+            drawn_.push_back(quad);
+        }
+    }
+    const std::vector<DrawQuad>& quads = drawn_;
     std::size_t from = 0;
     if (!quads.empty() && fills_screen(quads[0], list_.viewport())) {
         SDL_Color backdrop = to_sdl(quads[0].color);

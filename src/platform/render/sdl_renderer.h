@@ -13,6 +13,7 @@
 
 #include "platform/render/box_drawing.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/flat_pieces.h"
 #include "platform/render/font_atlas.h"
 
 struct SDL_Renderer;
@@ -25,6 +26,13 @@ class Scene;
 class UiText;
 struct Picture;
 struct Sprite;
+
+// A picture file as the renderer keeps it.
+struct LoadedPicture {
+    SDL_Texture* texture = nullptr;
+    std::vector<FlatPiece> pieces;  // of a large flat picture (flat_pieces.h)
+    int width = 0, height = 0;      // its texels
+};
 
 class SdlRenderer : public BoxDrawing {
 public:
@@ -54,6 +62,7 @@ public:
     const DrawList& list() const { return list_; }
 
 private:
+    const LoadedPicture& loaded(const std::string& path);  // loaded on first use and kept
     SDL_Texture* texture(const std::string& path);
     SDL_Texture* texture(const Sprite& sprite);
     SDL_Texture* texture(const DrawTexture& texture);
@@ -62,7 +71,7 @@ private:
     std::string asset_dir_;
     FontAtlas atlas_;
     SDL_Texture* atlas_texture_ = nullptr;
-    std::unordered_map<std::string, SDL_Texture*> textures_;
+    std::unordered_map<std::string, LoadedPicture> textures_;
     struct Downloaded {
         std::shared_ptr<const Picture> pixels;  // kept so the key stays unique while the texture lives
         SDL_Texture* texture = nullptr;
@@ -70,6 +79,7 @@ private:
     std::unordered_map<const Picture*, Downloaded> downloaded_;
     std::unique_ptr<UiText> notice_;
     DrawList list_{&atlas_};
+    std::vector<DrawQuad> drawn_;  // the list as drawn: flat pictures in their pieces
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

@@ -1,0 +1,93 @@
+#include "platform/render/flat_pieces.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace qs {
+namespace {
+
+constexpr int most_runs_of_a_flat_row = 12;
+
+const unsigned char* texel(const unsigned char* rgba, int width, int x, int y) {
+    return rgba + (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4;
+}
+
+bool same(const unsigned char* a, const unsigned char* b) { return std::memcmp(a, b, 4) == 0; }
+
+// The colour most texels of row `y` have.
+const unsigned char* commonest(const unsigned char* rgba, int width, int y) {
+    const unsigned char* best = texel(rgba, width, 0, y);
+    int best_count = 0;
+    for (int x = 0; x < width; ++x) {
+        int count = 0;
+        for (int other = 0; other < width; ++other) count += same(texel(rgba, width, x, y), texel(rgba, width, other, y));
+        if (count > best_count) best = texel(rgba, width, x, y), best_count = count;
+    }
+    return best;
+}
+
+FlatPiece plain(int x0, int y0, int x1, int y1, const unsigned char* colour) {
+    return {x0, y0, x1, y1, true, {colour[0], colour[1], colour[2], colour[3]}};
+}
+
+}  // namespace
+
+std::vector<FlatPiece> flat_pieces(const unsigned char* rgba, int width, int height) {
+    for (int i = 0; i < width * height; ++i)
+        if (rgba[std::size_t(i) * 4 + 3] != 255) return {};
+    std::vector<FlatPiece> bands, runs, rows;
+    long plain_texels = 0;
+    for (int y = 0; y < height; ++y) {
+        int count = 1;
+        for (int x = 1; x < width; ++x) count += !same(texel(rgba, width, x, y), texel(rgba, width, x - 1, y));
+        if (count > most_runs_of_a_flat_row) {
+            if (!rows.empty() && rows.back().y1 == y) ++rows.back().y1;
+            else rows.push_back({0, y, width, y + 1});
+            continue;
+        }
+        const unsigned char* band = commonest(rgba, width, y);
+        plain_texels += width;
+        if (!bands.empty() && bands.back().y1 == y && std::memcmp(bands.back().rgba.data(), band, 4) == 0) ++bands.back().y1;
+        else bands.push_back(plain(0, y, width, y + 1, band));
+        for (int x = 0; x < width;) {
+            int end = x + 1;
+            while (end < width && same(texel(rgba, width, end, y), texel(rgba, width, x, y))) ++end;
+            if (!same(texel(rgba, width, x, y), band)) runs.push_back(plain(x, y, end, y + 1, texel(rgba, width, x, y)));
+            x = end;
+        }
+    }
+    if (plain_texels * 2 < long(width) * height) return {};
+    bands.insert(bands.end(), runs.begin(), runs.end());
+    bands.insert(bands.end(), rows.begin(), rows.end());
+    return bands;
+}
+
+void add_in_pieces(const DrawQuad& quad, const std::vector<FlatPiece>& pieces, int width, int height,
+                   std::vector<DrawQuad>& out) {
+    // The world's projection leaves a picture facing the camera a rectangle up to rounding.
+    const auto& at = quad.corners;
+    auto near = [](float a, float b) { return std::abs(a - b) < 1e-3f; };
+    const bool rectangle = near(at[0].y, at[1].y) && near(at[2].y, at[3].y) && near(at[0].x, at[3].x) && near(at[1].x, at[2].x);
+    const bool whole = quad.uv[0] == glm::vec2(0, 0) && quad.uv[2] == glm::vec2(1, 1);
+    const bool untinted = quad.color.r == 1 && quad.color.g == 1 && quad.color.b == 1 && quad.color.a == 1;
+    if (pieces.empty() || !rectangle || !whole || !untinted) {
+        out.push_back(quad);
+        return;
+    }
+    const glm::vec2 from = at[0], span = at[2] - at[0];
+    for (const FlatPiece& piece : pieces) {
+        const glm::vec2 uv0(float(piece.x0) / float(width), float(piece.y0) / float(height));
+        const glm::vec2 uv1(float(piece.x1) / float(width), float(piece.y1) / float(height));
+        const glm::vec2 a = from + span * uv0, b = from + span * uv1;
+        DrawQuad part = quad;
+        part.corners = {a, {b.x, a.y}, b, {a.x, b.y}};
+        part.uv = {uv0, {uv1.x, uv0.y}, uv1, {uv0.x, uv1.y}};
+        if (piece.plain) {
+            part.texture = {};
+            part.color = {piece.rgba[0] / 255.0f, piece.rgba[1] / 255.0f, piece.rgba[2] / 255.0f, 1};
+        }
+        out.push_back(part);
+    }
+}
+
+}  // namespace qs
