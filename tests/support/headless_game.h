@@ -1,5 +1,6 @@
 // The game's scene on the headless backends with an in-memory store, without the runner's event
-// printing: for benchmarks and allocation checks that want only the game's own work.
+// printing: for benchmarks and allocation checks that want only the game's own work. A test that
+// watches what the game asks of its audio gives its own headless audio.
 #pragma once
 
 #include <memory>
@@ -16,8 +17,9 @@
 #include "scene/game_scene.h"
 #include "support/fresh_process.h"
 
-struct HeadlessGame {
-    explicit HeadlessGame(const SceneValues& values = {}) : game(start_game_scene(services(), values)) {}
+template <class GameAudio = qs::HeadlessAudio>
+struct HeadlessGameOn {
+    explicit HeadlessGameOn(const SceneValues& values = {}) : game(start_game_scene(services(), values)) {}
 
     FreshProcess fresh;  // each game a fresh start of the program, however many a benchmark makes
     qs::MemoryPrefs prefs;
@@ -26,7 +28,7 @@ struct HeadlessGame {
     qs::Random random;
     qs::ScriptedAds ads;
     qs::FolderResources resources{QS_ASSET_DIR};
-    qs::HeadlessAudio audio{QS_ASSET_DIR};
+    GameAudio audio{QS_ASSET_DIR};
     qs::CannedNet net;
     qs::RecordedShare share;
     std::unique_ptr<GameScene> game;
@@ -43,3 +45,5 @@ struct HeadlessGame {
         for (int i = 0; i < count; ++i) game->scene.step(frame_time);
     }
 };
+
+using HeadlessGame = HeadlessGameOn<>;

@@ -6,16 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ads/scripted_ads.h"
 #include "platform/audio/headless_audio.h"
-#include "platform/input/input.h"
-#include "platform/net/canned_net.h"
-#include "platform/prefs/memory_prefs.h"
-#include "platform/random/random.h"
-#include "platform/resources/folder_resources.h"
-#include "platform/share/recorded_share.h"
-#include "platform/system/recorded_system.h"
-#include "scene/game_scene.h"
+#include "support/headless_game.h"
 
 namespace {
 
@@ -26,17 +18,9 @@ struct AskedAudio : qs::HeadlessAudio {
 };
 
 struct SoundPreparation : ::testing::Test {
-    qs::MemoryPrefs prefs;
-    qs::Input input;
-    qs::RecordedSystem system;
-    qs::Random random;
-    qs::ScriptedAds ads;
-    qs::FolderResources resources{QS_ASSET_DIR};
-    AskedAudio audio{QS_ASSET_DIR};
-    qs::CannedNet net;
-    qs::RecordedShare share;
-    std::unique_ptr<GameScene> game =
-        start_game_scene({&prefs, &input, &system, &random, &ads, &resources, &audio, &net, &share});
+    HeadlessGameOn<AskedAudio> headless;
+    AskedAudio& audio = headless.audio;
+    std::unique_ptr<GameScene>& game = headless.game;
 
     // The clips asked for last, the first the backend serves, up to the first not under `prefix`.
     std::vector<std::string> served_first_under(const std::string& prefix) const {

@@ -53,6 +53,14 @@ struct DrawQuad {
     bool scenery = false;  // of an image that moves by itself (UiImage::scenery)
 };
 
+// Whether a quad is a plain opaque colour over the whole screen: the frame's backdrop, which a
+// renderer clears to rather than draws.
+inline bool fills_screen(const DrawQuad& quad, const Viewport& screen) {
+    return quad.texture.kind == DrawTexture::Kind::Plain && quad.color.a >= 1 &&
+           quad.corners[0] == glm::vec2(0, 0) && quad.corners[2] == glm::vec2(screen.width, screen.height) &&
+           quad.corners[1].y == 0 && quad.corners[3].x == 0;
+}
+
 // A place that takes a press, in reference pixels inside the layout. Neither a control nor a
 // slider: it takes the press and nothing happens.
 struct HitRegion {

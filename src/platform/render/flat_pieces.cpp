@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/render/pixel_blocks.h"
+
 namespace qs {
 namespace {
 
@@ -35,8 +37,7 @@ FlatPiece plain(int x0, int y0, int x1, int y1, const unsigned char* colour) {
 }  // namespace
 
 std::vector<FlatPiece> flat_pieces(const unsigned char* rgba, int width, int height) {
-    for (int i = 0; i < width * height; ++i)
-        if (rgba[std::size_t(i) * 4 + 3] != 255) return {};
+    if (!all_opaque(rgba, width, height)) return {};
     std::vector<FlatPiece> bands, runs, rows;
     long plain_texels = 0;
     for (int y = 0; y < height; ++y) {

@@ -42,4 +42,11 @@ void keep_one_pixel_per_block(unsigned char* rgba, int width, int height, int k)
                          4);
 }
 
+bool all_opaque(const unsigned char* rgba, int width, int height) {
+    const std::size_t bytes = std::size_t(width) * std::size_t(height) * 4;
+    for (std::size_t i = 3; i < bytes; i += 4)
+        if (rgba[i] != 255) return false;
+    return true;
+}
+
 }  // namespace qs

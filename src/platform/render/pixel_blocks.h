@@ -13,4 +13,8 @@ int block_size(const unsigned char* rgba, int width, int height);
 // from the start of `rgba`.
 void keep_one_pixel_per_block(unsigned char* rgba, int width, int height, int k);
 
+// Whether every pixel is fully opaque: such a picture may be written over what lies under it
+// instead of blended with it, the same pixels at less cost.
+bool all_opaque(const unsigned char* rgba, int width, int height);
+
 }  // namespace qs

@@ -26,9 +26,7 @@ SDL_Texture* make_texture(SDL_Renderer* renderer, const unsigned char* rgba, int
     if (texture) {
         SDL_UpdateTexture(texture, nullptr, rgba, width * 4);
         // Opaque pictures (the blocks) are copied, not blended: a third of the screen, every frame.
-        bool opaque = true;
-        for (int i = 3; i < width * height * 4 && opaque; i += 4) opaque = rgba[i] == 255;
-        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(texture, all_opaque(rgba, width, height) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);  // pixel art stays crisp
     }
     return texture;
@@ -52,13 +50,6 @@ LoadedPicture load_texture(SDL_Renderer* renderer, const std::string& path, bool
     if (pixel_art) loaded.flat = flat_picture(pixels, width, height);
     stbi_image_free(pixels);
     return loaded;
-}
-
-// Whether a quad is a plain opaque colour over the whole screen: the frame's backdrop.
-bool fills_screen(const DrawQuad& quad, const Viewport& screen) {
-    return quad.texture.kind == DrawTexture::Kind::Plain && quad.color.a >= 1 &&
-           quad.corners[0] == glm::vec2(0, 0) && quad.corners[2] == glm::vec2(screen.width, screen.height) &&
-           quad.corners[1].y == 0 && quad.corners[3].x == 0;
 }
 
 }  // namespace

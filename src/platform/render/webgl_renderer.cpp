@@ -13,6 +13,7 @@
 
 #include "platform/render/backing_store.h"
 #include "platform/render/picture.h"
+#include "platform/render/pixel_blocks.h"
 #include "platform/render/ui.h"
 #include "platform/scene/scene.h"
 #include "platform/system/log.h"
@@ -80,22 +81,40 @@ GLuint make_texture(const unsigned char* pixels, int width, int height, GLint fi
     return texture;
 }
 
-// Pixel art stays crisp: nearest by default, and a large flat picture has its pieces (flat_pieces.h);
-// the font atlas is smoothed.
-GLuint load_texture(const std::string& path, GLint filter = GL_NEAREST, FlatPicture* flat = nullptr) {
+}  // namespace
+
+// Pixel art stays crisp: nearest by default, kept at one texel per block (pixel_blocks.h), with its
+// pieces when it is large and flat (flat_pieces.h); the font atlas is smoothed.
+GLuint WebGlRenderer::load_texture(const std::string& path, bool pixel_art) {
     int width = 0, height = 0, channels = 0;
     stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
     if (!pixels) {
         log_warning("cannot read the picture " + path + ": " + stbi_failure_reason());
         return 0;
     }
-    GLuint texture = make_texture(pixels, width, height, filter);
-    if (flat) *flat = flat_picture(pixels, width, height);
+    if (int k = pixel_art ? block_size(pixels, width, height) : 1; k > 1) {
+        keep_one_pixel_per_block(pixels, width, height, k);
+        width /= k;
+        height /= k;
+    }
+    GLuint texture = upload(pixels, width, height, pixel_art ? GL_NEAREST : GL_LINEAR);
+    if (pixel_art) flat_[path] = flat_picture(pixels, width, height);
     stbi_image_free(pixels);
     return texture;
 }
 
-}  // namespace
+const FlatPicture& WebGlRenderer::flat(const std::string& path) {
+    static const FlatPicture whole;  // of a picture that could not be read
+    texture(path);
+    auto found = flat_.find(path);
+    return found != flat_.end() ? found->second : whole;
+}
+
+GLuint WebGlRenderer::upload(const unsigned char* rgba, int width, int height, GLint filter) {
+    GLuint texture = make_texture(rgba, width, height, filter);
+    if (all_opaque(rgba, width, height)) opaque_.insert(texture);
+    return texture;
+}
 
 WebGlRenderer::WebGlRenderer(const char* canvas, const std::string& asset_dir)
     : canvas_(canvas), asset_dir_(asset_dir), atlas_(FontAtlas::load(asset_dir + "/font/atlas.json")) {
@@ -125,31 +144,27 @@ WebGlRenderer::WebGlRenderer(const char* canvas, const std::string& asset_dir)
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     const unsigned char white[4] = {255, 255, 255, 255};
-    white_texture_ = make_texture(white, 1, 1, GL_NEAREST);
+    white_texture_ = upload(white, 1, 1, GL_NEAREST);
     drawn_.reserve(4096);
     batch_.reserve(6144);
 }
 
 WebGlRenderer::~WebGlRenderer() { emscripten_webgl_destroy_context(context_); }
 
-const WebGlRenderer::Loaded& WebGlRenderer::loaded(const std::string& path) {
+unsigned WebGlRenderer::texture(const std::string& path) {
     auto found = textures_.find(path);
-    if (found == textures_.end()) {
-        Loaded made;
-        made.texture = load_texture(path, GL_NEAREST, &made.flat);  // a failure is kept too, and logged once
-        found = textures_.emplace(path, std::move(made)).first;
-    }
-    return found->second;
+    if (found != textures_.end()) return found->second;
+    GLuint loaded = load_texture(path, true);  // a failure is kept too, and logged once
+    textures_.emplace(path, loaded);
+    return loaded;
 }
-
-unsigned WebGlRenderer::texture(const std::string& path) { return loaded(path).texture; }
 
 unsigned WebGlRenderer::texture(const Sprite& sprite) {
     if (!sprite.pixels) return texture(sprite.path);
     auto found = downloaded_.find(sprite.pixels.get());
     if (found != downloaded_.end()) return found->second.texture;
     const Picture& picture = *sprite.pixels;
-    GLuint made = make_texture(picture.rgba.data(), picture.width, picture.height, GL_NEAREST);
+    GLuint made = upload(picture.rgba.data(), picture.width, picture.height, GL_NEAREST);
     downloaded_.emplace(sprite.pixels.get(), Downloaded{sprite.pixels, made});
     return made;
 }
@@ -168,7 +183,7 @@ unsigned WebGlRenderer::texture(const DrawTexture& what) {
 unsigned WebGlRenderer::font_texture() {
     if (!atlas_loaded_) {
         atlas_loaded_ = true;
-        atlas_texture_ = load_texture(atlas_.image_path, GL_LINEAR);  // a failure is logged: no text
+        atlas_texture_ = load_texture(atlas_.image_path, false);  // a failure is logged: no text
     }
     return atlas_texture_;
 }
@@ -192,19 +207,31 @@ void WebGlRenderer::list_scene(const Scene& scene) {
     list_.add_scene(scene);
 }
 
-// Runs of quads with the same picture and clip go to WebGL as one draw; a large flat picture goes
-// in its pieces.
+// Runs of quads with the same picture, clip and blending go to WebGL as one draw. A backdrop over
+// the whole canvas is a clear, and opaque colours of opaque pictures are written unblended: the
+// same pixels without reading those under them, which a software GL pays for by the pixel. A large
+// flat picture goes in its pieces.
 void WebGlRenderer::render() {
     emscripten_webgl_make_context_current(context_);
     glViewport(0, 0, canvas_width_, canvas_height_);
     glUniform2f(screen_uniform_, float(canvas_width_), float(canvas_height_));
-    list_in_pieces(list_.quads(), [this](const std::string& path) -> const FlatPicture& { return loaded(path).flat; }, drawn_);
+    list_in_pieces(list_.quads(), [this](const std::string& path) -> const FlatPicture& { return flat(path); }, drawn_);
     const std::vector<DrawQuad>& quads = drawn_;
+    std::size_t from = 0;
+    if (!quads.empty() && fills_screen(quads[0], list_.viewport())) {
+        const Color& backdrop = quads[0].color;
+        glClearColor(backdrop.r, backdrop.g, backdrop.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        from = 1;
+    }
     glEnable(GL_SCISSOR_TEST);
-    for (std::size_t start = 0; start < quads.size();) {
+    for (std::size_t start = from; start < quads.size();) {
         const DrawQuad& first = quads[start];
+        bool translucent = first.color.a < 1;
         std::size_t end = start + 1;
-        while (end < quads.size() && quads[end].texture == first.texture && quads[end].clip == first.clip) ++end;
+        while (end < quads.size() && quads[end].texture == first.texture && quads[end].clip == first.clip &&
+               (quads[end].color.a < 1) == translucent)
+            ++end;
         if (unsigned picture = texture(first.texture)) {
             batch_.clear();
             for (std::size_t q = start; q < end; ++q) {
@@ -215,6 +242,8 @@ void WebGlRenderer::render() {
             // Scissors count from the bottom edge.
             glScissor(GLint(std::lround(first.clip.x0)), GLint(std::lround(float(canvas_height_) - first.clip.y1)),
                       GLsizei(std::lround(first.clip.x1 - first.clip.x0)), GLsizei(std::lround(first.clip.y1 - first.clip.y0)));
+            if (translucent || !opaque_.contains(picture)) glEnable(GL_BLEND);
+            else glDisable(GL_BLEND);
             glBindTexture(GL_TEXTURE_2D, picture);
             glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch_.size() * sizeof(Vertex)), batch_.data(), GL_STREAM_DRAW);
             glDrawArrays(GL_TRIANGLES, 0, GLsizei(batch_.size()));

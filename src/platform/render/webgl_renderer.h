@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -62,15 +63,13 @@ private:
         Color color;
     };
 
-    struct Loaded {
-        unsigned texture = 0;  // 0: could not be read, logged once
-        FlatPicture flat;
-    };
-    const Loaded& loaded(const std::string& path);  // loaded on first use and kept
     unsigned texture(const std::string& path);
     unsigned texture(const Sprite& sprite);
     unsigned texture(const DrawTexture& texture);
     unsigned font_texture();
+    unsigned load_texture(const std::string& path, bool pixel_art);
+    const FlatPicture& flat(const std::string& path);  // a picture file's pieces, loaded on first use
+    unsigned upload(const unsigned char* rgba, int width, int height, int filter);  // records the opaque ones
     void update_viewport();
 
     const char* canvas_;
@@ -81,7 +80,9 @@ private:
     FontAtlas atlas_;
     unsigned atlas_texture_ = 0, white_texture_ = 0;
     bool atlas_loaded_ = false;
-    std::unordered_map<std::string, Loaded> textures_;
+    std::unordered_map<std::string, unsigned> textures_;  // 0: could not be read, logged once
+    std::unordered_set<unsigned> opaque_;  // textures with no pixel to blend
+    std::unordered_map<std::string, FlatPicture> flat_;  // of the pixel art loaded, by file
     struct Downloaded {
         std::shared_ptr<const Picture> pixels;  // kept so the key stays unique while the texture lives
         unsigned texture = 0;
