@@ -5,10 +5,10 @@
 #include <stdexcept>
 
 #include <SDL.h>
-#include <stb_image.h>
 
 #include "platform/render/color_byte.h"
 #include "platform/render/picture.h"
+#include "platform/render/picture_file.h"
 #include "platform/render/pixel_blocks.h"
 #include "platform/render/ui.h"
 #include "platform/scene/scene.h"
@@ -35,20 +35,10 @@ SDL_Texture* make_texture(SDL_Renderer* renderer, const unsigned char* rgba, int
 // A picture file as a texture; pixel art made of blocks is kept at one texel per block (pixel_blocks.h)
 // and, when it is large and flat, with its flat pieces.
 LoadedPicture load_texture(SDL_Renderer* renderer, const std::string& path, bool pixel_art = true) {
-    int width = 0, height = 0, channels = 0;
-    stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
-    if (!pixels) {
-        log_warning("cannot read the picture " + path + ": " + stbi_failure_reason());
-        return {};
-    }
-    if (int k = pixel_art ? block_size(pixels, width, height) : 1; k > 1) {
-        keep_one_pixel_per_block(pixels, width, height, k);
-        width /= k;
-        height /= k;
-    }
-    LoadedPicture loaded{make_texture(renderer, pixels, width, height), {}};
-    if (pixel_art) loaded.flat = flat_picture(pixels, width, height);
-    stbi_image_free(pixels);
+    std::optional<Picture> picture = read_picture_file(path, pixel_art);
+    if (!picture) return {};
+    LoadedPicture loaded{make_texture(renderer, picture->rgba.data(), picture->width, picture->height), {}};
+    if (pixel_art) loaded.flat = flat_picture(picture->rgba.data(), picture->width, picture->height);
     return loaded;
 }
 

@@ -9,10 +9,10 @@
 #include <GLES2/gl2.h>
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
-#include <stb_image.h>
 
 #include "platform/render/backing_store.h"
 #include "platform/render/picture.h"
+#include "platform/render/picture_file.h"
 #include "platform/render/pixel_blocks.h"
 #include "platform/render/ui.h"
 #include "platform/scene/scene.h"
@@ -86,20 +86,10 @@ GLuint make_texture(const unsigned char* pixels, int width, int height, GLint fi
 // Pixel art stays crisp: nearest by default, kept at one texel per block (pixel_blocks.h), with its
 // pieces when it is large and flat (flat_pieces.h); the font atlas is smoothed.
 GLuint WebGlRenderer::load_texture(const std::string& path, bool pixel_art) {
-    int width = 0, height = 0, channels = 0;
-    stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
-    if (!pixels) {
-        log_warning("cannot read the picture " + path + ": " + stbi_failure_reason());
-        return 0;
-    }
-    if (int k = pixel_art ? block_size(pixels, width, height) : 1; k > 1) {
-        keep_one_pixel_per_block(pixels, width, height, k);
-        width /= k;
-        height /= k;
-    }
-    GLuint texture = upload(pixels, width, height, pixel_art ? GL_NEAREST : GL_LINEAR);
-    if (pixel_art) flat_[path] = flat_picture(pixels, width, height);
-    stbi_image_free(pixels);
+    std::optional<Picture> picture = read_picture_file(path, pixel_art);
+    if (!picture) return 0;
+    GLuint texture = upload(picture->rgba.data(), picture->width, picture->height, pixel_art ? GL_NEAREST : GL_LINEAR);
+    if (pixel_art) flat_[path] = flat_picture(picture->rgba.data(), picture->width, picture->height);
     return texture;
 }
 
