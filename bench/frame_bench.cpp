@@ -26,8 +26,9 @@ BENCHMARK(IdleFrame);
 
 // The whole idle frame beside the scene's own: the step, the draw list and its drawing by the
 // desktop renderer into an offscreen picture of the desktop window's size, on SDL's software
-// renderer (the same on every machine, no display needed).
-void IdleFrameDrawn(benchmark::State& state) {
+// renderer (the same on every machine, no display needed): drawn whole, as after a swap, and in its
+// changed parts over the last frame, which the picture keeps, as the desktop window does.
+void idle_frame_drawn(benchmark::State& state, bool last_frame_kept) {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
     {
@@ -38,14 +39,17 @@ void IdleFrameDrawn(benchmark::State& state) {
         for (auto _ : state) {
             game.game->scene.step(1.0 / 60.0);
             drawing.list_scene(game.game->scene);
-            drawing.render();
+            drawing.render(last_frame_kept);
         }
         state.counters["quads"] = double(drawing.list().quads().size());
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
 }
+void IdleFrameDrawn(benchmark::State& state) { idle_frame_drawn(state, false); }
 BENCHMARK(IdleFrameDrawn);
+void IdleFrameDrawnInParts(benchmark::State& state) { idle_frame_drawn(state, true); }
+BENCHMARK(IdleFrameDrawnInParts);
 
 // The jerk of one swing in a frame whose cadence allows it, and the frames after it that let the
 // average settle back; `timed` measures the jerk's frame alone, counting its heap allocations.

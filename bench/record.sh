@@ -33,12 +33,14 @@ figure() { jq -r --arg name "$1" --arg field "$2" '.benchmarks[] | select(.name 
 idle_us=$(awk -v ns="$(figure IdleFrame real_time)" 'BEGIN { printf "%.3f", ns / 1000 }')
 idle_allocs=$(figure IdleFrame allocs_per_frame)
 drawn_us=$(awk -v ns="$(figure IdleFrameDrawn real_time)" 'BEGIN { printf "%.0f", ns / 1000 }')
+parts_us=$(awk -v ns="$(figure IdleFrameDrawnInParts real_time)" 'BEGIN { printf "%.0f", ns / 1000 }')
 swing_us=$(awk -v ns="$(figure AcceptedSwing real_time)" 'BEGIN { printf "%.2f", ns / 1000 }')
 swing_allocs=$(awk -v a="$(figure AcceptedSwing allocs_per_swing)" 'BEGIN { printf "%.5f", a }')
 write_us=$(awk -v ns="$(figure StoreWrite/repeats:9_median real_time)" 'BEGIN { printf "%.1f", ns / 1000 }')
 row "idle frame (µs)" "$idle_us" "under 1" "$(within "$idle_us" 1)"
 row "heap allocations in a steady idle frame" "$idle_allocs" "0" "$(within "$idle_allocs" 0)"
 row "idle frame drawn offscreen by SDL's software renderer (µs)" "$drawn_us" "none set: watched" "-"
+row "the same, drawn in its changed parts over the last (µs)" "$parts_us" "none set: watched" "-"
 row "accepted swing, end to end (µs)" "$swing_us" "none set: watched" "-"
 row "heap allocations per accepted swing" "$swing_allocs" "0" "$(within "$swing_allocs" 0)"
 row "store write, median of 9 (µs)" "$write_us" "under 100" "$(within "$write_us" 100)"

@@ -22,6 +22,7 @@
 #include "platform/prefs/store_lock.h"
 #include "platform/random/random.h"
 #include "platform/render/redraw_gate.h"
+#include "platform/render/sdl_presenter.h"
 #include "platform/render/sdl_renderer.h"
 #include "platform/render/ui.h"
 #include "platform/resources/folder_resources.h"
@@ -170,6 +171,7 @@ int play_desktop_game(const DesktopOptions& options) {
         qs::SdlShare share;
         qs::SdlHaptics haptics(sdl_input);
         qs::SdlRenderer drawing(renderer.get(), options.asset_dir);
+        qs::SdlPresenter presenter(renderer.get());
         std::unique_ptr<qs::Audio> audio = opening_audio.get();
 
         std::unique_ptr<GameScene> game =
@@ -199,7 +201,10 @@ int play_desktop_game(const DesktopOptions& options) {
                 switch (event.type) {
                 case SDL_QUIT: system.quit(); break;
                 case SDL_WINDOWEVENT:
-                    if (event.window.event == SDL_WINDOWEVENT_EXPOSED) redraw.forget();
+                    if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                        redraw.forget();
+                        drawing.forget();
+                    }
                     sdl_input.handle(event);
                     break;
                 case SDL_MOUSEBUTTONDOWN: pointers.down(mouse_pointer, drawing.to_reference(float(event.button.x), float(event.button.y)), now); break;
@@ -231,14 +236,15 @@ int play_desktop_game(const DesktopOptions& options) {
                 wait_out_frame(window.get(), counter);
                 continue;
             }
-            drawing.render();
+            const qs::Damage& damage = drawing.render(presenter.keeps_last_frame());
             if (counted_frames && frame >= options.frames) {
                 bool written = options.screenshot_path.empty() || write_screenshot(renderer.get(), options.screenshot_path);
                 if (!written) std::cerr << "quakestone: could not write " << options.screenshot_path << "\n";
                 return written ? 0 : 1;
             }
-            SDL_RenderPresent(renderer.get());
+            presenter.present(damage);
             qs::note_present();
+            if (!counted_frames && options.vsync && presenter.keeps_last_frame()) wait_out_frame(window.get(), counter);
             if (!input_devices_open) {
                 open_input_devices(sdl_input, haptics);
                 input_devices_open = true;

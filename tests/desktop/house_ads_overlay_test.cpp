@@ -36,7 +36,7 @@ protected:
     void draw() {
         drawing->list_scene(empty_scene);
         overlay->draw();
-        drawing->render();
+        drawing->render(false);
     }
     // The colour at a point of the reference layout (the surface is half its size).
     // The control a press at a point of the layout lands on: "none" where nothing takes it, "" where

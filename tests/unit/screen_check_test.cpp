@@ -132,7 +132,7 @@ public:
             qs::SdlRenderer drawing(renderer, QS_ASSET_DIR);
             drawing.list_scene(scene);
             if (interstitial) interstitial->draw_over(drawing);
-            drawing.render();
+            drawing.render(false);
             rgba_.resize(std::size_t(width) * std::size_t(height) * 4);
             if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba_.data(), width * 4) != 0) rgba_.clear();
             SDL_DestroyRenderer(renderer);

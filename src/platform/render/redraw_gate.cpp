@@ -1,29 +1,11 @@
 #include "platform/render/redraw_gate.h"
 
-#include "platform/render/sprite.h"
+#include "platform/render/damage.h"
 
 namespace qs {
 namespace {
 
-// The same picture: the same sprite with the same pixels, or a file of the same name.
-bool same_picture(const DrawTexture& a, const DrawTexture& b) {
-    if (a.kind != b.kind) return false;
-    switch (a.kind) {
-    case DrawTexture::Kind::Sprite:
-        return a.sprite == b.sprite && a.sprite->pixels == b.sprite->pixels;
-    case DrawTexture::Kind::File:
-        return *a.file == *b.file;
-    case DrawTexture::Kind::Plain:
-    case DrawTexture::Kind::Font:
-        return true;
-    }
-    return false;
-}
-
-bool same_quad(const DrawQuad& a, const DrawQuad& b) {
-    return same_picture(a.texture, b.texture) && a.corners == b.corners && a.uv == b.uv &&
-           a.color == b.color && a.clip == b.clip && a.scenery == b.scenery;
-}
+bool same_quad_of_kind(const DrawQuad& a, const DrawQuad& b) { return same_quad(a, b) && a.scenery == b.scenery; }
 
 bool same_viewport(const Viewport& a, const Viewport& b) {
     return a.width == b.width && a.height == b.height && a.scale == b.scale && a.offset_x == b.offset_x &&
@@ -40,7 +22,7 @@ RedrawGate::Change RedrawGate::change_from_drawn(const DrawList& list) const {
         return Change::Shown;
     Change change = Change::None;
     for (std::size_t i = 0; i < quads.size(); ++i) {
-        if (same_quad(quads[i], drawn_[i])) continue;
+        if (same_quad_of_kind(quads[i], drawn_[i])) continue;
         // A scenery quad that moved, in the place of one that was scenery too.
         if (!quads[i].scenery || !drawn_[i].scenery || !same_picture(quads[i].texture, drawn_[i].texture))
             return Change::Shown;

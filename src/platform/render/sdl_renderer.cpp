@@ -50,6 +50,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& asset_dir)
     if (!atlas_texture_) throw std::runtime_error("cannot load the font picture " + atlas_.image_path);
     SDL_SetTextureScaleMode(atlas_texture_, SDL_ScaleModeLinear);
     drawn_.reserve(4096);
+    kept_drawn_.reserve(4096);
+    touched_.reserve(4096);
     vertices_.reserve(4096);
     indices_.reserve(6144);
 }
@@ -105,16 +107,40 @@ void SdlRenderer::list_scene(const Scene& scene) {
     list_.add_scene(scene);
 }
 
-// Runs of quads with the same picture, clip and blending go to SDL as one piece of geometry. A
-// backdrop over the whole screen is a clear, kept even under a picture that hides it all: without
-// it the software rasteriser keeps the last frame, at more memory and time. Opaque colours are
-// written unblended: the same pixels, without reading back the frame under them. A large flat
-// picture is drawn in its flat pieces, for the same pixels at less cost (flat_pieces.h).
-void SdlRenderer::render() {
+// The frame is drawn whole when the target's last frame is not kept (it is lost with a present
+// that swaps), or only in its damaged parts (damage.h) over the last one when it is.
+const Damage& SdlRenderer::render(bool last_frame_kept) {
     list_in_pieces(list_.quads(), [this](const std::string& path) -> const FlatPicture& { return loaded(path).flat; }, drawn_);
+    const Viewport& screen = list_.viewport();
+    int width = int(screen.width), height = int(screen.height);
+    bool whole = !last_frame_kept || !kept_ || kept_width_ != width || kept_height_ != height || drawn_.empty() ||
+                 !fills_screen(drawn_[0], screen);
+    damage_ = whole ? Damage::whole(width, height) : Damage::between(kept_drawn_, drawn_, width, height);
+    touched_.clear();
+    for (const DrawQuad& quad : drawn_) touched_.push_back(touched_by(quad));
+    if (damage_.is_whole()) {
+        draw_part({0, 0, width, height}, true);
+    } else {
+        for (const ScreenRect& part : damage_) draw_part(part, false);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    std::swap(drawn_, kept_drawn_);
+    kept_ = true;
+    kept_width_ = width;
+    kept_height_ = height;
+    return damage_;
+}
+
+// Runs of quads with the same picture, clip and blending go to SDL as one piece of geometry, each
+// cut to `part`. A backdrop over the whole screen is a clear when the whole screen is drawn, kept
+// even under a picture that hides it all: without it the software rasteriser keeps the last frame,
+// at more memory and time. Opaque colours are written unblended: the same pixels, without reading
+// back the frame under them. A large flat picture is drawn in its flat pieces, for the same pixels
+// at less cost (flat_pieces.h).
+void SdlRenderer::draw_part(const ScreenRect& part, bool clear_to_backdrop) {
     const std::vector<DrawQuad>& quads = drawn_;
     std::size_t from = 0;
-    if (!quads.empty() && fills_screen(quads[0], list_.viewport())) {
+    if (clear_to_backdrop && !quads.empty() && fills_screen(quads[0], list_.viewport())) {
         SDL_Color backdrop = to_sdl(quads[0].color);
         SDL_SetRenderDrawColor(renderer_, backdrop.r, backdrop.g, backdrop.b, backdrop.a);
         SDL_RenderClear(renderer_);
@@ -132,26 +158,28 @@ void SdlRenderer::render() {
             vertices_.clear();
             indices_.clear();
             for (std::size_t q = start; q < end; ++q) {
+                if (!touched_[q].overlaps(part)) continue;
                 SDL_Color color = to_sdl(quads[q].color);
                 int base = int(vertices_.size());
                 for (std::size_t i = 0; i < 4; ++i)
                     vertices_.push_back({{quads[q].corners[i].x, quads[q].corners[i].y}, color, {quads[q].uv[i].x, quads[q].uv[i].y}});
                 for (int index : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + index);
             }
-            SDL_Rect clip{int(std::lround(first.clip.x0)), int(std::lround(first.clip.y0)),
-                          int(std::lround(first.clip.x1 - first.clip.x0)), int(std::lround(first.clip.y1 - first.clip.y0))};
-            SDL_RenderSetClipRect(renderer_, &clip);
-            SDL_SetRenderDrawBlendMode(renderer_, translucent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-            // Opaque pictures are copied unblended; a fading one blends for as long as it fades.
-            SDL_BlendMode own = SDL_BLENDMODE_BLEND;
-            if (picture) SDL_GetTextureBlendMode(picture, &own);
-            if (picture && translucent) SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
-            SDL_RenderGeometry(renderer_, picture, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
-            if (picture && translucent) SDL_SetTextureBlendMode(picture, own);
+            ScreenRect clip = part.within(clip_pixels(first.clip));
+            if (!vertices_.empty() && !clip.empty()) {
+                SDL_Rect sdl_clip{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0};
+                SDL_RenderSetClipRect(renderer_, &sdl_clip);
+                SDL_SetRenderDrawBlendMode(renderer_, translucent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+                // Opaque pictures are copied unblended; a fading one blends for as long as it fades.
+                SDL_BlendMode own = SDL_BLENDMODE_BLEND;
+                if (picture) SDL_GetTextureBlendMode(picture, &own);
+                if (picture && translucent) SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+                SDL_RenderGeometry(renderer_, picture, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
+                if (picture && translucent) SDL_SetTextureBlendMode(picture, own);
+            }
         }
         start = end;
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void SdlRenderer::fill_box(glm::vec2 centre, glm::vec2 size, Color color) { list_.fill_box(centre, size, color); }

@@ -1,7 +1,9 @@
 // Draws a scene with an SDL renderer by replaying the frame's draw list (draw_list.h): the bars,
 // the world from the main camera, the interface scaled from the reference layout into the window,
-// letterboxed. It draws what the scene holds and changes nothing in it; whether a frame is drawn at
-// all (redraw_gate.h) and presenting it are the caller's. Pictures are loaded on first use and kept, so a steady frame allocates nothing.
+// letterboxed. It draws what the scene holds and changes nothing in it. Over a target that kept the
+// last frame it draws only where the list changed (damage.h). Whether a frame is drawn at all
+// (redraw_gate.h) and presenting it (sdl_presenter.h) are the caller's. Pictures are loaded on first
+// use and kept, so a steady frame allocates nothing.
 #pragma once
 
 #include <memory>
@@ -12,6 +14,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/render/box_drawing.h"
+#include "platform/render/damage.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/flat_pieces.h"
 #include "platform/render/font_atlas.h"
@@ -43,8 +46,11 @@ public:
 
     // Starts the frame's list with the scene.
     void list_scene(const Scene& scene);
-    // Draws the frame's list.
-    void render();
+    // Draws the frame's list: whole, or when the target still holds the last frame drawn
+    // (`last_frame_kept`), only where it changed. Returns where it drew, for the present.
+    const Damage& render(bool last_frame_kept);
+    // The target's picture was lost (the window was exposed): the next frame is drawn whole.
+    void forget() { kept_ = false; }
 
     // Each adds to the frame's list, over what is listed.
     void fill_box(glm::vec2 centre, glm::vec2 size, Color color) override;
@@ -65,6 +71,7 @@ private:
     SDL_Texture* texture(const std::string& path);
     SDL_Texture* texture(const Sprite& sprite);
     SDL_Texture* texture(const DrawTexture& texture);
+    void draw_part(const ScreenRect& part, bool clear_to_backdrop);
 
     SDL_Renderer* renderer_;
     std::string asset_dir_;
@@ -79,6 +86,11 @@ private:
     std::unique_ptr<UiText> notice_;
     DrawList list_{&atlas_};
     std::vector<DrawQuad> drawn_;  // the list as drawn: flat pictures in their pieces
+    std::vector<ScreenRect> touched_;  // what each of them can touch
+    std::vector<DrawQuad> kept_drawn_;  // the last frame's, while the target keeps it
+    bool kept_ = false;
+    int kept_width_ = 0, kept_height_ = 0;
+    Damage damage_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

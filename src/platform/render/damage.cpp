@@ -1,0 +1,128 @@
+#include "platform/render/damage.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/sprite.h"
+
+namespace qs {
+namespace {
+
+ScreenRect joined(const ScreenRect& a, const ScreenRect& b) {
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+}  // namespace
+
+ScreenRect clip_pixels(const ClipRect& clip) {
+    int x0 = int(std::lround(clip.x0)), y0 = int(std::lround(clip.y0));
+    return {x0, y0, x0 + int(std::lround(clip.x1 - clip.x0)), y0 + int(std::lround(clip.y1 - clip.y0))};
+}
+
+bool same_picture(const DrawTexture& a, const DrawTexture& b) {
+    if (a.kind != b.kind) return false;
+    switch (a.kind) {
+    case DrawTexture::Kind::Sprite: return a.sprite == b.sprite && a.sprite->pixels == b.sprite->pixels;
+    case DrawTexture::Kind::File: return *a.file == *b.file;
+    case DrawTexture::Kind::Plain:
+    case DrawTexture::Kind::Font: return true;
+    }
+    return false;
+}
+
+bool same_quad(const DrawQuad& a, const DrawQuad& b) {
+    return same_picture(a.texture, b.texture) && a.corners == b.corners && a.uv == b.uv && a.color == b.color &&
+           a.clip == b.clip;
+}
+
+ScreenRect touched_by(const DrawQuad& quad) {
+    glm::vec2 low = quad.corners[0], high = quad.corners[0];
+    for (const glm::vec2& corner : quad.corners) {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
+    }
+    ScreenRect box{int(std::floor(low.x)) - 1, int(std::floor(low.y)) - 1, int(std::ceil(high.x)) + 1, int(std::ceil(high.y)) + 1};
+    return box.within(clip_pixels(quad.clip));
+}
+
+Damage Damage::whole(int width, int height) {
+    Damage damage;
+    damage.screen_ = {0, 0, width, height};
+    damage.whole_ = true;
+    damage.parts_[0] = damage.screen_;
+    damage.count_ = 1;
+    return damage;
+}
+
+// The lists' common start and end are the same quads under and over what changed between them;
+// in the rest, a quad that differs from its counterpart counts with it, and when the rests differ in
+// length (a text that gained a glyph), every quad of both does.
+Damage Damage::between(const std::vector<DrawQuad>& before, const std::vector<DrawQuad>& now, int width, int height) {
+    Damage damage;
+    damage.screen_ = {0, 0, width, height};
+    std::size_t start = 0;
+    while (start < before.size() && start < now.size() && same_quad(before[start], now[start])) ++start;
+    std::size_t before_end = before.size(), now_end = now.size();
+    while (before_end > start && now_end > start && same_quad(before[before_end - 1], now[now_end - 1])) {
+        --before_end;
+        --now_end;
+    }
+    if (before_end - start == now_end - start) {
+        for (std::size_t i = start; i < now_end; ++i) {
+            if (same_quad(before[i], now[i])) continue;
+            damage.add_quad(before[i]);
+            damage.add_quad(now[i]);
+        }
+    } else {
+        for (std::size_t i = start; i < before_end; ++i) damage.add_quad(before[i]);
+        for (std::size_t i = start; i < now_end; ++i) damage.add_quad(now[i]);
+    }
+    damage.join_overlapping();
+    return damage;
+}
+
+void Damage::add_quad(const DrawQuad& quad) { add(touched_by(quad).within(screen_)); }
+
+// A part overlapping one already there joins it; past the most parts, the new part joins
+// the one it grows least.
+void Damage::add(ScreenRect part) {
+    if (part.empty() || whole_) return;
+    for (std::size_t i = 0; i < count_; ++i) {
+        if (parts_[i].overlaps(part)) {
+            parts_[i] = joined(parts_[i], part);
+            return;
+        }
+    }
+    if (count_ < most_parts) {
+        parts_[count_++] = part;
+        return;
+    }
+    std::size_t best = 0;
+    long best_growth = -1;
+    for (std::size_t i = 0; i < count_; ++i) {
+        long growth = joined(parts_[i], part).area() - parts_[i].area();
+        if (best_growth < 0 || growth < best_growth) {
+            best = i;
+            best_growth = growth;
+        }
+    }
+    parts_[best] = joined(parts_[best], part);
+}
+
+// Joining can make parts overlap that did not; drawn twice, their common pixels would cost twice.
+void Damage::join_overlapping() {
+    for (bool joined_any = true; joined_any;) {
+        joined_any = false;
+        for (std::size_t i = 0; i < count_ && !joined_any; ++i) {
+            for (std::size_t j = i + 1; j < count_ && !joined_any; ++j) {
+                if (!parts_[i].overlaps(parts_[j])) continue;
+                parts_[i] = joined(parts_[i], parts_[j]);
+                parts_[j] = parts_[--count_];
+                joined_any = true;
+            }
+        }
+    }
+    if (count_ == 1 && parts_[0] == screen_) whole_ = true;
+}
+
+}  // namespace qs

@@ -1,0 +1,63 @@
+// Where a frame's picture differs from the last one drawn: the parts of the screen that its list of
+// quads shows otherwise. A renderer whose last frame is still in its target draws and presents only
+// those parts, for the same pixels at a fraction of the fill: a resting screen changes in a drifting
+// cloud and a pulsing glow, not all over. A pixel outside every part is covered by the same quads in
+// the same order in both lists, so it would be drawn the same. The parts are few and may overlap.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "platform/render/draw_list.h"
+
+namespace qs {
+
+struct ScreenRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // whole pixels, the ends excluded
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    long area() const { return empty() ? 0 : long(x1 - x0) * long(y1 - y0); }
+    ScreenRect within(const ScreenRect& other) const {
+        return {std::max(x0, other.x0), std::max(y0, other.y0), std::min(x1, other.x1), std::min(y1, other.y1)};
+    }
+    bool overlaps(const ScreenRect& other) const { return !within(other).empty(); }
+    bool operator==(const ScreenRect&) const = default;
+};
+
+// A clip rectangle in the whole pixels a renderer clips to: its corner rounded, and its size.
+ScreenRect clip_pixels(const ClipRect& clip);
+
+class Damage {
+  public:
+    static constexpr std::size_t most_parts = 4;  // beyond, the nearest parts are joined
+
+    // Everything on a screen of `width` x `height` pixels.
+    static Damage whole(int width, int height);
+    // The parts of a screen of that size where `now` shows other than `before`.
+    static Damage between(const std::vector<DrawQuad>& before, const std::vector<DrawQuad>& now, int width, int height);
+
+    bool is_whole() const { return whole_; }
+    bool none() const { return count_ == 0; }
+    const ScreenRect* begin() const { return parts_.data(); }
+    const ScreenRect* end() const { return parts_.data() + count_; }
+
+  private:
+    void add(ScreenRect part);
+    void add_quad(const DrawQuad& quad);
+    void join_overlapping();
+
+    std::array<ScreenRect, most_parts> parts_{};
+    std::size_t count_ = 0;
+    ScreenRect screen_;
+    bool whole_ = false;
+};
+
+// Whether two textures are one picture: the same sprite with the same pixels, or a file of the same name.
+bool same_picture(const DrawTexture& a, const DrawTexture& b);
+// Whether two quads draw the same pixels.
+bool same_quad(const DrawQuad& a, const DrawQuad& b);
+// The pixels a quad can touch: its corners' box inside its clip, a pixel wider all round for rounding.
+ScreenRect touched_by(const DrawQuad& quad);
+
+}  // namespace qs
