@@ -23,11 +23,6 @@
 
 namespace {
 
-std::unique_ptr<qs::Prefs> open_store(const std::string& path) {
-    if (path.empty()) return std::make_unique<qs::MemoryPrefs>();
-    return std::make_unique<qs::SqlitePrefs>(path);
-}
-
 bool is_count_key(std::string_view key) {
     return enum_parse<blockr>(key).has_value() || enum_parse<headr>(key).has_value();
 }
@@ -49,6 +44,24 @@ std::string joined(const std::vector<std::string>& words, std::size_t from) {
 }
 
 }  // namespace
+
+// Two copies playing one store at once would each write the counts they hold over the other's: a
+// copy that read a count before the other's collect writes it back lower, and a collected unit is
+// lost. So one copy at a time, each reading what the one before it kept.
+std::unique_ptr<qs::Prefs> Runner::open_store(const std::string& path) {
+    if (path.empty()) return std::make_unique<qs::MemoryPrefs>();
+    store_lock_.emplace(path, qs::SqlitePrefs::default_wait);
+    if (!store_lock_->held()) {
+        long holder = store_lock_->holder();
+        qs::log_warning("store: " + path + " is played by another copy of the game" +
+                        (holder > 0 ? " (process " + std::to_string(holder) + ")" : std::string()) +
+                        " past the wait; playing on, but progress is neither read nor kept this time");
+        return std::make_unique<qs::MemoryPrefs>();
+    }
+    if (!store_lock_->trouble().empty())
+        qs::log_warning("store: " + store_lock_->trouble() + "; a second copy is not kept out");
+    return std::make_unique<qs::SqlitePrefs>(path);
+}
 
 Runner::Runner(std::ostream& out, RunnerOptions options)
     : out_(out),

@@ -6,6 +6,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include "platform/input/input.h"
 #include "platform/net/canned_net.h"
 #include "platform/prefs/memory_prefs.h"
+#include "platform/prefs/store_lock.h"
 #include "platform/random/random.h"
 #include "platform/render/draw_list.h"
 #include "platform/resources/folder_resources.h"
@@ -27,7 +29,10 @@
 #include "scene/pointer_router.h"
 
 struct RunnerOptions {
-    std::string store_path;  // empty: the store lives in memory
+    // Empty: the store lives in memory. A file is held as the desktop game holds it (store_lock.h):
+    // a runner started while another copy plays on it waits for that copy to end, as for another
+    // program holding the file (SqlitePrefs::default_wait), then plays on without keeping anything.
+    std::string store_path;
     uint64_t seed = 1;
     std::string asset_dir = QS_ASSET_DIR;  // a missing folder only means pictures and sounds missing
 };
@@ -67,6 +72,7 @@ private:
     Fields state();
     Fields pressable();
     const qs::MemoryPrefs& stored() const;
+    std::unique_ptr<qs::Prefs> open_store(const std::string& path);
 
     // Routes the debug log into the event stream for as long as the runner lives; made first, so that
     // what opening the store logs is reported too.
@@ -82,6 +88,7 @@ private:
     double frame_time_ = 1.0 / 60.0;
     long line_number_ = 0;
     LogCapture log_capture_;
+    std::optional<qs::StoreLock> store_lock_;  // taken before the store is opened, let go after it is closed
     std::unique_ptr<qs::Prefs> backend_;
     ObservedPrefs prefs_;
     qs::Input input_;

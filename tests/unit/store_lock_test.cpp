@@ -3,7 +3,9 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <optional>
+#include <thread>
 
 #include "platform/prefs/store_lock.h"
 #include "support/temp_dir.h"
@@ -23,6 +25,20 @@ TEST(StoreLock, OneHolderAtATimeAndTheOthersAreToldWhichOne) {
 
     first.reset();  // the first copy ends
     EXPECT_TRUE(qs::StoreLock(store).held());
+}
+
+// The headless runner's way: a lock let go while another copy waits for it is taken by that copy.
+TEST(StoreLock, ALockLetGoDuringTheWaitIsTaken) {
+    TempDir dir;
+    const std::string store = dir.file("progress.db");
+    std::optional<qs::StoreLock> first(std::in_place, store);
+    std::thread first_ends([&first] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        first.reset();
+    });
+    qs::StoreLock second(store, std::chrono::seconds(60));  // a bound, not a measure
+    first_ends.join();
+    EXPECT_TRUE(second.held());
 }
 
 // Where no lock file can be made no copy can write the store either: the lock guards nothing, and

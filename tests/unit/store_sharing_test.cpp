@@ -1,8 +1,8 @@
 // The store shared with other processes, through the runner as a player's copies of it would meet
-// it: two copies started at once on one store (a good one, and none yet), another program holding the
-// file for a while, and a store that may not be written. Each copy is a real `quakestone-sim`
-// process; the trials run side by side, many at a time, since a copy spends most of a trial waiting
-// for the other's writes.
+// it: two copies started at once on one store (a good one, and none yet), a copy started while
+// another is between two collects, another program holding the file for a while, and a store that
+// may not be written. Each copy is a real `quakestone-sim` process; the trials run side by side, many
+// at a time, since a copy spends most of a trial waiting for the other to end.
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
@@ -40,6 +40,11 @@ public:
     }
 
     bool printed_anything() const { return fs::file_size(out_) > 0; }
+    bool printed(const std::string& event) const {
+        for (const auto& printed : events())
+            if (printed["ev"] == event) return true;
+        return false;
+    }
 
 private:
     std::string out_;
@@ -112,6 +117,40 @@ void two_copies_at_once(int trials, bool store_exists) {
 TEST(StoreSharing, TwoCopiesStartedTogetherOnAGoodStoreKeepEveryUnit) { two_copies_at_once(200, true); }
 
 TEST(StoreSharing, TwoCopiesStartedTogetherOnNoStoreMakeOneBothUse) { two_copies_at_once(50, false); }
+
+// The moment two copies sharing a store would lose a unit at: the second starts just after the first
+// collected one, and would play all its collects while the first takes long to its next. The second
+// waits for the first to end and counts on from what it kept, so no count is printed twice and the
+// store keeps the highest.
+TEST(StoreSharing, ACopyStartedBetweenAnothersCollectsCountsOnFromWhatItKept) {
+    TempDir dir;
+    const std::string store = dir.file("progress.db");
+    const std::string slow = dir.file("slow.qs"), quick = dir.file("quick.qs");
+    std::ofstream(slow) << jerks(4) << "frames 200000\n" << jerks(4);  // a unit, a long while, a unit
+    std::ofstream(quick) << jerks(12);
+    qs::SqlitePrefs(store).set_int("stone_cobblestone", 6);
+
+    RunnerCopy first(store, slow, dir.file("first.out"));
+    // A bound, not a measure: the first copy's collect is printed once the store holds it.
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!first.printed("collect") && first.running() && std::chrono::steady_clock::now() < give_up)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(first.printed("collect"));
+    RunnerCopy second(store, quick, dir.file("second.out"));
+
+    std::map<int, int> printed;  // how many copies printed each count
+    std::string trouble;
+    for (RunnerCopy* copy : {&first, &second}) {
+        Counts highest;
+        trouble += troubles(*copy, highest);
+        for (const auto& event : copy->events())
+            if (event["ev"] == "collect") ++printed[event["count"].get<int>()];
+    }
+    EXPECT_EQ(trouble, "");
+    ASSERT_FALSE(printed.empty());
+    for (auto [count, copies] : printed) EXPECT_EQ(copies, 1) << "the count " << count << " was collected twice";
+    EXPECT_EQ(qs::SqlitePrefs(store).get_int("stone_cobblestone"), printed.rbegin()->first);
+}
 
 // Another program holds the file, locking every reader out, for longer than a start takes: the game
 // waits for it (printing nothing meanwhile), then plays on and keeps its store.

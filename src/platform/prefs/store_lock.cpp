@@ -8,10 +8,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 namespace qs {
 
-StoreLock::StoreLock(const std::string& store_path) : path_(store_path + ".lock") {
+StoreLock::StoreLock(const std::string& store_path, std::chrono::milliseconds wait) : path_(store_path + ".lock") {
     std::error_code ignored;  // a folder that cannot be made shows as a lock file that cannot be
     if (auto parent = std::filesystem::path(path_).parent_path(); !parent.empty())
         std::filesystem::create_directories(parent, ignored);
@@ -22,7 +23,11 @@ StoreLock::StoreLock(const std::string& store_path) : path_(store_path + ".lock"
         held_ = true;
         return;
     }
-    held_ = ::flock(file_, LOCK_EX | LOCK_NB) == 0;
+    // The system's own wait (a blocking flock) cannot be bounded, so the lock is asked for again
+    // every few milliseconds until the wait is over.
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    while (!(held_ = ::flock(file_, LOCK_EX | LOCK_NB) == 0) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     if (held_) {
         // The id is only for a second copy's message; the lock holds without it, so a failed write is let be.
         std::string pid = std::to_string(::getpid()) + "\n";
