@@ -1,6 +1,7 @@
 // Frames drawn and presented in their changed parts: after a play of many frames (the cover's end,
 // swings, the picker sliding open, a resize), the window on the X server shows exactly the frame in
-// the back buffer, and that frame is the one a whole drawing of the same list gives.
+// the back buffer, and that frame is the one a whole drawing of the same list gives. It reads what
+// the X server shows, so no other window may cover it: it runs alone.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -39,10 +40,10 @@ class PartialPresent : public ::testing::Test {
         SDL_Quit();
     }
 
-    // One frame as the desktop game makes it.
+    // One frame as the desktop game makes it: an exposed window is drawn whole.
     void frame() {
-        for (SDL_Event event; SDL_PollEvent(&event);) {
-        }
+        for (SDL_Event event; SDL_PollEvent(&event);)
+            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) drawing->forget();
         game.frames(1);
         drawing->list_scene(game.game->scene);
         presenter->present(drawing->render(presenter->keeps_last_frame()));

@@ -14,11 +14,6 @@ ScreenRect joined(const ScreenRect& a, const ScreenRect& b) {
 
 }  // namespace
 
-ScreenRect clip_pixels(const ClipRect& clip) {
-    int x0 = int(std::lround(clip.x0)), y0 = int(std::lround(clip.y0));
-    return {x0, y0, x0 + int(std::lround(clip.x1 - clip.x0)), y0 + int(std::lround(clip.y1 - clip.y0))};
-}
-
 bool same_picture(const DrawTexture& a, const DrawTexture& b) {
     if (a.kind != b.kind) return false;
     switch (a.kind) {

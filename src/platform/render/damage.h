@@ -5,28 +5,14 @@
 // the same order in both lists, so it would be drawn the same. The parts are few and may overlap.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <vector>
 
 #include "platform/render/draw_list.h"
+#include "platform/render/screen_rect.h"
 
 namespace qs {
-
-struct ScreenRect {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // whole pixels, the ends excluded
-    bool empty() const { return x1 <= x0 || y1 <= y0; }
-    long area() const { return empty() ? 0 : long(x1 - x0) * long(y1 - y0); }
-    ScreenRect within(const ScreenRect& other) const {
-        return {std::max(x0, other.x0), std::max(y0, other.y0), std::min(x1, other.x1), std::min(y1, other.y1)};
-    }
-    bool overlaps(const ScreenRect& other) const { return !within(other).empty(); }
-    bool operator==(const ScreenRect&) const = default;
-};
-
-// A clip rectangle in the whole pixels a renderer clips to: its corner rounded, and its size.
-ScreenRect clip_pixels(const ClipRect& clip);
 
 class Damage {
   public:

@@ -61,6 +61,18 @@ inline bool fills_screen(const DrawQuad& quad, const Viewport& screen) {
            quad.corners[1].y == 0 && quad.corners[3].x == 0;
 }
 
+// Where the run of quads from `start` ends: the quads after it with the same picture, clip and
+// blending (see-through or opaque), which a renderer draws as one piece of geometry.
+inline std::size_t run_end(const std::vector<DrawQuad>& quads, std::size_t start) {
+    const DrawQuad& first = quads[start];
+    bool translucent = first.color.a < 1;
+    std::size_t end = start + 1;
+    while (end < quads.size() && quads[end].texture == first.texture && quads[end].clip == first.clip &&
+           (quads[end].color.a < 1) == translucent)
+        ++end;
+    return end;
+}
+
 // A place that takes a press, in reference pixels inside the layout. Neither a control nor a
 // slider: it takes the press and nothing happens.
 struct HitRegion {

@@ -149,10 +149,7 @@ void SdlRenderer::draw_part(const ScreenRect& part, bool clear_to_backdrop) {
     for (std::size_t start = from; start < quads.size();) {
         const DrawQuad& first = quads[start];
         bool translucent = first.color.a < 1;
-        std::size_t end = start + 1;
-        while (end < quads.size() && quads[end].texture == first.texture && quads[end].clip == first.clip &&
-               (quads[end].color.a < 1) == translucent)
-            ++end;
+        std::size_t end = run_end(quads, start);
         SDL_Texture* picture = texture(first.texture);
         if (picture || first.texture.kind == DrawTexture::Kind::Plain) {
             vertices_.clear();

@@ -218,10 +218,7 @@ void WebGlRenderer::render() {
     for (std::size_t start = from; start < quads.size();) {
         const DrawQuad& first = quads[start];
         bool translucent = first.color.a < 1;
-        std::size_t end = start + 1;
-        while (end < quads.size() && quads[end].texture == first.texture && quads[end].clip == first.clip &&
-               (quads[end].color.a < 1) == translucent)
-            ++end;
+        std::size_t end = run_end(quads, start);
         if (unsigned picture = texture(first.texture)) {
             batch_.clear();
             for (std::size_t q = start; q < end; ++q) {
