@@ -194,7 +194,12 @@ int play_desktop_game(const DesktopOptions& options) {
         bool input_devices_open = false;
         Uint64 last = SDL_GetPerformanceCounter();
         for (long frame = 1; !system.quit_requested(); ++frame) {
-            double now = double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+            // Counted frames play on the game's clock: whatever times the player's input (a press held
+            // into a long tap, a drag quick enough to be a swipe, a script's drag) or how long the share
+            // notice shows sees the 1/60 s a frame the scene plays, not how fast the machine runs them.
+            double now = counted_frames ? game->scene.time()
+                                        : double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+            share.advance(now);
             for (SDL_Event event; SDL_PollEvent(&event);) {
                 int width = 1, height = 1;
                 SDL_GetRendererOutputSize(renderer.get(), &width, &height);

@@ -121,6 +121,32 @@ TEST_F(DesktopScreenshots, ASwipeBringsAnotherToolToTheFront) {
     EXPECT_GT(share_changed(before, after, 0.25, 0.35, 0.75, 0.7), 0.05);
 }
 
+// Counted frames run faster than the wall clock (or slower, on a loaded machine), yet what times the
+// player's input is the game's own clock: a drag of 1.5 s of play is too slow to be a swipe however
+// quickly the machine ran its frames, and one of 0.2 s turns the ring.
+TEST_F(DesktopScreenshots, ADragIsASwipeByTheGamesClock) {
+    const std::string before = "wait 1.2\n", after = "wait 1\n";  // past the start-up cover, which takes presses
+    Picture still = play("still", before + "wait 1.5\n" + after, 230, true);
+    Picture slow = play("slow-drag", before + "drag 800 1000 200 1000 1.5\n" + after, 230, true);
+    Picture quick = play("quick-drag", before + "drag 800 1000 200 1000 0.2\nwait 1.3\n" + after, 230, true);
+    ASSERT_EQ(still.width, slow.width);
+    ASSERT_EQ(still.width, quick.width);
+    EXPECT_LT(share_changed(still, slow, 0.25, 0.35, 0.75, 0.7), 0.01);
+    EXPECT_GT(share_changed(still, quick, 0.25, 0.35, 0.75, 0.7), 0.05);
+}
+
+// The share notice shows for its three seconds of play, not of the wall clock.
+TEST_F(DesktopScreenshots, TheShareNoticeGoesAfterItsSecondsOfPlay) {
+    const double top = (1920 - 220) / 1920.0, bottom = (1920 - 100) / 1920.0;  // the notice's band
+    Picture unshared = play("unshared", "wait 5\n", 300, true);
+    Picture just_shared = play("just-shared", "wait 4\npress share\nwait 1\n", 300, true);
+    Picture shared_long_ago = play("shared-long-ago", "wait 1\npress share\nwait 4\n", 300, true);
+    ASSERT_EQ(unshared.width, shared_long_ago.width);
+    ASSERT_EQ(unshared.width, just_shared.width);
+    EXPECT_GT(share_changed(unshared, just_shared, 0.1, top, 0.9, bottom), 0.3);
+    EXPECT_LT(share_changed(unshared, shared_long_ago, 0.1, top, 0.9, bottom), 0.01);
+}
+
 TEST_F(DesktopScreenshots, ShakesChangeTheCountUnderTheBlock) {
     Picture idle = play("idle", shakes(0), 400);
     Picture mined = play("mined", shakes(7), 400);

@@ -13,11 +13,7 @@ void SdlShare::share(std::string_view headline, std::string_view, std::string_vi
     } else {
         notice_ = std::string(headline) + ": the text is on the clipboard, paste it to share";
     }
-    notice_until_ = SDL_GetTicks64() + notice_milliseconds;
-}
-
-const std::string* SdlShare::notice() const {
-    return SDL_GetTicks64() < notice_until_ ? &notice_ : nullptr;
+    notice_until_ = now_ + notice_seconds;
 }
 
 }  // namespace qs

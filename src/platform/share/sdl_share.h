@@ -3,7 +3,6 @@
 // every non-empty class name stands for this backend.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "platform/share/share.h"
@@ -12,17 +11,20 @@ namespace qs {
 
 class SdlShare : public SharePlugin {
 public:
-    static constexpr uint64_t notice_milliseconds = 3000;
+    static constexpr double notice_seconds = 3;
 
     bool reach(std::string_view class_name) override { return !class_name.empty(); }
     void share(std::string_view headline, std::string_view subject, std::string_view text) override;
 
+    // The app's clock in seconds, once a frame before the scene's step: the notice lasts on it.
+    void advance(double now) { now_ = now; }
     // The notice to draw now, or none once it has been shown long enough.
-    const std::string* notice() const;
+    const std::string* notice() const { return now_ < notice_until_ ? &notice_ : nullptr; }
 
 private:
     std::string notice_;
-    uint64_t notice_until_ = 0;  // SDL ticks
+    double now_ = 0;
+    double notice_until_ = -1;  // none shown yet
 };
 
 }  // namespace qs
