@@ -13,6 +13,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -40,9 +41,13 @@ public:
     }
 
     bool printed_anything() const { return fs::file_size(out_) > 0; }
+    // Read while the copy runs: only whole lines count, since the last one may be half written.
     bool printed(const std::string& event) const {
-        for (const auto& printed : events())
-            if (printed["ev"] == event) return true;
+        std::ifstream in(out_);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::istringstream lines(text.substr(0, text.rfind('\n') + 1));
+        for (std::string line; std::getline(lines, line);)
+            if (nlohmann::json::parse(line)["ev"] == event) return true;
         return false;
     }
 
