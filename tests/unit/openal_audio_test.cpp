@@ -41,6 +41,20 @@ double correlation(const std::vector<int16_t>& signal, std::size_t offset, const
     return signal_energy > 0 ? both / std::sqrt(signal_energy * probe_energy) : 0;
 }
 
+// OpenAL reads its settings once per process, so a check on a driver of its own runs in a fresh
+// process, in a folder of its own: `holds(dir)` says whether all it looked at held.
+template <class Holds>
+void on_driver(const char* driver, Holds holds) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("ALSOFT_DRIVERS", driver, 1);
+            TempDir dir;
+            std::exit(holds(dir) ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST(OpenAlAudio, APlayedClipReachesTheWaveFileOutput) {
     TempDir dir;
     // A burst of noise from a fixed sequence: its shape cannot turn up by chance.
@@ -92,23 +106,17 @@ TEST(OpenAlAudio, APlayedClipReachesTheWaveFileOutput) {
     EXPECT_GT(best, 0.99);
 }
 
-// OpenAL reads its settings once per process, so this runs in a fresh one of its own.
 TEST(OpenAlAudio, WithoutADeviceTheGameRunsSilentOnTheTimelineWithOneLogLine) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
-            TempDir dir;
-            write_clip(dir.path, "tick", 0.25);
-            LogCapture log;
-            std::unique_ptr<qs::Audio> audio = qs::OpenAlAudio::open(dir.path.string());
-            bool silent = dynamic_cast<qs::HeadlessAudio*>(audio.get()) && log.lines.size() == 1 &&
-                          log.lines[0] == "warning: no audio device could be opened: the game runs silent";
-            // Clips still have their lengths, so the cadence follows them as on a device.
-            auto clip = audio->load_clip("sounds/tick");
-            std::exit(silent && clip && clip->length() == 0.25f ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0), "");
+    on_driver("no-such-driver", [](TempDir& dir) {
+        write_clip(dir.path, "tick", 0.25);
+        LogCapture log;
+        std::unique_ptr<qs::Audio> audio = qs::OpenAlAudio::open(dir.path.string());
+        bool silent = dynamic_cast<qs::HeadlessAudio*>(audio.get()) && log.lines.size() == 1 &&
+                      log.lines[0] == "warning: no audio device could be opened: the game runs silent";
+        // Clips still have their lengths, so the cadence follows them as on a device.
+        auto clip = audio->load_clip("sounds/tick");
+        return silent && clip && clip->length() == 0.25f;
+    });
 }
 
 // Plays the frames of a game on `audio` until `done` or about two seconds have passed, at `now` of
@@ -127,70 +135,56 @@ bool frames_until(qs::Audio& audio, double now, Done done) {
 // frame on, once for each file: a file gone by then plays nothing, with one log line, the other
 // clips play on, and a second clip of a file already read does not read it again.
 TEST(OpenAlAudio, SamplesAreReadAfterTheFirstFrameOnceForEachFile) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            setenv("ALSOFT_DRIVERS", "null", 1);
-            TempDir dir;
-            write_clip(dir.path, "kept", 0.25);
-            write_clip(dir.path, "gone", 0.5);
-            std::unique_ptr<qs::Audio> audio = qs::OpenAlAudio::open(dir.path.string());
-            bool device = dynamic_cast<qs::OpenAlAudio*>(audio.get()) != nullptr;
-            auto kept = audio->load_clip("sounds/kept");
-            auto kept_too = audio->load_clip("sounds/kept");  // as a second scene would
-            auto gone = audio->load_clip("sounds/gone");
-            std::filesystem::remove(dir.path / "sounds" / "gone.wav");
-            LogCapture log;
-            std::unique_ptr<qs::AudioSource> source = audio->create_source();
-            audio->advance(0);
-            source->set_clip(kept.get());
-            source->play();
-            bool waits = source->is_playing();
-            bool kept_played = frames_until(*audio, 0, [&] { return !source->is_playing(); });
-            source->set_clip(gone.get());
-            source->play();
-            bool gone_told = frames_until(*audio, 0, [&] { return !log.lines.empty(); });
-            bool gone_silent = !source->is_playing();
-            source->play();  // logged once, not at every play
-            audio->advance(0);
-            bool one_line = log.lines.size() == 1 && log.lines[0].find("gone.wav not played") != std::string::npos;
+    on_driver("null", [](TempDir& dir) {
+        write_clip(dir.path, "kept", 0.25);
+        write_clip(dir.path, "gone", 0.5);
+        std::unique_ptr<qs::Audio> audio = qs::OpenAlAudio::open(dir.path.string());
+        bool device = dynamic_cast<qs::OpenAlAudio*>(audio.get()) != nullptr;
+        auto kept = audio->load_clip("sounds/kept");
+        auto kept_too = audio->load_clip("sounds/kept");  // as a second scene would
+        auto gone = audio->load_clip("sounds/gone");
+        std::filesystem::remove(dir.path / "sounds" / "gone.wav");
+        LogCapture log;
+        std::unique_ptr<qs::AudioSource> source = audio->create_source();
+        audio->advance(0);
+        source->set_clip(kept.get());
+        source->play();
+        bool waits = source->is_playing();
+        bool kept_played = frames_until(*audio, 0, [&] { return !source->is_playing(); });
+        source->set_clip(gone.get());
+        source->play();
+        bool gone_told = frames_until(*audio, 0, [&] { return !log.lines.empty(); });
+        bool gone_silent = !source->is_playing();
+        source->play();  // logged once, not at every play
+        audio->advance(0);
+        bool one_line = log.lines.size() == 1 && log.lines[0].find("gone.wav not played") != std::string::npos;
 
-            std::filesystem::remove(dir.path / "sounds" / "kept.wav");
-            source->set_clip(kept_too.get());
-            source->play();
-            bool kept_too_played = frames_until(*audio, 0, [&] { return !source->is_playing(); });
-            bool no_new_line = log.lines.size() == 1;
-            std::exit(device && gone && gone->length() == 0.5f && waits && kept_played && gone_told && gone_silent &&
-                              one_line && kept_too_played && no_new_line ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0), "");
+        std::filesystem::remove(dir.path / "sounds" / "kept.wav");
+        source->set_clip(kept_too.get());
+        source->play();
+        bool kept_too_played = frames_until(*audio, 0, [&] { return !source->is_playing(); });
+        bool no_new_line = log.lines.size() == 1;
+        return device && gone && gone->length() == 0.5f && waits && kept_played && gone_told && gone_silent && one_line &&
+               kept_too_played && no_new_line;
+    });
 }
-
-}  // namespace
-
-namespace {
 
 // A start whose samples come later than the clip would have lasted does not sound at all.
 TEST(OpenAlAudio, AStartThatWaitedLongerThanItsClipIsDropped) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            setenv("ALSOFT_DRIVERS", "null", 1);
-            TempDir dir;
-            write_clip(dir.path, "short", 0.25);
-            std::unique_ptr<qs::Audio> audio = qs::OpenAlAudio::open(dir.path.string());
-            auto clip = audio->load_clip("sounds/short");
-            std::unique_ptr<qs::AudioSource> source = audio->create_source();
-            source->set_clip(clip.get());
-            audio->advance(0);
-            source->play();
-            bool waits = source->is_playing();
-            audio->advance(0.2);
-            bool still_waits = source->is_playing();
-            audio->advance(0.3);
-            std::exit(waits && still_waits && !source->is_playing() ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0), "");
+    on_driver("null", [](TempDir& dir) {
+        write_clip(dir.path, "short", 0.25);
+        std::unique_ptr<qs::Audio> audio = qs::OpenAlAudio::open(dir.path.string());
+        auto clip = audio->load_clip("sounds/short");
+        std::unique_ptr<qs::AudioSource> source = audio->create_source();
+        source->set_clip(clip.get());
+        audio->advance(0);
+        source->play();
+        bool waits = source->is_playing();
+        audio->advance(0.2);
+        bool still_waits = source->is_playing();
+        audio->advance(0.3);
+        return waits && still_waits && !source->is_playing();
+    });
 }
 
 }  // namespace
