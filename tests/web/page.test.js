@@ -2,7 +2,7 @@
 // ratio 3, touch), the build served by scripts/serve_web.py as it ships: loading, installing,
 // offline play, the frames the game draws, a lost WebGL context, full screen, the sound toggle and
 // the buzz it silences too, the portrait notice, the safe area around a notch.
-const { test, before, after, beforeEach, afterEach } = require("node:test");
+const { test } = require("node:test");
 const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const os = require("node:os");
@@ -14,18 +14,8 @@ const web_dir = process.env.QS_WEB_DIR || path.resolve(__dirname, "../../web");
 const sound_key = "quakestone-page.sound";
 
 let server, phone, page, problems;
-
-before(async () => { server = await start_serve_web(web_dir); });
-after(async () => { await server.stop(); });
-
-beforeEach(async () => {
-    phone = await phone_page.open_phone({ width: 390, height: 844 }, 3);
-    page = phone.page;
-    problems = phone.problems;
-    page.on("console", (message) => { if (message.type() === "error") problems.push(message.text()); });
-});
-
-afterEach(async () => { await phone.close(); });
+phone_page.fresh_phone_for_each_test(web_dir, { width: 390, height: 844 }, 3,
+                                     (now) => ({ server, phone, page, problems } = now));
 
 const url = () => `${server.url}/index.html`;
 const state = () => page.evaluate(() => window.quakestone.state());

@@ -6,7 +6,9 @@ const fs = require("node:fs");
 const os = require("node:os");
 const path = require("node:path");
 const { execFileSync } = require("node:child_process");
+const { before, after, beforeEach, afterEach } = require("node:test");
 const { chromium } = require("playwright-core");
+const { start_serve_web } = require("./serve_web");
 
 const consent_key = "quakestone-house-ads.consent";
 const gravity = 9.80665;
@@ -30,6 +32,25 @@ async function open_phone(viewport = { width: 390, height: 844 }, ratio = 1) {
         fs.rmSync(profile, { recursive: true, force: true });
     };
     return { context, page, problems, close };
+}
+
+// A test file's set-up: the build in `web_dir` served once for the file, and a fresh phone (as
+// open_phone makes it) for each test, whose problems take the page's console errors too. `take` is
+// handed { server, phone, page, problems } as each comes, for the file's own names.
+function fresh_phone_for_each_test(web_dir, viewport, ratio, take) {
+    let server, phone;
+    before(async () => {
+        server = await start_serve_web(web_dir);
+        take({ server });
+    });
+    after(async () => { await server.stop(); });
+    beforeEach(async () => {
+        phone = await open_phone(viewport, ratio);
+        const { page, problems } = phone;
+        page.on("console", (message) => { if (message.type() === "error") problems.push(message.text()); });
+        take({ server, phone, page, problems });
+    });
+    afterEach(async () => { await phone.close(); });
 }
 
 async function wait_for_tap_to_play(page) {
@@ -99,5 +120,5 @@ async function jerk(page) {
     await page.waitForTimeout(240);
 }
 
-module.exports = { consent_key, open_phone, wait_for_tap_to_play, open_game, to_page, controls, middle_of, touch, drag,
-                   jerk };
+module.exports = { consent_key, open_phone, fresh_phone_for_each_test, wait_for_tap_to_play, open_game, to_page,
+                   controls, middle_of, touch, drag, jerk };

@@ -1,28 +1,17 @@
 // Browser tests of the game's sounds on the web, on Debian's chromium as a phone: the pack of the
 // sounds not heard in the first minute stays out of the first download and is fetched once, after
 // the first frame; a failed fetch is one console line and the game plays on, silent for those.
-const { test, before, after, beforeEach, afterEach } = require("node:test");
+const { test } = require("node:test");
 const assert = require("node:assert/strict");
 const path = require("node:path");
-const { start_serve_web } = require("./serve_web");
 const phone_page = require("./phone_page");
 
 const web_dir = process.env.QS_WEB_DIR || path.resolve(__dirname, "../../web");
 const later_pack = "sounds/packs/later.ogg";
 
-let server, phone, page, errors;
-
-before(async () => { server = await start_serve_web(web_dir); });
-after(async () => { await server.stop(); });
-
-beforeEach(async () => {
-    phone = await phone_page.open_phone({ width: 390, height: 844 }, 1);
-    page = phone.page;
-    errors = phone.problems;
-    page.on("console", (message) => { if (message.type() === "error") errors.push(message.text()); });
-});
-
-afterEach(async () => { await phone.close(); });
+let server, page, errors;
+phone_page.fresh_phone_for_each_test(web_dir, { width: 390, height: 844 }, 1,
+                                     (now) => ({ server, page, problems: errors } = now));
 
 const url = () => `${server.url}/index.html`;
 
