@@ -127,15 +127,17 @@ int play_desktop_game(const DesktopOptions& options) {
         return 1;
     }
     if (!running.trouble().empty()) qs::log_warning("store: " + running.trouble() + "; a second copy is not kept out");
-    // Two things the scene needs that need nothing of SDL's open on threads of their own while the
-    // window and its renderer are made, so the first frame does not wait for them: the audio device
-    // (OpenAL clears its voices, megabytes of them, and starts its mixer) and the store (its full
-    // check; on a first start, making the file). Each is handed over before the scene is built.
+    // Three things the game needs that need nothing of SDL's open or are read on threads of their
+    // own while the window and its renderer are made, so the first frame does not wait for them: the
+    // audio device (OpenAL clears its voices, megabytes of them, and starts its mixer), the store
+    // (its full check; on a first start, making the file) and the font (its glyphs and picture).
+    // Each is handed over before it is used.
     qs::OpenAlAudio::ask_for_short_buffering();  // here: it may change the environment, which SDL reads
     std::future<std::unique_ptr<qs::Audio>> opening_audio =
         std::async(std::launch::async, qs::OpenAlAudio::open, options.asset_dir);  // silent without a device
     std::future<std::unique_ptr<qs::SqlitePrefs>> opening_store =
         std::async(std::launch::async, [store_path] { return std::make_unique<qs::SqlitePrefs>(store_path); });
+    std::future<qs::FontFiles> reading_font = std::async(std::launch::async, qs::read_font_files, options.asset_dir);
 
     // The frame is drawn flat, in list order, so its window wants no depth buffer (SDL asks for one
     // by default). Without one the software rasteriser also skips the shading of whatever an opaque
@@ -170,7 +172,7 @@ int play_desktop_game(const DesktopOptions& options) {
         qs::CurlNet net;
         qs::SdlShare share;
         qs::SdlHaptics haptics(sdl_input);
-        qs::SdlRenderer drawing(renderer.get(), options.asset_dir);
+        qs::SdlRenderer drawing(renderer.get(), options.asset_dir, reading_font.get());
         qs::SdlPresenter presenter(renderer.get());
         std::unique_ptr<qs::Audio> audio = opening_audio.get();
 

@@ -59,6 +59,11 @@ TEST_F(Packed, TheIndexTellsEachClipsExactLengthAndItsOwnWavIsTakenFirst) {
     EXPECT_FALSE(audio.has_clip_file("sounds/other"));
     write_file(dir.path / "sounds/chime.wav", wav_bytes(std::vector<int16_t>(100, 7), 1000));
     EXPECT_FLOAT_EQ(audio.load_clip("sounds/chime")->length(), 0.1f);
+    // A WAV file there when the audio is made, its header read then, is taken the same way.
+    write_file(dir.path / "sounds/knock.wav", wav_bytes(std::vector<int16_t>(300, 7), 1000));
+    qs::HeadlessAudio made_later(dir.path.string());
+    EXPECT_FLOAT_EQ(made_later.load_clip("sounds/knock")->length(), 0.3f);
+    EXPECT_FLOAT_EQ(made_later.load_clip("sounds/chime")->length(), 0.1f);
 }
 
 TEST_F(Packed, AClipDecodesFromItsStretchInAnyOrder) {

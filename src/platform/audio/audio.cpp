@@ -22,6 +22,15 @@ Audio::Audio(std::string asset_dir) : asset_dir_(std::move(asset_dir)) {
     } catch (const std::exception& error) {
         log_error("sound packs' index " + index.string() + " not read: " + error.what() + "; the packed sounds stay silent");
     }
+    for (const auto& [path, clip] : packs_.clips) {
+        std::string file = wav_path(path);
+        if (!std::filesystem::is_regular_file(file, missing)) continue;
+        try {
+            wav_headers_.emplace(path, read_wav_header(file));
+        } catch (const std::exception&) {
+            // Left to load_clip, which says why.
+        }
+    }
 }
 
 // The desktop's folder has WAV files, the web bundle's packs.
@@ -31,21 +40,23 @@ std::string Audio::wav_path(std::string_view path) const {
 
 bool Audio::has_clip_file(std::string_view path) const {
     std::error_code ignored;
-    return std::filesystem::is_regular_file(wav_path(path), ignored) || packs_.find(path);
+    return wav_headers_.find(path) != wav_headers_.end() || std::filesystem::is_regular_file(wav_path(path), ignored) ||
+           packs_.find(path);
 }
 
 std::unique_ptr<AudioClip> Audio::load_clip(std::string_view path) {
     std::string file = wav_path(path);
     std::error_code ignored;
+    auto read = wav_headers_.find(path);
     const SoundIndex::Clip* packed = packs_.find(path);
-    if (packed && !std::filesystem::is_regular_file(file, ignored)) {
+    if (read == wav_headers_.end() && packed && !std::filesystem::is_regular_file(file, ignored)) {
         const SoundIndex::Pack& pack = packs_.packs[packed->pack];
         std::string stream = std::string(pack_folder) + "/" + pack.name + ".ogg";
         std::string full = (std::filesystem::path(asset_dir_) / stream).string();
         return make_clip(std::string(path), ClipOrigin{full, stream, pack.rate, packed->first, packed->count});
     }
     try {
-        const ClipHeader header = read_wav_header(file);
+        const ClipHeader header = read != wav_headers_.end() ? read->second : read_wav_header(file);
         return make_clip(std::string(path), ClipOrigin{file, "", header.sample_rate, 0, header.sample_count});
     } catch (const std::exception& error) {
         log_error("sound " + file + " skipped: " + error.what());

@@ -7,11 +7,13 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/audio/sound_pack.h"
+#include "platform/audio/wav_file.h"
 
 
 namespace qs {
@@ -59,7 +61,9 @@ struct ClipOrigin {
 // A backend: it makes the clips and sources. The path of a clip is relative to the asset folder.
 class Audio {
 public:
-    // Reads the folder's pack index, if it has one (a damaged one is one log line, and no packs).
+    // Reads the folder's pack index, if it has one (a damaged one is one log line, and no packs),
+    // and the headers of the WAV files of the clips it lists: the desktop makes its audio on a
+    // thread of its own while the window opens, so the scene's build need not wait for those reads.
     explicit Audio(std::string asset_dir);
     virtual ~Audio() = default;
 
@@ -83,6 +87,7 @@ private:
     std::string wav_path(std::string_view path) const;
     std::string asset_dir_;
     SoundIndex packs_;
+    std::map<std::string, ClipHeader, std::less<>> wav_headers_;  // read when the audio was made
 };
 
 }  // namespace qs

@@ -44,9 +44,16 @@ LoadedPicture load_texture(SDL_Renderer* renderer, const std::string& path, bool
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& asset_dir)
-    : renderer_(renderer), asset_dir_(asset_dir), atlas_(FontAtlas::load(asset_dir + "/font/atlas.json")) {
-    atlas_texture_ = load_texture(renderer_, atlas_.image_path, false).texture;  // sampled smoothly
+FontFiles read_font_files(const std::string& asset_dir) {
+    FontFiles font{FontAtlas::load(asset_dir + "/font/atlas.json"), std::nullopt};
+    font.picture = read_picture_file(font.atlas.image_path, false);  // sampled smoothly, not pixel art
+    return font;
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& asset_dir, FontFiles font)
+    : renderer_(renderer), asset_dir_(asset_dir), atlas_(std::move(font.atlas)) {
+    const std::optional<Picture>& picture = font.picture;
+    if (picture) atlas_texture_ = make_texture(renderer_, picture->rgba.data(), picture->width, picture->height);
     if (!atlas_texture_) throw std::runtime_error("cannot load the font picture " + atlas_.image_path);
     SDL_SetTextureScaleMode(atlas_texture_, SDL_ScaleModeLinear);
     drawn_.reserve(4096);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/flat_pieces.h"
 #include "platform/render/font_atlas.h"
+#include "platform/render/picture.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -27,7 +29,6 @@ namespace qs {
 
 class Scene;
 class UiText;
-struct Picture;
 struct Sprite;
 
 // A picture file as the renderer keeps it.
@@ -36,10 +37,21 @@ struct LoadedPicture {
     FlatPicture flat;
 };
 
+// The font's glyphs and picture as read from the asset folder: a large JSON file and a large
+// picture, read without SDL, so on a thread of its own while the window's renderer is made.
+struct FontFiles {
+    FontAtlas atlas;
+    std::optional<Picture> picture;  // none when it could not be read (logged)
+};
+// Throws std::runtime_error when the glyphs cannot be read.
+FontFiles read_font_files(const std::string& asset_dir);
+
 class SdlRenderer : public BoxDrawing {
 public:
-    // Throws std::runtime_error when the font atlas cannot be loaded.
-    SdlRenderer(SDL_Renderer* renderer, const std::string& asset_dir);
+    // Throws std::runtime_error when the font cannot be read or its picture is missing.
+    SdlRenderer(SDL_Renderer* renderer, const std::string& asset_dir)
+        : SdlRenderer(renderer, asset_dir, read_font_files(asset_dir)) {}
+    SdlRenderer(SDL_Renderer* renderer, const std::string& asset_dir, FontFiles font);
     ~SdlRenderer();
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
