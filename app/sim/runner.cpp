@@ -60,7 +60,9 @@ std::unique_ptr<qs::Prefs> Runner::open_store(const std::string& path) {
     }
     if (!store_lock_->trouble().empty())
         qs::log_warning("store: " + store_lock_->trouble() + "; a second copy is not kept out");
-    return std::make_unique<qs::SqlitePrefs>(path);
+    auto store = std::make_unique<qs::SqlitePrefs>(path);
+    sqlite_store_ = store.get();
+    return store;
 }
 
 Runner::Runner(std::ostream& out, RunnerOptions options)
@@ -208,6 +210,7 @@ void Runner::run_frames(long count) {
     for (long i = 0; i < count; ++i) {
         gestures_.update(game_->scene.time());
         game_->scene.step(frame_time_);
+        if (sqlite_store_) sqlite_store_->keep_up();
     }
 }
 

@@ -10,6 +10,7 @@
 #include <set>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "platform/prefs/memory_prefs.h"
 #include "platform/prefs/sqlite_prefs.h"
@@ -113,8 +114,7 @@ TEST(SqlitePrefs, ASavedValueOfAKindTheGameNeverWritesReadsAsTheDefaultAndStaysI
     { qs::SqlitePrefs prefs(path); }
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);
-    sqlite3_exec(db,
-                 "INSERT INTO prefs VALUES ('stone_gold', 2.5), ('stone_coal', 99999999999), ('stone_iron', 4)",
+    sqlite3_exec(db, "INSERT INTO prefs VALUES ('stone_gold', 2.5), ('stone_coal', 99999999999), ('stone_iron', 4)",
                  nullptr, nullptr, nullptr);
     sqlite3_close(db);
 
@@ -226,12 +226,6 @@ TEST(SqlitePrefs, ATableWithRowsOutOfKeyOrderIsMovedAside) {
     EXPECT_EQ(qs::SqlitePrefs(path).get_int("stone_cobblestone"), 7);
 }
 
-TEST(SqlitePrefs, AStoreThatCannotBeMadeIsAClearError) {
-    TempDir dir;
-    std::ofstream(dir.file("file")) << "x";
-    EXPECT_THROW(qs::SqlitePrefs(dir.file("file/progress.db")), std::exception);
-}
-
 std::string file_bytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -239,7 +233,8 @@ std::string file_bytes(const std::string& path) {
 
 std::set<std::string> names_in(const TempDir& dir) {
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path)) names.insert(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path))
+        names.insert(entry.path().filename());
     return names;
 }
 
@@ -289,7 +284,8 @@ TEST(SqlitePrefs, ADamagedStoreGoesAsideWithItsCompanionFiles) {
     TempDir dir;
     std::string path = dir.file("progress.db");
     std::ofstream(path) << std::string(1000, 'x');
-    for (const char* companion : {"-wal", "-shm", "-journal"}) std::ofstream(path + companion) << companion;
+    for (const char* companion : {"-wal", "-shm", "-journal"})
+        std::ofstream(path + companion) << companion;
     LogCapture log;
     qs::SqlitePrefs(path).set_int("Tutorial", 1);
     for (const char* companion : {"-wal", "-shm", "-journal"})
@@ -389,6 +385,56 @@ TEST(SqlitePrefs, AReadOnlyStoreIsReadAndNeverWritten) {
     EXPECT_NE(log.lines[0].find("progress will not be kept"), std::string::npos) << log.lines[0];
     EXPECT_EQ(file_bytes(path), before);
     EXPECT_EQ(names_in(dir), files);
+}
+
+// A store path that can hold no store is played without keeping progress, and the log says why in
+// words: nothing is thrown and nothing is made there.
+TEST(SqlitePrefs, AStorePathThatCannotBeUsedIsPlayedWithoutKeepingAndSaysWhy) {
+    struct Case {
+        const char* what;
+        std::function<std::string(const TempDir&)> make;  // gives the store's path
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a folder",
+         [](const TempDir& dir) {
+             std::filesystem::create_directory(dir.file("progress.db"));
+             return dir.file("progress.db");
+         },
+         "it is a folder"},
+        {"a FIFO",
+         [](const TempDir& dir) {
+             mkfifo(dir.file("progress.db").c_str(), 0644);
+             return dir.file("progress.db");
+         },
+         "it is a FIFO"},
+        {"a link to a device",
+         [](const TempDir& dir) {
+             std::filesystem::create_symlink("/dev/zero", dir.file("progress.db"));
+             return dir.file("progress.db");
+         },
+         "it is a device"},
+        {"under a file",
+         [](const TempDir& dir) {
+             std::ofstream(dir.file("file")) << "x";
+             return dir.file("file/progress.db");
+         },
+         "unable to open"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string path = c.make(dir);
+        const std::set<std::string> files = names_in(dir);
+        LogCapture log;
+        qs::SqlitePrefs prefs(path);
+        EXPECT_EQ(prefs.access(), qs::SqlitePrefs::Access::Unusable) << c.what;
+        prefs.set_int("stone_coal", 2);
+        EXPECT_EQ(prefs.get_int("stone_coal"), 2) << c.what;  // played on in memory
+        ASSERT_EQ(log.lines.size(), 1u) << c.what;
+        EXPECT_NE(log.lines[0].find(c.said), std::string::npos) << log.lines[0];
+        EXPECT_NE(log.lines[0].find("progress will not be kept"), std::string::npos) << log.lines[0];
+        EXPECT_EQ(names_in(dir), files) << c.what;
+    }
 }
 
 }  // namespace
