@@ -437,4 +437,97 @@ TEST(SqlitePrefs, AStorePathThatCannotBeUsedIsPlayedWithoutKeepingAndSaysWhy) {
     }
 }
 
+// A prefs table that compiles but whose column types refuse the game's values on every write
+// ("datatype mismatch") is damage as much as a broken file: moved aside, said once, a fresh store kept.
+TEST(SqlitePrefs, ATableWhoseColumnTypesRefuseTheGamesValuesIsDamage) {
+    for (const char* shape : {"CREATE TABLE prefs (key TEXT PRIMARY KEY, value INTEGER) STRICT",
+                              "CREATE TABLE prefs (key INTEGER PRIMARY KEY, value)",
+                              "CREATE TABLE prefs (key TEXT PRIMARY KEY, value CHECK (value > 0))"}) {
+        TempDir dir;
+        std::string path = dir.file("progress.db");
+        sqlite3* db = nullptr;
+        sqlite3_open(path.c_str(), &db);
+        sqlite3_exec(db, shape, nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        const std::string before = file_bytes(path);
+        LogCapture log;
+        {
+            qs::SqlitePrefs prefs(path);
+            prefs.set_string("axe", "wood_oak");
+            prefs.set_int("pickaxeMinesToPop", -1);
+            EXPECT_TRUE(prefs.all_saved()) << shape;
+        }
+        ASSERT_EQ(log.lines.size(), 1u) << shape;
+        EXPECT_NE(log.lines[0].find("cannot hold the game's values"), std::string::npos) << log.lines[0];
+        EXPECT_EQ(file_bytes(path + ".damaged-1"), before) << shape;
+        EXPECT_EQ(qs::SqlitePrefs(path).get_int("pickaxeMinesToPop"), -1) << shape;
+    }
+}
+
+// Counts another program saved as text: digits read as their number, other text is said once and
+// reads as the default, and stays in the file until the game stores a real count over it.
+TEST(SqlitePrefs, ACountSavedAsTextReadsAsItsNumberAndOtherTextStaysUntilACountReplacesIt) {
+    TempDir dir;
+    std::string path = dir.file("progress.db");
+    { qs::SqlitePrefs prefs(path); }
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db, "INSERT INTO prefs VALUES ('stone_coal', '12'), ('stone_iron', 'lots')", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    auto saved = [&](const char* key) {
+        sqlite3* reader = nullptr;
+        sqlite3_open(path.c_str(), &reader);
+        sqlite3_stmt* row = nullptr;
+        sqlite3_prepare_v2(reader, "SELECT quote(value) FROM prefs WHERE key = ?1", -1, &row, nullptr);
+        sqlite3_bind_text(row, 1, key, -1, SQLITE_STATIC);
+        std::string text = sqlite3_step(row) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(row, 0)) : "";
+        sqlite3_finalize(row);
+        sqlite3_close(reader);
+        return text;
+    };
+    LogCapture log;
+    {
+        qs::SqlitePrefs prefs(path);
+        EXPECT_EQ(prefs.get_int("stone_coal"), 12);
+        prefs.set_int("stone_coal", 13);
+        EXPECT_EQ(prefs.get_int("stone_iron"), 0);
+        EXPECT_EQ(prefs.get_int("stone_iron"), 0);
+    }
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("stone_iron is not a count"), std::string::npos) << log.lines[0];
+    EXPECT_EQ(saved("stone_coal"), "13");
+    EXPECT_EQ(saved("stone_iron"), "'lots'");
+    { qs::SqlitePrefs(path).set_int("stone_iron", 1); }
+    EXPECT_EQ(saved("stone_iron"), "1");
+}
+
+// A read-only store whose newest rows are only in its journal (its writer was killed): read through
+// the journal, on a private copy, and the file and its journal left byte for byte as they were.
+TEST(SqlitePrefs, AReadOnlyStoreIsReadWithItsJournal) {
+    TempDir dir;
+    TempDir kept;
+    std::string path = kept.file("progress.db");
+    {
+        qs::SqlitePrefs prefs(dir.file("progress.db"));
+        prefs.set_int("stone_coal", 108);
+        prefs.set_int("stone_coal", 109);
+        std::filesystem::copy_file(dir.file("progress.db"), path);
+        std::filesystem::copy_file(dir.file("progress.db-wal"), path + "-wal");
+    }
+    const auto read_only = std::filesystem::perms::owner_read | std::filesystem::perms::group_read;
+    std::filesystem::permissions(path, read_only);
+    std::filesystem::permissions(path + "-wal", read_only);
+    const std::string before = file_bytes(path), journal_before = file_bytes(path + "-wal");
+    const std::set<std::string> files = names_in(kept);
+    LogCapture log;
+    {
+        qs::SqlitePrefs prefs(path);
+        EXPECT_EQ(prefs.access(), qs::SqlitePrefs::Access::ReadOnly);
+        EXPECT_EQ(prefs.get_int("stone_coal"), 109);
+    }
+    EXPECT_EQ(file_bytes(path), before);
+    EXPECT_EQ(file_bytes(path + "-wal"), journal_before);
+    EXPECT_EQ(names_in(kept), files);
+}
+
 }  // namespace

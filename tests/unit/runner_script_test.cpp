@@ -1,6 +1,8 @@
 // The runner's script: what it understands, and that a line it cannot run never stops the run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -142,6 +144,32 @@ TEST(RunnerEvents, WhatOpeningTheStoreLogsComesAtFrameZero) {
     EXPECT_EQ(logs[0]["frame"], 0);
     EXPECT_EQ(logs[0]["t"], 0.0);
     EXPECT_NE(logs[0]["text"].get<std::string>().find("moved it to"), std::string::npos) << logs[0];
+}
+
+// A store path that can hold no store: the runner plays on and mines without keeping, and says why.
+TEST(RunnerEvents, AStorePathThatCannotBeUsedIsPlayedAndSaidInWords) {
+    TempDir dir;
+    RunnerOptions options;
+    options.store_path = dir.file("progress.db");
+    std::filesystem::create_directory(options.store_path);
+    Scenario game(options);
+    EXPECT_FALSE(only(game.run(jerks(12)), "collect").empty());
+    auto logs = texts_of(game.events(), "log", "text");
+    ASSERT_FALSE(logs.empty());
+    EXPECT_NE(logs[0].find("cannot be used (it is a folder)"), std::string::npos) << logs[0];
+}
+
+// A count below 0 (another program's doing) is played as 0, said once, and counted up from 0.
+TEST(RunnerEvents, ANegativeCountReadsAsZero) {
+    Scenario game;
+    game.run("pref int stone_cobblestone -3");
+    auto collects = only(game.run(jerks(12)), "collect");
+    ASSERT_FALSE(collects.empty());
+    EXPECT_EQ(collects[0]["count"], 1);
+    auto logs = texts_of(game.events(), "log", "text");
+    EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
+                            [](const std::string& text) { return text.find("below 0; it reads as 0") != std::string::npos; }),
+              1);
 }
 
 }  // namespace
