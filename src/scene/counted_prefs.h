@@ -1,6 +1,6 @@
 // The store as the game reads it: a block's or a mob's collected count below 0, which the game never
-// writes (another program's doing), reads as 0 and is said once in the log. Everything else passes
-// through unchanged.
+// writes (another program's doing), reads as 0, and one saved as text that is no number reads as the
+// default; each is said once in the log. Everything else passes through unchanged.
 #pragma once
 
 #include <set>
@@ -28,6 +28,8 @@ public:
     void delete_all() override { store_.delete_all(); }
 
 private:
+    void say_once(std::string_view key, const std::string& text) const;
+
     qs::Prefs& store_;
     mutable std::set<std::string, std::less<>> said_;
 };

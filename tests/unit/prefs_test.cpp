@@ -464,8 +464,8 @@ TEST(SqlitePrefs, ATableWhoseColumnTypesRefuseTheGamesValuesIsDamage) {
     }
 }
 
-// Counts another program saved as text: digits read as their number, other text is said once and
-// reads as the default, and stays in the file until the game stores a real count over it.
+// Counts another program saved as text: digits read as their number, other text reads as the
+// default and stays in the file until the game stores a real count over it.
 TEST(SqlitePrefs, ACountSavedAsTextReadsAsItsNumberAndOtherTextStaysUntilACountReplacesIt) {
     TempDir dir;
     std::string path = dir.file("progress.db");
@@ -485,7 +485,6 @@ TEST(SqlitePrefs, ACountSavedAsTextReadsAsItsNumberAndOtherTextStaysUntilACountR
         sqlite3_close(reader);
         return text;
     };
-    LogCapture log;
     {
         qs::SqlitePrefs prefs(path);
         EXPECT_EQ(prefs.get_int("stone_coal"), 12);
@@ -493,8 +492,6 @@ TEST(SqlitePrefs, ACountSavedAsTextReadsAsItsNumberAndOtherTextStaysUntilACountR
         EXPECT_EQ(prefs.get_int("stone_iron"), 0);
         EXPECT_EQ(prefs.get_int("stone_iron"), 0);
     }
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find("stone_iron is not a count"), std::string::npos) << log.lines[0];
     EXPECT_EQ(saved("stone_coal"), "13");
     EXPECT_EQ(saved("stone_iron"), "'lots'");
     { qs::SqlitePrefs(path).set_int("stone_iron", 1); }

@@ -159,17 +159,24 @@ TEST(RunnerEvents, AStorePathThatCannotBeUsedIsPlayedAndSaidInWords) {
     EXPECT_NE(logs[0].find("cannot be used (it is a folder)"), std::string::npos) << logs[0];
 }
 
-// A count below 0 (another program's doing) is played as 0, said once, and counted up from 0.
-TEST(RunnerEvents, ANegativeCountReadsAsZero) {
-    Scenario game;
-    game.run("pref int stone_cobblestone -3");
-    auto collects = only(game.run(jerks(12)), "collect");
-    ASSERT_FALSE(collects.empty());
-    EXPECT_EQ(collects[0]["count"], 1);
-    auto logs = texts_of(game.events(), "log", "text");
-    EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
-                            [](const std::string& text) { return text.find("below 0; it reads as 0") != std::string::npos; }),
-              1);
+// Counts another program saved wrong: one below 0 is played as 0 and one that is no number as the
+// default, each said once, and mining counts on from 0.
+TEST(RunnerEvents, ACountBelowZeroOrNotANumberReadsAsZeroAndIsSaidOnce) {
+    for (const char* saved : {"pref int stone_cobblestone -3", "pref string stone_cobblestone lots"}) {
+        Scenario game;
+        game.run(saved);
+        auto collects = only(game.run(jerks(12)), "collect");
+        ASSERT_FALSE(collects.empty()) << saved;
+        EXPECT_EQ(collects[0]["count"], 1) << saved;
+        auto logs = texts_of(game.events(), "log", "text");
+        EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
+                                [](const std::string& text) {
+                                    return text.find("below 0; it reads as 0") != std::string::npos ||
+                                           text.find("is not a count") != std::string::npos;
+                                }),
+                  1)
+            << saved;
+    }
 }
 
 }  // namespace

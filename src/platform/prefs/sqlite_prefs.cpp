@@ -397,17 +397,6 @@ void SqlitePrefs::load_rows(sqlite3* db) {
     sqlite3_finalize(rows);
 }
 
-int SqlitePrefs::get_int(std::string_view key, int fallback) const {
-    const MemoryPrefs::Value* value = cache_.find(key);
-    if (const auto* text = value ? std::get_if<std::string>(value) : nullptr;
-        text && said_not_a_count_.find(key) == said_not_a_count_.end()) {
-        said_not_a_count_.emplace(key);
-        log_warning("store: the saved value of " + std::string(key) + " is not a count (\"" + *text +
-                    "\"); it reads as the default and stays saved until a count replaces it");
-    }
-    return cache_.get_int(key, fallback);
-}
-
 void SqlitePrefs::set_int(std::string_view key, int value) {
     cache_.set_int(key, value);
     save(key);

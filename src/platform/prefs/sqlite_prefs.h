@@ -47,7 +47,7 @@ public:
     SqlitePrefs(const SqlitePrefs&) = delete;
     SqlitePrefs& operator=(const SqlitePrefs&) = delete;
 
-    int get_int(std::string_view key, int fallback = 0) const override;
+    int get_int(std::string_view key, int fallback = 0) const override { return cache_.get_int(key, fallback); }
     void set_int(std::string_view key, int value) override;
     std::string get_string(std::string_view key, std::string_view fallback = {}) const override {
         return cache_.get_string(key, fallback);
@@ -105,7 +105,6 @@ private:
     std::vector<std::pair<std::string_view, MemoryPrefs::Value>> merged_;  // of the write going on
     bool identity_ready_ = false;
     std::optional<JournalMark> marked_;  // the journal the identity names
-    mutable std::set<std::string, std::less<>> said_not_a_count_;
 };
 
 }  // namespace qs
