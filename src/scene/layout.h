@@ -77,7 +77,6 @@ inline constexpr qs::Vec3 lock_offset{-370, -20, 0};
 inline constexpr float lock_size = 130;
 inline constexpr std::array<float, 3> slot_x{-140, 100, 340};  // from the panel's centre
 inline constexpr float slot_y = -35, slot_frame_size = 170, slot_picture_size = 126;
-inline constexpr float amount_y = 105, amount_font = 56;
 inline constexpr qs::Vec3 won_button_centre{150, 100, 0};  // opposite the settings button
 inline constexpr qs::Vec3 bow_tut_centre{540, 1250, 0};
 // The bow's help, above the picker's button, while the bow is in front and usable.
@@ -85,6 +84,21 @@ inline constexpr qs::Vec3 bow_help_centre{900, 1690, 0};
 inline constexpr float bow_help_size = 110;
 inline constexpr qs::Color panel_colour{0.05f, 0.06f, 0.09f, 0.8f};
 }  // namespace requirements
+
+// How far the player is toward each requirement of a locked tool, under its slot: the player's own
+// count as "have / need" over a small bar, both turning green with a tick on the slot once met. The
+// required amount itself sits in the slot's corner. From the panel's centre, at the slot's x.
+namespace requirement_progress {
+inline constexpr qs::Vec3 amount_offset{50, 52, 0};  // in the slot's lower right, from its centre
+inline constexpr float amount_width = 90, amount_height = 60, amount_font = 44;
+inline constexpr float count_y = 86, count_height = 52, count_font = 40;
+inline constexpr float bar_y = 124, bar_width = 150, bar_height = 16;
+inline constexpr qs::Vec3 tick_offset{62, -62, 0};  // on the slot's upper right corner, from its centre
+inline constexpr float tick_size = 64;
+inline constexpr qs::Color bar_back{0, 0, 0, 0.6f};
+inline constexpr qs::Color bar_fill{1, 0.86f, 0.3f, 1};
+inline constexpr qs::Color met_colour{0.55f, 0.94f, 0.54f, 1};
+}  // namespace requirement_progress
 
 // The picker of what to mine.
 namespace picker {

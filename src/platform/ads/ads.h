@@ -20,6 +20,9 @@ public:
     virtual void request_interstitial(const std::string& ad_unit, const std::string& keywords,
                                       const std::string& user_data_keywords) = 0;
     virtual void show_interstitial(const std::string& ad_unit) = 0;
+    // Whether the player sees an interstitial or the consent dialog now, or an interstitial is
+    // asked to follow the dialog: what the game celebrates waits until it is gone.
+    virtual bool covers_screen() const = 0;
 
     Event<const std::string& /*ad unit*/> Initialized;
     Event<const std::string& /*ad unit*/> InterstitialLoaded;

@@ -1,7 +1,8 @@
 // Where the ring's tools are seen and how: the tool in front held at the lower right of the block,
 // so the block shows whole; its two neighbours at the screen's edges beside the block, so the ring
 // reads as a ring; the tools further round faded out; a locked tool greyed. The tool in front
-// swings at every accepted swing (and a short buzz answers it in the hand). Presentation only:
+// swings at every accepted swing (and a short buzz answers it in the hand), and a tool just
+// unlocked rises and grows for a moment before it settles in the hand. Presentation only:
 // it moves the tools' pictures, never the tools, so what the game reads of the ring is untouched.
 #pragma once
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/frame/routine.h"
+#include "core/enums.h"
 #include "platform/render/color.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/transform.h"
@@ -28,6 +30,10 @@ public:
     qs::Vec3 beside{2.13f, 1.22f, 0};      // the right-hand neighbour (the left one mirrored)
     float shown_size = 0.78f;              // of the scene's picture size
     qs::Color locked_tint{0.3f, 0.3f, 0.34f, 1};
+
+    // The tool's rise as it unlocks, from now; it shows unlocked from the first frame of it.
+    void present(toolr tool);
+    static constexpr float present_seconds = 1.7f;
 
 protected:
     void on_enable() override;
@@ -58,4 +64,6 @@ private:
     bool trembled_ = false;
     std::size_t next_check_ = 0;
     float swing_t_ = 1e9f;  // seconds into the current swing; long past when at rest
+    toolr presented_ = toolr::nothing;
+    float present_t_ = 1e9f;  // seconds into the unlock's rise
 };
