@@ -33,7 +33,7 @@ Image glow() {
             float r = std::hypot(x + 0.5f - 8, y + 0.5f - 8) / 8;
             if (r >= 1) continue;
             int step = int((1 - r) * 4);  // 0 at the rim to 3 at the heart
-            img.set(x, y, rgb(step >= 3 ? 0xfff6c8 : 0xffd860, uint8_t(40 + 55 * step)));
+            img.set(x, y, rgb(step >= 3 ? 0xfffbe0 : step == 2 ? 0xffe27a : 0xffc93c, uint8_t(60 + 60 * step)));
         }
     return img;
 }

@@ -35,10 +35,21 @@ inline constexpr float seconds = 0.55f, pop_seconds = 0.18f, pop = 0.35f;
 }  // namespace collect_flight
 
 // The first run's three tutorial lines above the block, clear of the count under it and of the
-// picker panel when that is open; the middle line's centre, the others a gap above and below.
+// picker panel when that is open; the middle line's centre, the others a gap above and below. Each
+// is a hint on a plate of its own; the shake hint is the main one until the first swing: larger,
+// lower, with a shaken phone beside it.
 namespace tutorial {
-inline constexpr qs::Vec3 centre{540, 260, 0};
-inline constexpr float line_gap = 90, line_width = 1000, line_height = 70, font = 44;
+inline constexpr qs::Vec3 centre{540, 235, 0};
+inline constexpr float line_gap = 88, line_width = 1000, line_height = 70, font = 44;
+inline constexpr float plate_width = 700, plate_height = 72;
+inline constexpr qs::Color plate_color{0.05f, 0.06f, 0.09f, 0.72f};
+inline constexpr qs::Color text_color{1, 0.93f, 0.7f, 1};
+inline constexpr qs::Vec3 main_at{0, 112, 0};                  // the main hint's plate, from the centre
+inline constexpr float main_plate_width = 860, main_plate_height = 124, main_font = 60;
+inline constexpr qs::Vec3 main_text_offset{60, 0, 0};          // from its plate's centre, clear of the phone
+inline constexpr qs::Vec3 phone_offset{-350, 0, 0};
+inline constexpr float phone_size = 160, phone_sway = 10;      // reference pixels either way
+inline constexpr float phone_frames_a_second = 7;
 }  // namespace tutorial
 
 // The cloud drifting across the sky from off the left edge, above the tutorial's lines.

@@ -15,10 +15,10 @@
 #include "scene/presentation/tool_display.h"
 
 namespace {
-constexpr float light_size = 3.2f;  // world scale at its fullest
+constexpr float light_size = 1.9f;  // world scale at its fullest
 constexpr float light_behind = 0.08f;  // world units behind the tool, from the camera
-constexpr Debris::Burst sparkle_burst{.speed = 3.5f, .lift = 2.5f, .gravity = 4, .seconds = 1.2f, .spin = 200,
-                                      .size = 0.55f, .tint = {1, 0.95f, 0.7f, 1}};
+constexpr Debris::Burst sparkle_burst{.speed = 1.8f, .lift = 1.2f, .gravity = 2, .seconds = 1.2f, .spin = 0,
+                                      .size = 0.2f, .tint = {1, 0.95f, 0.7f, 1}};
 }  // namespace
 
 void UnlockMoment::on_enable() {
@@ -80,5 +80,5 @@ void UnlockMoment::show_light(float seconds) {
     where.set_position(picture->position() + camera * qs::Vec3(0, 0, light_behind));
     where.set_rotation(camera);
     where.set_local_scale(qs::Vec3(light_size * (0.6f + 0.4f * strength)));
-    light->color.a = strength;
+    light->color.a = 0.85f * strength;
 }
