@@ -100,8 +100,9 @@ inline constexpr qs::Color panel_colour{0.05f, 0.06f, 0.09f, 0.8f};
 // count as "have / need" over a small bar, both turning green with a tick on the slot once met. The
 // required amount itself sits in the slot's corner. From the panel's centre, at the slot's x.
 namespace requirement_progress {
-inline constexpr qs::Vec3 amount_offset{50, 52, 0};  // in the slot's lower right, from its centre
-inline constexpr float amount_width = 90, amount_height = 60, amount_font = 44;
+inline constexpr qs::Vec3 amount_offset{52, 56, 0};  // on a dark badge in the slot's lower right, from its centre
+inline constexpr float amount_width = 84, amount_height = 56, amount_font = 42;
+inline constexpr qs::Color badge_colour{0.05f, 0.06f, 0.09f, 0.9f};
 inline constexpr float count_y = 86, count_height = 52, count_font = 40;
 inline constexpr float bar_y = 124, bar_width = 150, bar_height = 16;
 inline constexpr qs::Vec3 tick_offset{62, -62, 0};  // on the slot's upper right corner, from its centre

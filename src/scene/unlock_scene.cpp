@@ -23,7 +23,8 @@ RequirementProgress::Slot build_slot_progress(InterfaceBuilder& ui, qs::SceneObj
                                               const std::string& number) {
     using namespace layout::requirement_progress;
     RequirementProgress::Slot slot;
-    slot.amount = &ui.label(("Resource" + number + "Text").c_str(), &frame, amount_offset, amount_width, amount_height,
+    qs::UiImage& badge = ui.panel("Badge", &frame, amount_offset, amount_width, amount_height, badge_colour);
+    slot.amount = &ui.label(("Resource" + number + "Text").c_str(), &badge.object(), {}, amount_width, amount_height,
                             "", amount_font);
     slot.tick = &ui.image("Met", &frame, tick_offset, tick_size, tick_size, "check");
     slot.tick->object().set_active(false);
