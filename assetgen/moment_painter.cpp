@@ -33,7 +33,8 @@ Image glow() {
             float r = std::hypot(x + 0.5f - 8, y + 0.5f - 8) / 8;
             if (r >= 1) continue;
             int step = int((1 - r) * 4);  // 0 at the rim to 3 at the heart
-            img.set(x, y, rgb(step >= 3 ? 0xfffbe0 : step == 2 ? 0xffe27a : 0xffc93c, uint8_t(60 + 60 * step)));
+            if (step == 0) continue;
+            img.set(x, y, rgb(step >= 3 ? 0xfffbe0 : step == 2 ? 0xffe27a : 0xffc93c, uint8_t(30 + 60 * step)));
         }
     return img;
 }
@@ -62,15 +63,15 @@ Image check() {
 
 // The phone tilted by `turn` radians, with the lines of its motion on the side it swings from.
 Image phone(float turn) {
-    PartGrid g(32, 32);
-    Extent e{32, 32};
-    const Point centre{16 + turn * 8, 15.5f};
-    shapes::polygon(shapes::tilted_box(centre, 6.5f, 11.5f, turn), e, paint(g, glass));
-    shapes::polygon(shapes::tilted_box({centre.x, centre.y - 0.5f}, 4.6f, 8.6f, turn), e, paint(g, screen));
+    PartGrid g(24, 24);
+    Extent e{24, 24};
+    const Point centre{12 + turn * 5, 12};
+    shapes::polygon(shapes::tilted_box(centre, 5, 10.5f, turn), e, paint(g, glass));
+    shapes::polygon(shapes::tilted_box({centre.x, centre.y - 0.5f}, 3.5f, 7.8f, turn), e, paint(g, screen));
     if (turn != 0) {
         float side = turn > 0 ? -1.0f : 1.0f;  // behind the swing
-        for (float reach : {9.5f, 12.5f})
-            shapes::curve({16 + side * reach, 8}, {16 + side * (reach + 3), 15}, {16 + side * reach, 22}, 1.5f, 1.5f, e,
+        for (float reach : {7.5f, 10.0f})
+            shapes::curve({12 + side * reach, 5}, {12 + side * (reach + 2), 12}, {12 + side * reach, 19}, 1.4f, 1.4f, e,
                           paint(g, white));
     }
     return shade_outlined(g, kTones, kOutline);

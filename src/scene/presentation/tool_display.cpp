@@ -36,7 +36,16 @@ float present_height(float t) {
     }
     return 1;
 }
+
+// Degrees laid on the tool in front: a quick shake either way, dying out.
+float twitch_degrees(float t) {
+    if (t < 0 || t > ToolDisplay::twitch_seconds) return 0;
+    const float left = 1 - t / ToolDisplay::twitch_seconds;
+    return 6 * left * std::sin(t / ToolDisplay::twitch_seconds * 3 * 6.2831853f);
+}
 }  // namespace
+
+void ToolDisplay::twitch() { twitch_t_ = 0; }
 
 void ToolDisplay::present(toolr tool) {
     presented_ = tool;
@@ -69,6 +78,7 @@ qs::Routine ToolDisplay::follow() {
         if (!game || !game->mainCameraT || !pivot_) continue;
         if (!target || !target->holding()) swing_t_ += float(scene().frame_time());
         present_t_ += float(scene().frame_time());
+        twitch_t_ += float(scene().frame_time());
         if (still(*game->mainCameraT)) continue;
         for (Shown& shown : tools_) show(shown, *game->mainCameraT, pivot_->position());
     }
@@ -81,7 +91,8 @@ qs::Routine ToolDisplay::follow() {
 bool ToolDisplay::still(const qs::Transform& camera) {
     const bool trembling_now = scene().tweens().running(trembling);
     bool unchanged = swing_t_ > swing_motion::seconds + settle_seconds &&
-                     present_t_ > present_seconds + settle_seconds && !trembling_now && !trembled_ &&
+                     present_t_ > present_seconds + settle_seconds && twitch_t_ > twitch_seconds + settle_seconds &&
+                     !trembling_now && !trembled_ &&
                      camera.position() == last_eye_ && camera.rotation() == last_turn_;
     trembled_ = trembling_now;
     last_eye_ = camera.position();
@@ -112,6 +123,7 @@ void ToolDisplay::show(Shown& shown, const qs::Transform& camera, qs::Vec3 pivot
     const float side = std::sin(glm::radians(degrees)) / std::sin(glm::radians(45.0f));
 
     SwingPose pose = front > 0.99f ? swing_pose(swing_t_) : SwingPose{};
+    if (front > 0.99f) pose.angle += twitch_degrees(twitch_t_);
     qs::Vec3 seen(beside.x * side + held_at.x * front, beside.y * (1 - front) + held_at.y * front, at.z);
     seen += pose.offset;
     const bool presented = shown.tool->iTool == presented_ && present_t_ <= present_seconds;

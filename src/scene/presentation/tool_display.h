@@ -34,6 +34,10 @@ public:
     // The tool's rise as it unlocks, from now; it shows unlocked from the first frame of it.
     void present(toolr tool);
     static constexpr float present_seconds = 1.7f;
+    // A small shudder of the tool in front, not a swing: the answer to a shake that came before
+    // the tool may swing again.
+    void twitch();
+    static constexpr float twitch_seconds = 0.16f;
 
 protected:
     void on_enable() override;
@@ -66,4 +70,5 @@ private:
     float swing_t_ = 1e9f;  // seconds into the current swing; long past when at rest
     toolr presented_ = toolr::nothing;
     float present_t_ = 1e9f;  // seconds into the unlock's rise
+    float twitch_t_ = 1e9f;   // seconds into a twitch
 };

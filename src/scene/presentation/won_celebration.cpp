@@ -14,8 +14,7 @@ namespace {
 constexpr float drop_height = 1500;  // reference pixels above its place the banner starts from
 constexpr float confetti_seconds = 4.5f;  // confetti keeps falling this long after the landing
 constexpr float celebration_seconds = 7.5f;
-constexpr float confetti_every = 0.07f;   // seconds between the first fall of one piece and the next
-constexpr int sparks_a_burst = 18;
+constexpr int sparks_a_burst = 24;
 constexpr float gravity = 320;            // reference pixels a second squared, down the screen
 constexpr float tau = 6.2831853f;
 
@@ -74,12 +73,16 @@ qs::Routine WonCelebration::celebrate() {
         voice->play();
     }
 
-    std::size_t fired = 0, launched = 0;
+    // The first fall comes down as a shower: every piece at once, spread over a third of the
+    // screen's height above the top.
+    for (std::size_t k = 0; k < confetti.size(); ++k) {
+        launch_confetti(k);
+        confetti_flight_[k].at.y -= random(0, qs::reference_height * 0.3f);
+    }
+    std::size_t fired = 0;
     for (float since = 0; since < celebration_seconds; since += float(scene().frame_time())) {
         for (; fired < fireworks.size() && since >= fireworks[fired].at; ++fired)
             burst(fireworks[fired].where, colours[fired % colours.size()]);
-        for (; launched < confetti.size() && since >= float(launched) * confetti_every; ++launched)
-            launch_confetti(launched);
         move(float(scene().frame_time()), since);
         co_await qs::next_frame();
     }
@@ -90,10 +93,10 @@ qs::Routine WonCelebration::celebrate() {
 void WonCelebration::launch_confetti(std::size_t k) {
     Flight& flight = confetti_flight_[k];
     flight = {.at = {random(20, qs::reference_width - 20), random(-120, -20), 0},
-              .speed = {random(-40, 40), random(240, 420), 0},
+              .speed = {random(-40, 40), random(340, 560), 0},
               .life = 1e9f,
               .spin = random(4, 9),
-              .size = random(18, 30)};
+              .size = random(22, 34)};
     confetti[k].image->color = colours[k % colours.size()];
     show(confetti[k], true);
 }
@@ -107,7 +110,7 @@ void WonCelebration::burst(qs::Vec3 at, qs::Color color) {
         spark_flight_[k] = {.at = at,
                             .speed = {std::cos(angle) * speed, std::sin(angle) * speed - 60, 0},
                             .life = random(0.8f, 1.2f),
-                            .size = random(12, 18)};
+                            .size = random(20, 28)};
         sparks[k].image->color = color;
         show(sparks[k], true);
     }
@@ -148,7 +151,7 @@ void WonCelebration::move(float seconds, float since_landing) {
         flight.at += flight.speed * seconds;
         const float left = 1 - flight.age / flight.life;
         piece.image->object().transform().set_position(flight.at);
-        piece.rect->width = piece.rect->height = std::max(6.0f, flight.size * left);
+        piece.rect->width = piece.rect->height = std::max(8.0f, flight.size * left);
         piece.image->color.a = std::min(1.0f, 3 * left);
     }
 }

@@ -29,7 +29,7 @@ public:
     qs::Vec3 banner_at{0, 0, 0};        // its place, local to its parent
     qs::UiImage* dimming = nullptr;      // darkens as the banner drops
     qs::Color dimmed{};
-    std::array<Piece, 56> confetti{};
+    std::array<Piece, 90> confetti{};
     std::array<Piece, 72> sparks{};
     qs::AudioSource* voice = nullptr;  // a source of its own: the game's channels set the mining cadence
     qs::AudioClip* fanfare = nullptr;
@@ -52,7 +52,7 @@ private:
     void move(float seconds, float since_landing);
     float random(float lo, float hi);
 
-    std::array<Flight, 56> confetti_flight_{};
+    std::array<Flight, 90> confetti_flight_{};
     std::array<Flight, 72> spark_flight_{};
     std::size_t next_spark_ = 0;
     uint32_t state_ = 0x9e3779b9u;  // its own random stream: the game's stays as it was
