@@ -44,7 +44,7 @@ public:
     void request_interstitial(const std::string& ad_unit, const std::string& keywords,
                               const std::string& user_data_keywords) override;
     void show_interstitial(const std::string& ad_unit) override;
-    bool covers_screen() const override { return overlay() != Overlay::None || show_after_consent_; }
+    bool interstitial_shown() const override { return !shown_unit_.empty(); }
 
     // The player's side.
     Overlay overlay() const;

@@ -22,6 +22,7 @@ constexpr float swing_pulse_strength = 0.35f;
 constexpr float swing_pulse_seconds = 0.03f;
 constexpr const char* trembling = "bowShake";  // the drawn bow's own shake of its picture
 constexpr float settle_seconds = 0.1f;          // a swing's last pose is shown a few frames on
+constexpr float same_shake_seconds = 0.05f;
 constexpr float present_lift = 0.55f, present_grow = 0.3f;  // at the top of the rise: world units up, of its size
 
 // 0 at rest to 1 at the top of the rise: up with a little overshoot, held, then down into the hand.
@@ -45,7 +46,11 @@ float twitch_degrees(float t) {
 }
 }  // namespace
 
-void ToolDisplay::twitch() { twitch_t_ = 0; }
+// Within a swing's first frames the shake is the same one the swing answered (a real shake crosses
+// the threshold over a few readings): the swing itself is the answer.
+void ToolDisplay::twitch() {
+    if (swing_t_ >= same_shake_seconds) twitch_t_ = 0;
+}
 
 void ToolDisplay::present(toolr tool) {
     presented_ = tool;
@@ -57,9 +62,15 @@ void ToolDisplay::on_enable() {
         swing_t_ = 0;
         if (qs::Haptics* haptics = services().haptics) haptics->pulse(swing_pulse_strength, swing_pulse_seconds);
     });
+    GameManager::too_early.add(this, [this] { twitch(); });
 }
-void ToolDisplay::on_disable() { GameManager::Shaked.remove(this); }
-void ToolDisplay::on_destroy() { GameManager::Shaked.remove(this); }
+void ToolDisplay::on_disable() { stop_listening(); }
+void ToolDisplay::on_destroy() { stop_listening(); }
+
+void ToolDisplay::stop_listening() {
+    GameManager::Shaked.remove(this);
+    GameManager::too_early.remove(this);
+}
 
 void ToolDisplay::on_start() {
     for (_ToolType* tool : scene().find_all<_ToolType>()) {

@@ -57,6 +57,7 @@ private:
         qs::Vec3 placed{1e9f, 0, 0};   // where its picture was put then: a tool that moves it is seen
     };
 
+    void stop_listening();
     qs::Routine follow();  // each frame after the game's own steps, so a swing shows in its frame
     void show(Shown& shown, const qs::Transform& camera, qs::Vec3 pivot);
     bool still(const qs::Transform& camera);

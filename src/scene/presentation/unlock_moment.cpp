@@ -46,7 +46,7 @@ qs::Routine UnlockMoment::follow() {
     for (;;) {
         co_await qs::end_of_frame();
         const qs::Ads* ads = services().ads;
-        if (waiting_ != toolr::nothing && !(ads && ads->covers_screen())) begin(std::exchange(waiting_, toolr::nothing));
+        if (waiting_ != toolr::nothing && !(ads && ads->interstitial_shown())) begin(std::exchange(waiting_, toolr::nothing));
         if (since_ > light_seconds + sparkle_burst.seconds) continue;
         const float seconds = float(scene().frame_time());
         since_ += seconds;

@@ -58,7 +58,7 @@ qs::Routine WonCelebration::celebrate() {
     hold();
     qs::Audio* audio = services().audio;
     if (audio && fanfare) audio->load_soon(*fanfare);
-    while (services().ads && services().ads->covers_screen()) co_await qs::next_frame();
+    while (services().ads && services().ads->interstitial_shown()) co_await qs::next_frame();
 
     for (float t = 0; t < drop_seconds; t += float(scene().frame_time())) {
         const float p = t / drop_seconds;
