@@ -32,5 +32,4 @@ private:
     void slide_to(qs::Vec3 position);
 
     qs::Vec3 from{0, 0, 0};  // the panel's local position when shut
-    bool flag = false;       // an opening took mining away in tap-to-mine mode; cleared as the panel shuts
 };

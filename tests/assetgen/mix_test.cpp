@@ -41,6 +41,13 @@ constexpr double kApartDb = 3.0;
 
 } // namespace
 
+// Phone loudness of each kind of clip, written down here apart from the generator's classes: a mix turned
+// down or up as a whole, its clips still agreeing with each other, fails.
+const std::map<std::string, double> kLoudnessByFolder = {
+    {"dig", -22}, {"hit", -22}, {"place", -22}, {"bow_shot", -22}, {"pop", -18},
+    {"death", -18}, {"ambient", -28}, {"fire_crackle", -30},
+};
+
 TEST(Mix, EveryClipPlaysAtItsClassLoudness) {
     int checked = 0;
     for (const std::string& f : files_under(kAssets / "sounds")) {
@@ -49,7 +56,9 @@ TEST(Mix, EveryClipPlaysAtItsClassLoudness) {
         SCOPED_TRACE(f);
         const SoundClass* c = sound_class_of("sounds/" + p.replace_extension().string());
         ASSERT_NE(c, nullptr) << "a clip of no class";
-        EXPECT_NEAR(phone_loudness(read_wav(kAssets / "sounds" / f).floats()), c->target_lufs, 1.0);
+        auto expected = kLoudnessByFolder.find(std::string(c->folder));
+        ASSERT_NE(expected, kLoudnessByFolder.end()) << "no loudness written down for " << c->folder;
+        EXPECT_NEAR(phone_loudness(read_wav(kAssets / "sounds" / f).floats()), expected->second, 1.0);
         ++checked;
     }
     EXPECT_GT(checked, 300);

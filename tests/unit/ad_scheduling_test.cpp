@@ -1,6 +1,8 @@
 // The start-up cover, the promoted app's link, and the interstitial bridge's state machine.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ads/ADD.h"
 #include "ads/AdInterstitial.h"
 #include "scene/build_settings.h"
@@ -88,6 +90,24 @@ TEST_F(Ads, AFailedLoadShowsNothingAndIsRequestedAgainAfterAGrowingWait) {
     game.run("ad loaded");
     ADD::ShowAdMob();
     EXPECT_EQ(ad_calls(game.events()).back(), "show_interstitial");
+}
+
+// Shaking under an interstitial gives no swing, no sound and no unit; once it is closed the same
+// shaking mines.
+TEST(Interstitial, PausesMiningUntilClosed) {
+    Scenario game;
+    auto events = game.run_file("interstitial_pauses_mining.qs");
+    auto shown = std::find_if(events.begin(), events.end(),
+                              [](const auto& e) { return e["ev"] == "ad" && e["what"] == "show_interstitial"; });
+    auto closed = std::find_if(shown, events.end(), [](const auto& e) { return e["ev"] == "state"; });
+    ASSERT_NE(closed, events.end());
+    EXPECT_EQ((*closed)["canMine"], false);
+    for (auto e = shown; e != closed; ++e)
+        EXPECT_TRUE((*e)["ev"] != "swing" && (*e)["ev"] != "sound" && (*e)["ev"] != "collect") << e->dump();
+    std::vector<nlohmann::json> after(closed, events.end());
+    EXPECT_GE(only(after, "swing").size(), 5u);
+    EXPECT_GE(only(after, "collect").size(), 1u);
+    EXPECT_EQ(after.back()["canMine"], true);
 }
 
 TEST(AdSwipes, OnlyWinnersWhoNeverClickedAnAdHaveTheirSwipesCounted) {

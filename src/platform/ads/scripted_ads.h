@@ -21,6 +21,7 @@ public:
         report("request_interstitial");
     }
     void show_interstitial(const std::string&) override;
+    bool interstitial_shown() const override { return showing_; }
 
     // What the script drives.
     void start() { Initialized.raise(ad_unit); }
