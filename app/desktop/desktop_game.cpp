@@ -18,6 +18,7 @@
 #include "platform/input/gesture_recogniser.h"
 #include "platform/input/sdl_input.h"
 #include "platform/net/curl_net.h"
+#include "platform/prefs/progress_file.h"
 #include "platform/prefs/sqlite_prefs.h"
 #include "platform/prefs/store_lock.h"
 #include "platform/random/random.h"
@@ -178,12 +179,13 @@ int play_desktop_game(const DesktopOptions& options) {
         qs::CurlNet net;
         qs::SdlShare share;
         qs::SdlHaptics haptics(sdl_input);
+        qs::FixedProgressFile progress_file(store_path + ".progress.json");
         qs::SdlRenderer drawing(renderer.get(), options.asset_dir, reading_font.get());
         qs::SdlPresenter presenter(renderer.get());
         std::unique_ptr<qs::Audio> audio = opening_audio.get();
 
         std::unique_ptr<GameScene> game =
-            start_game_scene(qs::Services{prefs.get(), &input, &system, &random, &ads, &resources, audio.get(), &net, &share, &haptics});
+            start_game_scene(qs::Services{prefs.get(), &input, &system, &random, &ads, &resources, audio.get(), &net, &share, &haptics, &progress_file});
         HouseAdsOverlay ads_overlay(ads, drawing, options.asset_dir);
         for (std::string_view control : HouseAdsOverlay::controls)
             game->controls.bind(std::string(control), [&ads_overlay, control] { ads_overlay.press(control); });

@@ -27,6 +27,8 @@ public:
     }
     bool has_key(std::string_view key) const override { return inner_.has_key(key); }
     void delete_all() override { inner_.delete_all(); }
+    qs::StoredValues all() const override { return inner_.all(); }
+    void replace_all(const qs::StoredValues& values) override { inner_.replace_all(values); }
 
 private:
     qs::Prefs& inner_;

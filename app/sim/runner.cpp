@@ -74,7 +74,8 @@ Runner::Runner(std::ostream& out, RunnerOptions options)
              }),
       random_(options.seed),
       resources_(options.asset_dir),
-      audio_(options.asset_dir) {
+      audio_(options.asset_dir),
+      progress_file_(options.store_path.empty() ? std::string() : options.store_path + ".progress.json") {
     system_.on_open_url = [this](std::string_view url) { emit("open_url", {{"url", url}}); };
     system_.on_quit = [this] { emit("quit"); };
     ads_.on_call = [this](std::string_view call) { emit("ad", {{"what", call}}); };
@@ -110,7 +111,7 @@ Runner::LogCapture::~LogCapture() { qs::set_log_sink({}); }
 void Runner::start_scene() {
     game_.reset();
     net_.requested.clear();  // its list of asked links is read by no one here; a long run keeps no history
-    game_ = start_game_scene(qs::Services{&prefs_, &input_, &system_, &random_, &ads_, &resources_, &audio_, &net_, &share_, &haptics_});
+    game_ = start_game_scene(qs::Services{&prefs_, &input_, &system_, &random_, &ads_, &resources_, &audio_, &net_, &share_, &haptics_, &progress_file_});
     // Added after the scene's own handlers, so a swing is reported once the game has reacted to it.
     GameManager::Shaked.remove(this);
     GameManager::Shaked.add(this, [this](qs::Behaviour&, const qs::EventArgs&) { report_swing(enum_name(game_->game->ActiveTool)); });

@@ -19,6 +19,7 @@
 #include "platform/input/input.h"
 #include "platform/net/canned_net.h"
 #include "platform/prefs/memory_prefs.h"
+#include "platform/prefs/progress_file.h"
 #include "platform/prefs/sqlite_prefs.h"
 #include "platform/prefs/store_lock.h"
 #include "platform/random/random.h"
@@ -103,6 +104,7 @@ private:
     qs::CannedNet net_;       // answers nothing: downloads fail, as from a host out of reach
     qs::RecordedShare share_;
     qs::RecordedHaptics haptics_;
+    qs::FixedProgressFile progress_file_;  // beside the store; none for a store in memory
     qs::GestureRecogniser gestures_{input_};
     qs::DrawList seen_;
     qs::Viewport screen_;

@@ -14,6 +14,7 @@ class Audio;
 class Net;
 class SharePlugin;
 class Haptics;
+class ProgressFile;
 
 struct Services {
     Prefs* prefs = nullptr;
@@ -26,6 +27,7 @@ struct Services {
     Net* net = nullptr;
     SharePlugin* share = nullptr;
     Haptics* haptics = nullptr;
+    ProgressFile* progress_file = nullptr;
 };
 
 }  // namespace qs

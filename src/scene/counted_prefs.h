@@ -26,6 +26,8 @@ public:
     }
     bool has_key(std::string_view key) const override { return store_.has_key(key); }
     void delete_all() override { store_.delete_all(); }
+    qs::StoredValues all() const override { return store_.all(); }
+    void replace_all(const qs::StoredValues& values) override { store_.replace_all(values); }
 
 private:
     void say_once(std::string_view key, const std::string& text) const;

@@ -146,7 +146,11 @@ inline constexpr qs::Color handle_color{124 / 255.0f, 93 / 255.0f, 38 / 255.0f, 
 // The entries down the panel, from its centre; every row is an entry's height and a gap apart.
 inline constexpr float entry_width = 700, entry_height = 95, entry_font = 44;
 inline constexpr float tutorial_y = -320, switch_textures_y = -200, reset_y = -80, reset_modifiers_y = 40,
-                       credits_y = 160, share_y = 280, exit_y = 400, promotion_y = 570;
+                       credits_y = 160, share_y = 280, promotion_y = 605;
+// The player's own copy of their progress: export and import beside the exit, a finger's size each,
+// and the line that says what became of them under the row, above the promotion.
+inline constexpr float kept_row_y = 400, kept_width = 280, kept_height = 130, kept_said_y = 485, kept_said_font = 28;
+inline constexpr float export_x = -300, import_x = 0, exit_x = 300;
 // The pop-ups, over everything, each on a dimming layer over the whole layout.
 inline constexpr float confirm_width = 860, confirm_height = 520;
 inline constexpr qs::Vec3 confirm_text_at{0, -110, 0}, yes_at{-200, 140, 0}, no_at{200, 140, 0};

@@ -17,6 +17,7 @@
 #include "ui/blick.h"
 #include "ui/credits.h"
 #include "ui/goo_animation.h"
+#include "ui/kept_progress.h"
 #include "ui/lang.h"
 #include "ui/move_menu_script.h"
 #include "ui/plane.h"
@@ -202,8 +203,17 @@ void build_entries(InterfaceBuilder& ui, qs::SceneObject& panel, Lang& lang) {
     });
     lang.Textures_will_be = &ui.button("switch_textures", &panel, {0, switch_textures_y, 0}, 860, entry_height,
                                        "Textures will be changed after restart.", 36, "Textures_will_be");
-    lang.Exit = &ui.button("exit", &panel, {0, exit_y, 0}, entry_width, entry_height, "Exit", entry_font, "Exit");
+    lang.Exit = &ui.button("exit", &panel, {exit_x, kept_row_y, 0}, kept_width, kept_height, "Exit", entry_font, "Exit");
     ui.game.controls.bind("exit", [&manager] { manager.ExitApp(); });
+}
+
+void build_kept_progress(InterfaceBuilder& ui, qs::SceneObject& panel) {
+    ui.button("export_progress", &panel, {export_x, kept_row_y, 0}, kept_width, kept_height, "Export", entry_font);
+    ui.button("import_progress", &panel, {import_x, kept_row_y, 0}, kept_width, kept_height, "Import", entry_font);
+    auto& kept = ui.scene.add<KeptProgress>(panel);
+    kept.said = &ui.label("ProgressSaid", &panel, {0, kept_said_y, 0}, panel_width - 40, 36, "", kept_said_font);
+    ui.game.controls.bind("export_progress", [&kept] { kept.Export(); });
+    ui.game.controls.bind("import_progress", [&kept] { kept.Import(); });
 }
 
 void build_panel(InterfaceBuilder& ui, Menu& menu) {
@@ -228,6 +238,7 @@ void build_panel(InterfaceBuilder& ui, Menu& menu) {
     build_reset_entries(ui, panel, lang);
     build_credits_entry(ui, panel, lang);
     build_share_and_rate(ui, panel);
+    build_kept_progress(ui, panel);
 }
 
 // The promoted app's picture hops in the panel's corner a moment after the panel opens.

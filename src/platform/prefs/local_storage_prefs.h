@@ -21,6 +21,7 @@ public:
     void set_string(std::string_view key, std::string_view value) override;
     bool has_key(std::string_view key) const override { return cache_.has_key(key); }
     void delete_all() override;
+    StoredValues all() const override { return cache_.values(); }
 
     const MemoryPrefs& cache() const { return cache_; }
 

@@ -13,7 +13,7 @@ namespace qs {
 
 class MemoryPrefs : public Prefs {
 public:
-    using Value = std::variant<int, std::string>;
+    using Value = StoredValue;
 
     int get_int(std::string_view key, int fallback = 0) const override;
     void set_int(std::string_view key, int value) override;
@@ -24,11 +24,12 @@ public:
     void delete_all() override { values_.clear(); }
     void set_value(std::string_view key, const Value& value);  // either kind
     const Value* find(std::string_view key) const;
+    StoredValues all() const override { return values_; }
 
-    const std::map<std::string, Value, std::less<>>& values() const { return values_; }
+    const StoredValues& values() const { return values_; }
 
 private:
-    std::map<std::string, Value, std::less<>> values_;
+    StoredValues values_;
 };
 
 }  // namespace qs

@@ -3,10 +3,17 @@
 // other kind gives the default.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace qs {
+
+// Every value of a store, by key.
+using StoredValue = std::variant<int, std::string>;
+using StoredValues = std::map<std::string, StoredValue, std::less<>>;
 
 class Prefs {
 public:
@@ -22,6 +29,18 @@ public:
     }
     virtual bool has_key(std::string_view key) const = 0;
     virtual void delete_all() = 0;
+    virtual StoredValues all() const = 0;
+    // Every value replaced by `values` at once: a store on a file writes it as one transaction.
+    virtual void replace_all(const StoredValues& values) {
+        delete_all();
+        for (const auto& [key, value] : values) {
+            if (const int* number = std::get_if<int>(&value)) {
+                set_int(key, *number);
+            } else {
+                set_string(key, std::get<std::string>(value));
+            }
+        }
+    }
 };
 
 }  // namespace qs

@@ -415,6 +415,16 @@ void SqlitePrefs::delete_all() {
     keep_up();
 }
 
+void SqlitePrefs::replace_all(const StoredValues& values) {
+    cache_.delete_all();
+    for (const auto& [key, value] : values) cache_.set_value(key, value);
+    if (!db_) return;
+    unsaved_.clear();
+    for (const auto& [key, value] : values) unsaved_.insert(key);
+    unsaved_clear_ = true;
+    keep_up();
+}
+
 // Nothing unsaved: the one key's write, allocating nothing once the key is in the file. Otherwise
 // this key joins the unsaved ones and they are all tried together.
 void SqlitePrefs::save(std::string_view key) {

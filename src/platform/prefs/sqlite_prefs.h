@@ -58,6 +58,8 @@ public:
     }
     bool has_key(std::string_view key) const override { return cache_.has_key(key); }
     void delete_all() override;
+    StoredValues all() const override { return cache_.values(); }
+    void replace_all(const StoredValues& values) override;
 
     // Tries the unsaved changes again, without waiting; once a frame.
     void keep_up();
