@@ -36,6 +36,7 @@
 #include "platform/render/ui.h"
 #include "platform/render/webgl_renderer.h"
 #include "platform/resources/folder_resources.h"
+#include "platform/prefs/web_progress_file.h"
 #include "platform/share/web_share.h"
 #include "platform/system/log.h"
 #include "platform/system/web_system.h"
@@ -94,7 +95,7 @@ struct WebGame {
 
         if (!game) {
             game = start_game_scene(
-                qs::Services{&prefs, &input, &system, &random, &ads, &resources, audio.get(), &net, &share, &haptics});
+                qs::Services{&prefs, &input, &system, &random, &ads, &resources, audio.get(), &net, &share, &haptics, &progress_file});
             for (std::string_view control : HouseAdsOverlay::controls)
                 game->controls.bind(std::string(control), [this, control] { ads_overlay->press(control); });
             if (std::string link = promo_picture_link_of_page(); !link.empty())
@@ -173,6 +174,7 @@ struct WebGame {
     qs::WebNet net;
     qs::WebShare share;
     qs::WebHaptics haptics;
+    qs::WebProgressFile progress_file;
     std::unique_ptr<qs::Audio> audio;
     std::unique_ptr<qs::WebGlRenderer> drawing;
     std::unique_ptr<GameScene> game;

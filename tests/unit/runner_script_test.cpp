@@ -1,6 +1,10 @@
 // The runner's script: what it understands, and that a line it cannot run never stops the run.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -177,6 +181,38 @@ TEST(RunnerEvents, ACountBelowZeroOrNotANumberReadsAsZeroAndIsSaidOnce) {
                   1)
             << saved;
     }
+}
+
+// A store in a folder this user may not search: the runner, run as a user without rights there
+// (root would pass any folder), plays on and says why instead of failing on the path.
+TEST(RunnerEvents, AStoreInAFolderThatCannotBeSearchedIsPlayedAndSaidInWords) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs to start the runner as another user";
+    TempDir dir;
+    std::filesystem::create_directory(dir.file("locked"));
+    std::filesystem::permissions(dir.file("locked"), std::filesystem::perms::owner_all);
+    std::ofstream(dir.file("mine.qs")) << jerks(12);
+    std::filesystem::permissions(dir.path, std::filesystem::perms::all);  // the output is written here
+    const std::string out = dir.file("out.jsonl");
+    pid_t child = fork();
+    if (child == 0) {
+        int file = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (file < 0 || dup2(file, 1) < 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(126);
+        execl(QS_SIM_BINARY, QS_SIM_BINARY, "--store", dir.file("locked/progress.db").c_str(), "--assets", QS_ASSET_DIR,
+              dir.file("mine.qs").c_str(), nullptr);
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::ifstream lines(out);
+    bool said = false, collected = false;
+    for (std::string line; std::getline(lines, line);) {
+        said = said || line.find("cannot be used (it cannot be reached: Permission denied)") != std::string::npos;
+        collected = collected || line.find("\"ev\":\"collect\"") != std::string::npos;
+    }
+    EXPECT_TRUE(said);
+    EXPECT_TRUE(collected);
 }
 
 }  // namespace
