@@ -164,19 +164,23 @@ TEST_F(DesktopScreenshots, TheHouseAdsAskForConsentOnceAndTheAnswerIsKept) {
     EXPECT_GT(share_changed(asked, answered, 0.1, 0.35, 0.9, 0.65), 0.5);
 }
 
-// A store that may not be written is played, and the player is told near the bottom of the window
-// that progress will not be kept.
-TEST_F(DesktopScreenshots, AStoreThatCannotBeWrittenSaysSoOnScreen) {
+// A store that keeps nothing this time (one that may not be written, a path that is a folder) or
+// one set aside as damaged is played, and the player is told near the bottom of the window.
+TEST_F(DesktopScreenshots, AStoreThatKeepsNothingOrWasSetAsideSaysSoOnScreen) {
     {
         qs::SqlitePrefs(dir.file("kept-nothing.db")).set_int("stone_cobblestone", 6);
         std::filesystem::permissions(dir.file("kept-nothing.db"), std::filesystem::perms::owner_read);
     }
-    Picture kept_nothing = play("kept-nothing", "wait 0.5\n", 60);
+    std::filesystem::create_directory(dir.file("a-folder.db"));
+    std::ofstream(dir.file("damaged.db")) << std::string(600, 'd');
     Picture kept = play("kept", "wait 0.5\n", 60);
-    ASSERT_EQ(kept_nothing.width, kept.width);
-    const double top = (1920 - 220) / 1920.0, bottom = (1920 - 100) / 1920.0;  // the notice's band
-    EXPECT_GT(share_changed(kept_nothing, kept, 0.1, top, 0.9, bottom), 0.3);
-    EXPECT_LT(share_changed(kept_nothing, kept, 0.1, 0.1, 0.9, 0.5), 0.05);  // the game itself as usual
+    for (const char* store : {"kept-nothing", "a-folder", "damaged"}) {
+        Picture told = play(store, "wait 0.5\n", 60);
+        ASSERT_EQ(told.width, kept.width) << store;
+        const double top = (1920 - 220) / 1920.0, bottom = (1920 - 100) / 1920.0;  // the notice's band
+        EXPECT_GT(share_changed(told, kept, 0.1, top, 0.9, bottom), 0.3) << store;
+        EXPECT_LT(share_changed(told, kept, 0.1, 0.1, 0.9, 0.5), 0.05) << store;  // the game itself as usual
+    }
 }
 
 TEST_F(DesktopScreenshots, ALockedToolShowsItsRequirementsUnderTheCount) {
