@@ -106,6 +106,7 @@ void TargetDisplay::refresh(float seconds) {
     watched_count_ = count;
     swung_ = false;
     show_place_hint(game.ActiveTool == toolr::place && !locked && count >= 1);
+    if (tap_frame && tap_frame->active_self() == locked) tap_frame->set_active(!locked);
 
     // The hit-stop holds every motion of the hit (never the game) for a few frames.
     const bool held = hit_stop_left_ > 0;

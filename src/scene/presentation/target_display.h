@@ -30,6 +30,7 @@ public:
     qs::SpriteRenderer* lock = nullptr;    // over a locked tool's block
     std::array<qs::SpriteRenderer*, 24> pieces{};  // bits and puffs in flight
     qs::SceneObject* place_hint = nullptr;  // the place tool's hint, seen only while it can place
+    qs::SceneObject* tap_frame = nullptr;   // the tap-to-mine frame on the block, never on a locked one
     int hit_stop_frames = 4;
     float punch = 0.6f;                    // world units the camera jumps towards the block on a break
 
