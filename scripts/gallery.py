@@ -38,7 +38,9 @@ screens = {
     "locked_tool": (past_cover + turns(1, "right"), 0, {}, True),
     "won": (past_cover + turns(7, "right") + "frames 30\npress ad_close\nframes 40\n", 0, bow_needs, True),
     "consent": ("accel 0 0 -1\nframes 150\n", 0, {}, False),
-    "ad": (past_cover + turns(1, "right") + "frames 60\n", 0, {"stone_cobblestone": 7, "stone_iron": 12, "stone_gold": 10}, True),
+    # The interstitial loads a few seconds after the start; the axe unlocks in front once it has.
+    "ad": (past_cover + "wait 4\n" + turns(1, "right") + "frames 60\n", 0,
+           {"stone_cobblestone": 7, "stone_iron": 12, "stone_gold": 10}, True),
 }
 tools = ["pickaxe", "axe", "hoe", "flint_and_steel", "sword", "shovel", "place", "bow"]
 for k, tool in enumerate(tools[1:], start=1):
