@@ -1,7 +1,8 @@
 // Screenshots of the web build in headless chromium at a 9:16 phone (360 x 640), a tall phone
 // (390 x 844) and landscape (a desktop browser's 1266 x 585), each at a pixel ratio giving 1080 x
 // 1920, 1170 x 2532 and 2532 x 1170: the tap screen, mining, the picker, the settings, the pop-ups,
-// the credits, the ad, the win, the bow in front and a browser that cannot draw, into a folder
+// the credits, a locked tool's progress, the ad over an unlock, the unlock, the win's celebration, the
+// bow in front and a browser that cannot draw, into a folder
 // (default build/gallery/web, one folder a shape). Needs the web build (scripts/build_web.sh) and the
 // browser tests' package:
 //   node scripts/web_gallery.js [FOLDER]
@@ -96,19 +97,30 @@ async function shots_of(shape, url) {
     await shoot(page, "back_to_mining");
     await close();
 
-    // The bow unlocked in front once the interstitial has loaded: the ad over the win, then the win,
-    // then the bow in front.
-    ({ page, close } = await open(shape, url, bow_needs));
+    // Again with counts: the hoe short of its redstone, the bow's needs met. Once the house ad has
+    // loaded an interstitial, the bow comes to the front: the ad over its unlock, the unlock and the
+    // win's celebration, then the bow in front.
+    ({ page, close } = await open(shape, url, { wood_britch: 6, stone_redstone: 3, ...bow_needs }));
     await tap_to_start(page);
     await page.waitForTimeout(4500);
-    await page.keyboard.press("ArrowLeft");
-    await page.waitForTimeout(1200);
-    await shoot(page, "ad");
-    for (const [control, name] of [["ad_close", "won"], ["won_close", "bow_in_front"]]) {
-        await press(page, control);
-        await page.waitForTimeout(800);
-        await shoot(page, name);
+    for (const key of ["ArrowRight", "ArrowRight"]) {
+        await page.keyboard.press(key);
+        await page.waitForTimeout(600);
     }
+    await shoot(page, "locked_progress");
+    for (const key of ["ArrowLeft", "ArrowLeft", "ArrowLeft"]) {
+        await page.keyboard.press(key);
+        await page.waitForTimeout(600);
+    }
+    await shoot(page, "won_ad");
+    await press(page, "ad_close");
+    await page.waitForTimeout(250);
+    await shoot(page, "unlock");
+    await page.waitForTimeout(1300);
+    await shoot(page, "won");
+    await press(page, "won_close");
+    await page.waitForTimeout(800);
+    await shoot(page, "bow_in_front");
     await close();
 
     // A browser without WebGL, or with it turned off.
