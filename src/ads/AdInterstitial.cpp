@@ -56,13 +56,11 @@ void AdInterstitial::request() { services().ads->request_interstitial(interstiti
 
 void AdInterstitial::OnInterstitialLoadedEvent(const std::string&) {
     qs::log_info("OnInterstitialLoadedEvent");
-    adLoaded = true;
     retry_seconds = first_retry_seconds;
 }
 
 void AdInterstitial::OnInterstitialFailedEvent(const std::string&, const std::string& error) {
     qs::log_info("OnInterstitialFailedEvent " + error);
-    adLoaded = false;
     stop_routine("RetryAfterFailure");
     start_routine("RetryAfterFailure", RetryAfterFailure(retry_seconds));
     retry_seconds = std::min(retry_seconds * 2, longest_retry_seconds);
@@ -80,7 +78,9 @@ void AdInterstitial::OnInterstitialDismissedEvent(const std::string&) {
 }
 
 void AdInterstitial::show(const char* log_line) {
-    if (adLoaded && live_bridge) live_bridge->services().ads->show_interstitial(interstitialAdUnit);
+    // Whether one is loaded is the SDK's to say: it may have loaded it for the scene before.
+    if (live_bridge && live_bridge->services().ads->interstitial_loaded(interstitialAdUnit))
+        live_bridge->services().ads->show_interstitial(interstitialAdUnit);
     if (_debugging) qs::log_info(log_line);
 }
 

@@ -74,8 +74,13 @@ void GameManager::on_destroy() { UnsubscribeEvent(); }
 void GameManager::UnsubscribeEvent() { services().input->SwipeEnd.remove(this); }
 
 // One reading of the accelerometer; the average moves towards it by as much as the time it stands for.
+// The first reading is the average: gravity held still from the start is no jerk.
 bool GameManager::ShakeDetector(const qs::MotionSample& sample) {
     const qs::Vec3 reading = sample.reading;
+    if (!has_average_) {
+        avrgAcc = reading;
+        has_average_ = true;
+    }
     float t = std::clamp(float(sample.seconds) * avrgTime, 0.0f, 1.0f);
     avrgAcc = avrgAcc + (reading - avrgAcc) * t;
     float d = reading.y - avrgAcc.y;

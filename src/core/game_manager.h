@@ -81,6 +81,7 @@ private:
     std::vector<qs::Vec3> GetRotatePointsList(int32_t pocetStran, float sphereRadius) const;
 
     qs::Vec3 avrgAcc{0, 0, 0};
+    bool has_average_ = false;  // the first reading starts the average
     bool click_mining_ = false;
     bool shaken_frame_before_ = false;  // read by a swing: the player shakes on without a pause
     float DelayBetweenMines_ = 0;

@@ -72,8 +72,9 @@ TEST_F(Ads, ALoadedInterstitialShowsOnEveryCallAndItsDismissalRequestsTheNext) {
     auto closed = game.run("press ad_close");
     EXPECT_EQ(ad_calls(closed), std::vector<std::string>{"request_interstitial"});
     EXPECT_EQ(log_texts(closed), std::vector<std::string>{"OnInterstitialDismissedEvent"});
-    EXPECT_TRUE(AdInterstitial::adLoaded);
     EXPECT_FALSE(only(game.run("press ad_close"), "error").empty());
+    ADD::ShowAdMob();  // the scripted SDK keeps it loaded until a failure
+    EXPECT_EQ(ad_calls(game.events()).back(), "show_interstitial");
 }
 
 TEST_F(Ads, AFailedLoadShowsNothingAndIsRequestedAgainAfterAGrowingWait) {

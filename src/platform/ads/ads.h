@@ -21,7 +21,9 @@ public:
     virtual void request_interstitial(const std::string& ad_unit, const std::string& keywords,
                                       const std::string& user_data_keywords) = 0;
     virtual void show_interstitial(const std::string& ad_unit) = 0;
-    // An interstitial covers the screen now; the SDK outlives the game's scene, and so does this.
+    // The SDK is the program's, not the scene's: an interstitial it holds loaded or on screen stays
+    // so across a new scene, which asks it here.
+    virtual bool interstitial_loaded(const std::string& ad_unit) const = 0;
     virtual bool interstitial_shown() const = 0;
 
     Event<const std::string& /*ad unit*/> Initialized;
