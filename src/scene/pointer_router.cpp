@@ -68,6 +68,15 @@ void PointerRouter::press_if_lifted_on(const std::string& control, glm::vec2 dow
     if (pressed_) pressed_(control);
 }
 
+void PointerRouter::handle(qs::PointerPhase phase, int pointer, glm::vec2 at, double time) {
+    switch (phase) {
+    case qs::PointerPhase::Down: down(pointer, at, time); break;
+    case qs::PointerPhase::Move: move(pointer, at, time); break;
+    case qs::PointerPhase::Up: up(pointer, at, time); break;
+    case qs::PointerPhase::Cancel: cancel(pointer); break;
+    }
+}
+
 void PointerRouter::cancel(int pointer) {
     if (tap_ && tap_->pointer == pointer) tap_.reset();
     if (pointer != captured_) {

@@ -35,6 +35,8 @@ public:
     void up(int pointer, glm::vec2 at, double time);
     // A pointer the system took away (a touch cancelled): no control pressed, no swipe made.
     void cancel(int pointer);
+    // Any of the four, as a backend hands them over.
+    void handle(qs::PointerPhase phase, int pointer, glm::vec2 at, double time);
 
     // A press that wanders this far from where it went down is a swipe, no longer a press.
     static constexpr float press_slop = qs::GestureThresholds{}.slop;
