@@ -67,12 +67,18 @@ bool write_screenshot(SDL_Renderer* renderer, const std::string& path) {
 }
 
 // What the player is told on screen for the first seconds of play when the store keeps nothing this
-// time (the log says why at more length); empty when it keeps everything.
-std::string store_notice(qs::SqlitePrefs::Access access) {
-    switch (access) {
+// time or set something damaged aside (the log says why at more length); empty when all is well.
+std::string store_notice(const qs::SqlitePrefs& store) {
+    switch (store.access()) {
     case qs::SqlitePrefs::Access::ReadOnly: return "The save file cannot be written: progress will not be kept";
     case qs::SqlitePrefs::Access::InUse: return "The save file is in use elsewhere: progress will not be kept";
+    case qs::SqlitePrefs::Access::Unusable: return "The save file cannot be used: progress will not be kept";
     case qs::SqlitePrefs::Access::Writable: break;
+    }
+    switch (store.set_aside()) {
+    case qs::SqlitePrefs::SetAside::Store: return "The save file was damaged: it was set aside and a new one started";
+    case qs::SqlitePrefs::SetAside::Journal: return "A stray journal beside the save file was set aside";
+    case qs::SqlitePrefs::SetAside::Nothing: break;
     }
     return {};
 }
@@ -160,7 +166,7 @@ int play_desktop_game(const DesktopOptions& options) {
 
     try {
         std::unique_ptr<qs::SqlitePrefs> prefs = opening_store.get();  // throws what the opening threw
-        const std::string keeps_nothing = store_notice(prefs->access());
+        const std::string store_state = store_notice(*prefs);
         qs::Input input;
         qs::GestureRecogniser gestures(input);
         qs::SdlInput sdl_input(input, gestures, renderer.get());
@@ -191,33 +197,37 @@ int play_desktop_game(const DesktopOptions& options) {
                                                      SDL_SetWindowSize(window.get(), width, height);
                                                  }});
 
-        // This window's parts of a frame: SDL's input, the house ads' clock, what the window shows.
+        // This window's parts of a frame: SDL's input, the house ads' clock, the store taking in the
+        // step's writes, what the window shows.
         struct WindowFrame : FramePlatform {
             qs::SdlInput& input;
             const bool& script_holds_motion;
             qs::HouseAds& ads;
+            qs::SqlitePrefs& store;
             qs::SdlRenderer& drawing;
             const qs::SdlShare& share;
-            const std::string& keeps_nothing;
+            const std::string& store_state;
             HouseAdsOverlay& ads_overlay;
 
-            WindowFrame(qs::SdlInput& input, const bool& script_holds_motion, qs::HouseAds& ads, qs::SdlRenderer& drawing,
-                        const qs::SdlShare& share, const std::string& keeps_nothing, HouseAdsOverlay& ads_overlay)
-                : input(input), script_holds_motion(script_holds_motion), ads(ads), drawing(drawing), share(share),
-                  keeps_nothing(keeps_nothing), ads_overlay(ads_overlay) {}
+            WindowFrame(qs::SdlInput& input, const bool& script_holds_motion, qs::HouseAds& ads, qs::SqlitePrefs& store,
+                        qs::SdlRenderer& drawing, const qs::SdlShare& share, const std::string& store_state,
+                        HouseAdsOverlay& ads_overlay)
+                : input(input), script_holds_motion(script_holds_motion), ads(ads), store(store), drawing(drawing),
+                  share(share), store_state(store_state), ads_overlay(ads_overlay) {}
 
             void take_input(double now) override { input.update(now, !script_holds_motion); }
             void advance_beside_scene(double frame_time) override { ads.update(frame_time); }
+            void after_step() override { store.keep_up(); }
             void list_what_to_draw(const qs::Scene& scene) override {
                 drawing.list_scene(scene);
                 if (const std::string* notice = share.notice()) {
                     drawing.draw_notice(*notice);
-                } else if (!keeps_nothing.empty() && scene.time() < store_notice_seconds) {
-                    drawing.draw_notice(keeps_nothing);
+                } else if (!store_state.empty() && scene.time() < store_notice_seconds) {
+                    drawing.draw_notice(store_state);
                 }
                 ads_overlay.draw();  // over everything: the ads are full-screen
             }
-        } window_frame(sdl_input, script_holds_motion, ads, drawing, share, keeps_nothing, ads_overlay);
+        } window_frame(sdl_input, script_holds_motion, ads, *prefs, drawing, share, store_state, ads_overlay);
 
         // The pointer events SDL's input hands over, in the layout's pixels to the interface or the gestures.
         const qs::SdlInput::PointerHandler to_pointers = [&](qs::PointerPhase phase, int pointer, float x, float y,

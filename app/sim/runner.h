@@ -19,6 +19,7 @@
 #include "platform/input/input.h"
 #include "platform/net/canned_net.h"
 #include "platform/prefs/memory_prefs.h"
+#include "platform/prefs/sqlite_prefs.h"
 #include "platform/prefs/store_lock.h"
 #include "platform/random/random.h"
 #include "platform/render/draw_list.h"
@@ -60,6 +61,9 @@ private:
     void run_command(const struct ScriptCommand& command);
     void run_frames(long count);
     void take_input(double now) override { gestures_.update(now); }  // the script's input is queued already
+    void after_step() override {
+        if (sqlite_store_) sqlite_store_->keep_up();
+    }
     void shake(long count, long every);
     void drive_ads(const std::vector<std::string>& words);
     void report_sound(const qs::AudioSource& source, double delay);
@@ -90,6 +94,8 @@ private:
     double frame_time_ = 1.0 / 60.0;
     long line_number_ = 0;
     LogCapture log_capture_;
+    // Set by open_store when the backend is a file (so declared before it), which is tried again each frame.
+    qs::SqlitePrefs* sqlite_store_ = nullptr;
     std::optional<qs::StoreLock> store_lock_;  // taken before the store is opened, let go after it is closed
     std::unique_ptr<qs::Prefs> backend_;
     ObservedPrefs prefs_;
