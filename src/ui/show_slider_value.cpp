@@ -23,7 +23,7 @@ std::string ShowSliderValue::label_text(float value) {
 }
 
 void ShowSliderValue::on_create() {
-    delta = 1 - GameManager::I()->peakLevel;
+    delta = 1 - GameManager::Required().peakLevel;
     flag = true;
 }
 
@@ -34,7 +34,7 @@ void ShowSliderValue::UpdateLabel(float value) {
 
 void ShowSliderValue::UpdateSensitivity(float value) {
     if (!flag) return;
-    GameManager& game = *GameManager::I();
+    GameManager& game = GameManager::Required();
     if (delta > 1) {
         game.peakLevel = delta + value;
     } else {
