@@ -36,7 +36,6 @@ var page = (function () {
     apply_sound();
     performance.mark("qs-tap-ready");
     title.textContent = "Tap to play";
-    note.textContent = "Shake the phone to mine, swipe to turn the ring.";
     tap.classList.add("ready");
     keep_for_offline();
   }

@@ -55,6 +55,27 @@ EM_JS(void, share_audio_context, (), {
     if (typeof AL !== "undefined" && AL.currentCtx) Module.audioContext = AL.currentCtx.audioCtx;
 });
 
+// The runtime's OpenAL makes its AudioContext with a sample rate and no latency hint, which leaves
+// the browser's default buffering (about 40 ms more from a swing to the ear in chromium). While the
+// audio opens, a context made without a hint asks for the lowest latency the browser gives.
+EM_JS(void, ask_for_lowest_audio_latency, (bool asking), {
+    if (!asking) {
+        if (Module.plainAudioContext) window.AudioContext = Module.plainAudioContext;
+        return;
+    }
+    var Plain = window.AudioContext;
+    if (typeof Plain !== "function") return;
+    Module.plainAudioContext = Plain;
+    window.AudioContext = function(options) {
+        var hinted = Object.assign({latencyHint: 0}, options || {});
+        try {
+            return new Plain(hinted);
+        } catch (e) {
+            return new Plain(options);
+        }
+    };
+});
+
 // The promotion picture's address the page gives in place of the build's, or "" for none: the
 // browser tests set Module.promoPictureLink to an address they answer themselves.
 EM_JS(char*, page_promo_picture_link, (), {
@@ -208,12 +229,15 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE bool qs_open_audio() {
     if (opened_audio || starting) return true;
     page_system();
+    ask_for_lowest_audio_latency(true);
     try {
         opened_audio = qs::OpenAlAudio::open(asset_dir);
     } catch (const std::exception& failure) {
+        ask_for_lowest_audio_latency(false);
         qs::log_error(std::string("quakestone cannot start: ") + failure.what());
         return false;
     }
+    ask_for_lowest_audio_latency(false);
     share_audio_context();
     return true;
 }
