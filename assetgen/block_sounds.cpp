@@ -24,29 +24,30 @@ struct MaterialSound {
     float click, click_hz; // contact transient
     float grain_rate, grain_hz, grain_q, grain_decay, grain_gain;
     float lowpass_hz; // overall brightness
+    float drive;      // saturation of the whole blow (see saturate)
 };
 
 // clang-format off
 constexpr MaterialSound kMaterials[] = {
-    // material          dig    pop    modes (Hz, decay s, gain)                                                  knock harm  click  Hz    grains/s  Hz    Q     decay    gain  lowpass
+    // material          dig    pop    modes (Hz, decay s, gain)                                                  knock harm  click  Hz    grains/s  Hz    Q     decay    gain  lowpass drive
     // Stone: sharp and clicky, high short modes, chips flying.
-    {Material::stone,    0.26f, 0.55f, {{{1750, 0.025f, 1}, {2650, 0.018f, 0.8f}, {3900, 0.012f, 0.6f}, {5300, 0.008f, 0.4f}}}, 0.8f, 0.0f, 1.0f,  4200, 70,  3200, 1.8f, 0.003f,  0.35f, 12000},
+    {Material::stone,    0.26f, 0.55f, {{{1750, 0.025f, 1}, {2650, 0.018f, 0.8f}, {3900, 0.012f, 0.6f}, {5300, 0.008f, 0.4f}}}, 0.8f, 0.0f, 1.0f,  4200, 70,  3200, 1.8f, 0.003f,  0.35f, 12000, 1.0f},
     // Wood: hollow knock, low inharmonic modes that ring a little.
-    {Material::wood,     0.3f,  0.6f,  {{{240, 0.07f, 0.8f}, {430, 0.06f, 1}, {960, 0.035f, 0.5f}, {1650, 0.02f, 0.3f}}},   1.0f, 0.7f, 0.4f,  2400, 18,  1400, 1.5f, 0.006f,  0.25f, 7000},
+    {Material::wood,     0.3f,  0.6f,  {{{240, 0.07f, 0.8f}, {430, 0.06f, 1}, {960, 0.035f, 0.5f}, {1650, 0.02f, 0.3f}}},   1.0f, 0.7f, 0.4f,  2400, 18,  1400, 1.5f, 0.006f,  0.25f, 7000, 2.5f},
     // Clay: a damp, dull thud.
-    {Material::clay,     0.28f, 0.5f,  {{{150, 0.05f, 0.5f}, {340, 0.03f, 0.6f}, {700, 0.015f, 0.4f}, {}}},              0.45f, 1.0f, 0.25f, 2000, 120, 1300, 1.0f, 0.01f,   0.8f,  5000},
+    {Material::clay,     0.28f, 0.5f,  {{{150, 0.05f, 0.5f}, {340, 0.03f, 0.6f}, {700, 0.015f, 0.4f}, {}}},              0.45f, 1.0f, 0.25f, 2000, 120, 1300, 1.0f, 0.01f,   0.8f,  5000, 3.0f},
     // Dirt and grass: soft crunch.
-    {Material::dirt,     0.3f,  0.55f, {{{110, 0.04f, 1}, {240, 0.025f, 0.5f}, {}, {}}},                                  0.25f, 0.6f, 0.12f, 1500, 170, 1100, 0.8f, 0.007f,  0.9f,  4500},
+    {Material::dirt,     0.3f,  0.55f, {{{110, 0.04f, 1}, {240, 0.025f, 0.5f}, {}, {}}},                                  0.25f, 0.6f, 0.12f, 1500, 170, 1100, 0.8f, 0.007f,  0.9f,  4500, 2.5f},
     // Gravel: granular rattle of small stones.
-    {Material::gravel,   0.34f, 0.65f, {{{300, 0.025f, 1}, {820, 0.015f, 0.5f}, {}, {}}},                                 0.35f, 0.4f, 0.3f,  3000, 280, 2500, 1.2f, 0.004f,  0.6f,  9000},
+    {Material::gravel,   0.34f, 0.65f, {{{300, 0.025f, 1}, {820, 0.015f, 0.5f}, {}, {}}},                                 0.35f, 0.4f, 0.3f,  3000, 280, 2500, 1.2f, 0.004f,  0.6f,  9000, 3.0f},
     // Sand: fine hiss of grains.
-    {Material::sand,     0.34f, 0.6f,  {{{150, 0.03f, 1}, {}, {}, {}}},                                                    0.25f, 0.4f, 0.05f, 2000, 520, 4200, 0.7f, 0.0025f, 0.45f, 8000},
+    {Material::sand,     0.34f, 0.6f,  {{{150, 0.03f, 1}, {}, {}, {}}},                                                    0.25f, 0.4f, 0.05f, 2000, 520, 4200, 0.7f, 0.0025f, 0.45f, 8000, 2.0f},
     // Snow: soft, muffled squeak.
-    {Material::snow,     0.36f, 0.55f, {{{}, {}, {}, {}}},                                                                 0.0f, 0.0f, 0.0f,  1000, 190, 1250, 0.6f, 0.012f,  0.5f,  2200},
+    {Material::snow,     0.36f, 0.55f, {{{}, {}, {}, {}}},                                                                 0.0f, 0.0f, 0.0f,  1000, 190, 1250, 0.6f, 0.012f,  0.5f,  2200, 2.0f},
     // Ice: glassy, long high modes and a shatter of shards.
-    {Material::ice,      0.32f, 0.75f, {{{2350, 0.12f, 1}, {3420, 0.09f, 0.8f}, {4730, 0.07f, 0.6f}, {6150, 0.05f, 0.4f}}}, 0.9f, 0.0f, 0.6f,  6000, 45,  5200, 4.0f, 0.006f,  0.35f, 14000},
+    {Material::ice,      0.32f, 0.75f, {{{2350, 0.12f, 1}, {3420, 0.09f, 0.8f}, {4730, 0.07f, 0.6f}, {6150, 0.05f, 0.4f}}}, 0.9f, 0.0f, 0.6f,  6000, 45,  5200, 4.0f, 0.006f,  0.35f, 14000, 0.8f},
     // Obsidian: deep and heavy, a low body that booms under a hard glassy top.
-    {Material::obsidian, 0.4f,  0.8f,  {{{85, 0.14f, 0.5f}, {205, 0.1f, 0.8f}, {470, 0.06f, 0.6f}, {1080, 0.03f, 0.4f}}},  1.0f, 1.0f, 0.6f,  3400, 30,  900,  1.5f, 0.008f,  0.25f, 7000},
+    {Material::obsidian, 0.4f,  0.8f,  {{{85, 0.14f, 0.5f}, {205, 0.1f, 0.8f}, {470, 0.06f, 0.6f}, {1080, 0.03f, 0.4f}}},  1.0f, 1.0f, 0.6f,  3400, 30,  900,  1.5f, 0.008f,  0.25f, 7000, 2.5f},
 };
 // clang-format on
 
@@ -81,11 +82,15 @@ struct Blow {
     float thump; // gain of the low thump
     float grain_scale, grain_end_density, grain_span;
     float grain_pitch; // rubble of a break is coarser than the crumbs of a dig
+    float crunch;      // gain of the dense burst of grains as the block gives way; 0 for none
+    float drive_scale; // a break is harsher than a knock
 };
 
-constexpr Blow kDig = {1.0f, 1.0f, {{{0, 1, 1.0f}, {}, {}}}, 1.0f, 0.15f, 1.0f, 0.15f, 0.7f, 1.0f};
-constexpr Blow kPop = {1.0f, 0.8f, {{{0, 1, 1.1f}, {0.06f, 0.9f, 0.9f}, {0.16f, 0.82f, 0.6f}}}, 0.5f, 0.3f, 2.6f, 0.4f, 0.9f, 0.7f};
-constexpr Blow kPlace = {0.85f, 0.9f, {{{0, 1, 0.8f}, {}, {}}}, 1.0f, 0.2f, 1.0f, 0.05f, 0.5f, 1.0f};
+constexpr float kCrunchSeconds = 0.09f, kCrunchDensity = 6; // times the material's grain rate
+
+constexpr Blow kDig = {1.0f, 1.0f, {{{0, 1, 1.0f}, {}, {}}}, 1.0f, 0.15f, 1.0f, 0.15f, 0.7f, 1.0f, 0, 1.0f};
+constexpr Blow kPop = {1.0f, 0.8f, {{{0, 1, 1.1f}, {0.035f, 0.9f, 0.9f}, {0.075f, 0.82f, 0.7f}}}, 0.5f, 0.3f, 1.6f, 0.4f, 0.9f, 0.55f, 2.0f, 1.3f};
+constexpr Blow kPlace = {0.85f, 0.9f, {{{0, 1, 0.8f}, {}, {}}}, 1.0f, 0.2f, 1.0f, 0.05f, 0.5f, 1.0f, 0, 1.0f};
 
 // An ore's own ring over the stone's knock: a small bar of metal or crystal struck with it, its modes at
 // the free bar's ratios.
@@ -116,10 +121,14 @@ Clip strike(const MaterialSound& m, const Blow& blow, float seconds, float pitch
     Clip grains = silence(length);
     add_grains(grains, 0.004f, length * blow.grain_span, m.grain_rate * blow.grain_scale,
                blow.grain_end_density, m.grain_decay, m.grain_gain, rng);
+    if (blow.crunch > 0)
+        add_grains(grains, 0.002f, kCrunchSeconds, m.grain_rate * kCrunchDensity, 0.3f, m.grain_decay,
+                   m.grain_gain * blow.crunch, rng);
     Biquad::bandpass(m.grain_hz * pitch * blow.grain_pitch, m.grain_q).run(grains);
     mix_into(clip, grains, 1.0f);
 
-    Biquad::lowpass(m.lowpass_hz).run(clip);
+    saturate(clip, m.drive * blow.drive_scale);
+    Biquad::lowpass(m.lowpass_hz).run(clip); // also keeps the saturation's harmonics to the material's colour
     finish(clip);
     return clip;
 }

@@ -32,9 +32,15 @@ Clip fire_flare(Rng& rng) {
     for (size_t i = 0; i < clip.size(); ++i) {
         float t = float(i) / clip.size();
         if (i % 64 == 0) lp = Biquad::lowpass(300 + 3500 * std::sin(kPi * std::pow(t, 0.4f)), 0.9f);
-        clip[i] = lp.process(rng.bipolar()) * std::pow(1 - t, 1.5f);
+        clip[i] = lp.process(rng.bipolar()) * std::pow(1 - t, 2.5f);
     }
     add_grains(clip, 0.05f, float(clip.size()) / kSampleRate * 0.9f, 30, 0.3f, 0.0015f, 0.6f, rng);
+    // The catch: a bright whump and a spit of sparks as the flame first takes.
+    Clip whump = silence(0.2f);
+    add_noise_burst(whump, 0, 0.03f, 1.0f, rng);
+    add_grains(whump, 0.002f, 0.08f, 400, 0.3f, 0.0015f, 0.8f, rng);
+    Biquad::bandpass(1600, 0.9f).run(whump);
+    mix_into(clip, whump, 3.0f);
     finish(clip);
     return clip;
 }

@@ -123,7 +123,8 @@ void level_and_write(AssetFolder& folder, const std::vector<NamedClip>& clips) {
         for (std::size_t i = 0; i < levelled.size(); ++i) {
             const LevelledClip& l = levelled[i];
             folder.clip(l.named->path, l.samples);
-            rows.push_back({l.named->path, l.sound_class, l.level, peaks[i], spectral_centroid(l.samples)});
+            rows.push_back({l.named->path, l.sound_class, l.level, peaks[i], spectral_centroid(l.samples),
+                            loudest_100ms_db(l.samples), band_profile(l.samples)});
         }
         write_loudness_table(folder.root() / kLoudnessTable, rows);
         return;

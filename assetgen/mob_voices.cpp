@@ -1,5 +1,7 @@
 #include "mob_voices.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -9,6 +11,7 @@
 namespace {
 
 constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
+constexpr float kStrain = 1.5f; // a hurt voice is pushed: the saturation of hits and deaths
 
 // A voice: a tone or breathy source shaped by three formants, with its own vibrato, roughness and
 // rattle. Pitch contours and envelopes turn it into a hit, a death or an ambient call. The tone is a
@@ -66,27 +69,43 @@ float band_limited_saw(float phase, float step) {
     return saw;
 }
 
-// One stretch of voice: the pitch glides from `bend0` to `bend1` times f0, the loudness follows a quick
-// attack and an exponential tail.
-void sing(Clip& clip, size_t start, size_t length, const Voice& v, float bend0, float bend1, float attack,
-          float tail, Rng& rng) {
-    Biquad f1 = Biquad::bandpass(v.formant1, 3), f2 = Biquad::bandpass(v.formant2, 3.5f),
-           f3 = Biquad::bandpass(v.formant3, 4);
+// One stretch of voice: the pitch glides from `bend0` to `bend1` times f0 and the formants from
+// `formant0` to `formant1` times their own (a body going slack sinks in both), the loudness follows a
+// quick attack and an exponential tail.
+struct Call {
+    float bend0, bend1;
+    float attack, tail;
+    float formant0 = 1, formant1 = 1;
+    float roughness = 0.45f; // depth of the voice's wobble
+};
+
+void sing(Clip& clip, size_t start, size_t length, const Voice& v, const Call& call, Rng& rng) {
+    auto formants = [&v](float scale) {
+        return std::array{Biquad::bandpass(v.formant1 * scale, 3), Biquad::bandpass(v.formant2 * scale, 3.5f),
+                          Biquad::bandpass(v.formant3 * scale, 4)};
+    };
+    std::array<Biquad, 3> f = formants(call.formant0);
+    const bool gliding = call.formant0 != call.formant1;
     float phase = 0, jitter = 0;
     for (size_t i = 0; i < length && start + i < clip.size(); ++i) {
         float t = float(i) / kSampleRate, u = float(i) / length;
+        if (gliding && i % 64 == 0) {
+            std::array<Biquad, 3> shape = formants(call.formant0 * std::pow(call.formant1 / call.formant0, u));
+            for (size_t k = 0; k < f.size(); ++k)
+                f[k].retune(shape[k]);
+        }
         jitter = jitter * 0.999f + rng.bipolar() * 0.001f; // slow pitch drift keeps it alive
         float semis = v.vibrato_semitones * std::sin(kTwoPi * v.vibrato_hz * t);
-        float hz = v.f0 * bend0 * std::pow(bend1 / bend0, u) * std::exp2(semis / 12) * (1 + jitter * 3);
+        float hz = v.f0 * call.bend0 * std::pow(call.bend1 / call.bend0, u) * std::exp2(semis / 12) * (1 + jitter * 3);
         float step = hz / kSampleRate;
         phase += step;
         phase -= std::floor(phase);
         float tone = (1 - v.buzz) * std::sin(kTwoPi * phase) + v.buzz * band_limited_saw(phase, step);
         float source = (1 - v.breath) * tone + v.breath * rng.bipolar();
-        float shaped = f1.process(source) * 1.2f + f2.process(source) * 0.8f + f3.process(source) * 0.4f +
+        float shaped = f[0].process(source) * 1.2f + f[1].process(source) * 0.8f + f[2].process(source) * 0.4f +
                        source * 0.08f;
-        float env = std::min(1.0f, t / attack) * std::exp(-u * tail);
-        if (v.rough_hz > 0) env *= 0.55f + 0.45f * std::sin(kTwoPi * v.rough_hz * t);
+        float env = std::min(1.0f, t / call.attack) * std::exp(-u * call.tail);
+        if (v.rough_hz > 0) env *= 1 - call.roughness + call.roughness * std::sin(kTwoPi * v.rough_hz * t);
         clip[start + i] += shaped * env;
     }
     if (v.rattle > 0) {
@@ -98,24 +117,50 @@ void sing(Clip& clip, size_t start, size_t length, const Voice& v, float bend0, 
     }
 }
 
+// The blow of a weapon on the mob's body: a bright smack of noise, as sharp as a slap, and a short
+// knock of the body itself around its first formant, both within a phone's band.
+void add_blow(Clip& clip, const Voice& v, float gain, Rng& rng) {
+    Clip smack = silence(0.06f);
+    add_noise_burst(smack, 0, 0.006f, 1.0f, rng);
+    Biquad::bandpass(std::max(1500.0f, v.formant2), 1.1f).run(smack);
+    mix_into(clip, smack, gain);
+    const Mode body[] = {{std::max(420.0f, v.formant1 * 0.8f), 0.03f, 1},
+                         {std::max(700.0f, v.formant1 * 1.35f), 0.02f, 0.6f}};
+    add_modes(clip, 0, body, 1.0f, gain * 0.5f, rng);
+}
+
+// A body falling down: a low thump with its harmonics, the knock of the body on the ground and a
+// puff of dust.
+void add_collapse(Clip& clip, float at, float gain, Rng& rng) {
+    add_thump(clip, at, 0.2f, 150, 70, 0.05f, gain * 0.4f);
+    const Mode ground[] = {{340, 0.05f, 1}, {610, 0.035f, 0.7f}, {1050, 0.02f, 0.4f}};
+    add_modes(clip, at, ground, rng.uniform(0.9f, 1.1f), gain * 0.8f, rng);
+    Clip dust = silence(float(clip.size()) / kSampleRate);
+    add_noise_burst(dust, at, 0.05f, gain * 0.5f, rng);
+    Biquad::lowpass(1100).run(dust);
+    mix_into(clip, dust, 1.0f);
+}
+
 Clip hit(const Voice& v, Rng& rng) {
     Clip clip = silence(v.hit_seconds * rng.uniform(0.9f, 1.1f));
     float p = rng.uniform(0.94f, 1.06f);
-    sing(clip, frames(0.01f), clip.size(), v, 1.1f * p, v.hit_bend * p, 0.012f, 3.0f, rng);
-    normalise(clip); // the voice leads; the blow under it stays a dull thud
-    add_thump(clip, 0, 0.12f, 140, 60, 0.03f, 0.3f);
+    sing(clip, frames(0.02f), clip.size(), v, {1.1f * p, v.hit_bend * p, 0.012f, 3.0f}, rng);
+    normalise(clip); // the voice and the blow keep the same balance whatever the voice's own level
+    add_blow(clip, v, 0.6f, rng);
+    saturate(clip, kStrain);
     finish(clip);
     return clip;
 }
 
+// A kill: a cry that starts high and hard, then sinks in pitch and in its formants while it dies away,
+// and the body falling to the ground.
 Clip death(const Voice& v, Rng& rng) {
     Clip clip = silence(v.death_seconds * rng.uniform(0.92f, 1.08f));
     float p = rng.uniform(0.95f, 1.05f);
-    sing(clip, 0, clip.size() * 4 / 5, v, p, v.death_bend * p, 0.03f, 2.2f, rng);
-    Clip puff = silence(float(clip.size()) / kSampleRate);
-    add_noise_burst(puff, float(clip.size()) / kSampleRate * 0.55f, 0.08f, 0.5f, rng); // the body vanishing
-    Biquad::lowpass(1200).run(puff);
-    mix_into(clip, puff, 1.0f);
+    sing(clip, 0, clip.size() * 4 / 5, v, {1.4f * p, v.death_bend * p, 0.008f, 6.0f, 1.6f, 0.55f, 0.2f}, rng);
+    normalise(clip);
+    add_collapse(clip, float(clip.size()) / kSampleRate * 0.55f, 0.5f, rng);
+    saturate(clip, kStrain);
     finish(clip);
     return clip;
 }
@@ -126,7 +171,7 @@ Clip ambient(const Voice& v, Rng& rng) {
     for (int c = 0; c < v.calls; ++c) {
         float p = rng.uniform(0.92f, 1.08f);
         size_t at = frames(0.02f + c * (v.call_seconds + gap) * rng.uniform(0.9f, 1.0f));
-        sing(clip, at, frames(v.call_seconds), v, p, v.call_bend * p, 0.04f, 1.5f, rng);
+        sing(clip, at, frames(v.call_seconds), v, {p, v.call_bend * p, 0.04f, 1.5f}, rng);
     }
     finish(clip);
     return clip;

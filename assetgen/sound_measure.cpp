@@ -26,13 +26,13 @@ Meter make_meter(int mode) {
 }
 
 // Fourth-order Butterworth high-pass as two biquad sections (Q of each from the Butterworth poles).
-std::vector<float> phone_highpassed(std::span<const float> clip) {
+std::vector<float> highpassed(std::span<const float> clip, double hz) {
     struct Section {
         double b0, b1, b2, a1, a2, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
     };
     std::vector<Section> sections;
     for (double q : {0.5412, 1.3066}) {
-        double w = 2 * std::numbers::pi * kPhoneHighpassHz / kSampleRate, c = std::cos(w);
+        double w = 2 * std::numbers::pi * hz / kSampleRate, c = std::cos(w);
         double alpha = std::sin(w) / (2 * q), a0 = 1 + alpha;
         sections.push_back({(1 + c) / 2 / a0, -(1 + c) / a0, (1 + c) / 2 / a0, -2 * c / a0, (1 - alpha) / a0});
     }
@@ -94,7 +94,7 @@ double bin_hz(size_t k) {
 double phone_loudness(std::span<const float> clip) {
     const size_t window = size_t(kSampleRate) * 4 / 10, step = size_t(kSampleRate) / 40;
     std::vector<float> padded(window, 0.0f);
-    std::vector<float> filtered = phone_highpassed(clip);
+    std::vector<float> filtered = highpassed(clip, kPhoneHighpassHz);
     padded.insert(padded.end(), filtered.begin(), filtered.end());
     padded.resize(padded.size() + window, 0.0f);
 
@@ -115,6 +115,18 @@ double true_peak_db(std::span<const float> clip) {
     double peak = 0;
     ebur128_true_peak(meter.get(), 0, &peak);
     return peak > 0 ? 20 * std::log10(peak) : -200;
+}
+
+double loudest_100ms_db(std::span<const float> clip) {
+    const size_t window = size_t(kSampleRate) / 10;
+    std::vector<float> filtered = highpassed(clip, kAttackHighpassHz);
+    double sum = 0, loudest = 0;
+    for (size_t i = 0; i < filtered.size(); ++i) {
+        sum += double(filtered[i]) * filtered[i];
+        if (i >= window) sum -= double(filtered[i - window]) * filtered[i - window];
+        loudest = std::max(loudest, sum);
+    }
+    return loudest > 0 ? 10 * std::log10(loudest / double(window)) : -200;
 }
 
 double spectral_centroid(std::span<const float> clip) {
@@ -156,4 +168,18 @@ double band_distance(const BandProfile& a, const BandProfile& b) {
     for (size_t i = 0; i < a.size(); ++i)
         sum += (a[i] - b[i]) * (a[i] - b[i]);
     return std::sqrt(sum / double(a.size()));
+}
+
+double band_shape_distance(const BandProfile& a, const BandProfile& b) {
+    constexpr size_t kFirst = 1, kLast = 16; // 400 Hz and 12.5 kHz
+    constexpr double kCount = double(kLast - kFirst + 1);
+    double mean_a = 0, mean_b = 0;
+    for (size_t i = kFirst; i <= kLast; ++i)
+        mean_a += a[i] / kCount, mean_b += b[i] / kCount;
+    double sum = 0;
+    for (size_t i = kFirst; i <= kLast; ++i) {
+        double d = (a[i] - mean_a) - (b[i] - mean_b);
+        sum += d * d;
+    }
+    return std::sqrt(sum / kCount);
 }

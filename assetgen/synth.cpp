@@ -57,6 +57,10 @@ float Biquad::process(float x) {
     return y;
 }
 
+void Biquad::retune(const Biquad& shape) {
+    b0_ = shape.b0_, b1_ = shape.b1_, b2_ = shape.b2_, a1_ = shape.a1_, a2_ = shape.a2_;
+}
+
 void Biquad::run(Clip& clip) {
     for (float& s : clip)
         s = process(s);
@@ -109,6 +113,17 @@ void add_sweep(Clip& clip, float at, float length, float f0, float f1, float dec
 void add_thump(Clip& clip, float at, float length, float f0, float f1, float decay, float gain) {
     for (int k = 1; k <= 3; ++k)
         add_sweep(clip, at, length, f0 * float(k), f1 * float(k), decay / float(k), gain / float(k));
+}
+
+void saturate(Clip& clip, float drive) {
+    if (drive <= 0) return;
+    float peak = 0;
+    for (float s : clip)
+        peak = std::max(peak, std::abs(s));
+    if (peak <= 0) return;
+    const float scale = drive / peak, out = 1 / std::tanh(drive);
+    for (float& s : clip)
+        s = std::tanh(s * scale) * out;
 }
 
 void normalise(Clip& clip) {

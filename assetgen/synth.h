@@ -21,6 +21,8 @@ class Biquad {
     static Biquad bandpass(float hz, float q); // 0 dB at the centre
     float process(float x);
     void run(Clip& clip);
+    // Takes the response of `shape` and keeps this filter's state, so a filter can glide without a click.
+    void retune(const Biquad& shape);
 
   private:
     float b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
@@ -46,6 +48,11 @@ void add_sweep(Clip& clip, float at, float length, float f0, float f1, float dec
 // A low thump: a sweep with its 2nd and 3rd harmonics, which carry its pitch on a phone's speaker
 // where the sweep itself is too low to be played.
 void add_thump(Clip& clip, float at, float length, float f0, float f1, float decay, float gain);
+
+// Bends the clip under a soft curve (tanh) at `drive` times its peak: the low knock of a soft or heavy
+// material gains odd harmonics a phone's speaker plays, and its peaks come down toward its body, so
+// the clip is loud by its own shape rather than by the limiter. 0 leaves it as it is.
+void saturate(Clip& clip, float drive);
 
 // Every one-shot clip ends here: short raised-cosine fades at both ends (no click), then peak to -1 dBFS.
 void finish(Clip& clip);

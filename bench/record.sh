@@ -65,6 +65,20 @@ for figure_of in "first:start to first presented frame (s):1.2" "peak:peak memor
   ratio=$(awk -v g="$game" -v f="$floor" 'BEGIN { printf "%.2f", g / f }')
   row "desktop $name" "$game" "${factor}x floor ($floor); ${ratio}x" "$(within "$ratio" "$factor")"
 done
+# The busy frames, each against the floor's whole frame of the same runs.
+busy_floor=$(awk '$1 == "busy" { print $3 }' "$work/desktop.txt")
+for figure_of in "mining:CPU per frame while mining, a shake every 0.25 s (ms):1.25" \
+    "break:CPU per frame around a break, bits flying (ms):1.5" "picker:CPU per frame with the picker sliding (ms):-"; do
+  IFS=: read -r program name factor <<<"$figure_of"
+  read -r mean p99 < <(awk -v program="$program" '$1 == program { print $3, $6 }' "$work/desktop.txt")
+  ratio=$(awk -v g="$mean" -v f="$busy_floor" 'BEGIN { printf "%.2f", g / f }')
+  if [ "$factor" = - ]; then
+    row "desktop $name" "$mean" "none set: watched; ${ratio}x floor ($busy_floor)" "-"
+  else
+    row "desktop $name" "$mean" "${factor}x floor ($busy_floor); ${ratio}x" "$(within "$ratio" "$factor")"
+  fi
+  row "desktop ${name% (ms)}, 99th percentile of the frames (ms)" "$p99" "none set: watched" "-"
+done
 # Measured over 10 s of idle play after the first 3 s; a minute's share of one core is the same.
 idle=$(awk '$1 == "idle" { print $3 }' "$work/desktop.txt")
 row "desktop idle play, CPU of one core (%)" "$idle" "under 10" "$(within "$idle" 10)"

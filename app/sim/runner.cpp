@@ -423,7 +423,7 @@ Runner::Fields Runner::state() {
             {"ModifierDivider", printable(modifiers.ModifierDivider())},
             {"numberOfMines", game.BlockData.numberOfMines},
             {"mines", game.mines},
-            {"canMine", game.canMine},
+            {"canMine", game.canMine()},
             {"MenuOpen", game.MenuOpen},
             {"DelayBetweenMines", printable(game.DelayBetweenMines())},
             {"peakLevel", printable(game.peakLevel)},

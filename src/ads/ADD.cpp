@@ -33,8 +33,7 @@ qs::Routine ADD::AdIdGetter() {
 void ADD::on_start() {
     services().system->keep_screen_on(true);
     GameManager& game = *GameManager::I();
-    game.canMine = false;
-    game.start_cover_shows = true;
+    game.mining.hold(MiningHold::start_cover);
     if (Living4ADs) Living4ADs->set_active(true);
     start_routine("WaitAndHideL4ADs", WaitAndHideL4ADs());
 }
@@ -82,12 +81,8 @@ void ADD::GoToGooHop() {
     if (GameManager::I()->CanGoToGooHop) services().system->open_url(store_app_link + promoID);
 }
 
-// The cover's end gives mining back only for a tool that may be used: one turned to while the cover
-// showed may be locked.
 void ADD::HideL4ADs2() {
-    GameManager& game = *GameManager::I();
-    game.start_cover_shows = false;
-    game.resume_mining();
+    GameManager::I()->mining.release(MiningHold::start_cover);
     if (Living4ADs) Living4ADs->set_active(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_manager.h"
 #include "platform/ads/ads.h"
 #include "platform/scene/scene.h"
 #include "platform/system/log.h"
@@ -17,7 +18,12 @@ void AdInterstitial::on_create() {
     start_routine("AdIdGetter", AdIdGetter());
     _debugging = debuging;
     live_bridge = this;
-    services().ads->Initialized.add(this, [this](const std::string& unit) { onAdSdkInited(unit); });
+    qs::Ads& ads = *services().ads;
+    ads.Initialized.add(this, [this](const std::string& unit) { onAdSdkInited(unit); });
+    // Mining pauses while an interstitial covers the screen, also one still shown from a scene before.
+    if (ads.interstitial_shown()) GameManager::I()->mining.hold(MiningHold::interstitial);
+    ads.InterstitialShown.add(this, [](const std::string&) { GameManager::I()->mining.hold(MiningHold::interstitial); });
+    ads.InterstitialDismissed.add(this, [this](const std::string& unit) { OnInterstitialDismissedEvent(unit); });
 }
 
 void AdInterstitial::on_destroy() {
@@ -25,6 +31,7 @@ void AdInterstitial::on_destroy() {
     ads.Initialized.remove(this);
     ads.InterstitialLoaded.remove(this);
     ads.InterstitialFailed.remove(this);
+    ads.InterstitialShown.remove(this);
     ads.InterstitialDismissed.remove(this);
     if (live_bridge == this) live_bridge = nullptr;
 }
@@ -41,7 +48,6 @@ void AdInterstitial::onAdSdkInited(const std::string&) {
     ads.InterstitialLoaded.add(this, [this](const std::string& unit) { OnInterstitialLoadedEvent(unit); });
     ads.InterstitialFailed.add(
         this, [this](const std::string& unit, const std::string& error) { OnInterstitialFailedEvent(unit, error); });
-    ads.InterstitialDismissed.add(this, [this](const std::string& unit) { OnInterstitialDismissedEvent(unit); });
     request();
     subbed = true;
 }
@@ -50,13 +56,11 @@ void AdInterstitial::request() { services().ads->request_interstitial(interstiti
 
 void AdInterstitial::OnInterstitialLoadedEvent(const std::string&) {
     qs::log_info("OnInterstitialLoadedEvent");
-    adLoaded = true;
     retry_seconds = first_retry_seconds;
 }
 
 void AdInterstitial::OnInterstitialFailedEvent(const std::string&, const std::string& error) {
     qs::log_info("OnInterstitialFailedEvent " + error);
-    adLoaded = false;
     stop_routine("RetryAfterFailure");
     start_routine("RetryAfterFailure", RetryAfterFailure(retry_seconds));
     retry_seconds = std::min(retry_seconds * 2, longest_retry_seconds);
@@ -69,11 +73,14 @@ qs::Routine AdInterstitial::RetryAfterFailure(double seconds) {
 
 void AdInterstitial::OnInterstitialDismissedEvent(const std::string&) {
     qs::log_info("OnInterstitialDismissedEvent");
+    GameManager::I()->mining.release(MiningHold::interstitial);
     request();
 }
 
 void AdInterstitial::show(const char* log_line) {
-    if (adLoaded && live_bridge) live_bridge->services().ads->show_interstitial(interstitialAdUnit);
+    // Whether one is loaded is the SDK's to say: it may have loaded it for the scene before.
+    if (live_bridge && live_bridge->services().ads->interstitial_loaded(interstitialAdUnit))
+        live_bridge->services().ads->show_interstitial(interstitialAdUnit);
     if (_debugging) qs::log_info(log_line);
 }
 

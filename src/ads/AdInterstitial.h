@@ -12,7 +12,6 @@
 class AdInterstitial : public qs::Behaviour {
 public:
     static inline bool _debugging = false;
-    static inline bool adLoaded = false;
     static inline std::string interstitialAdUnit;  // the build's ad unit; the scene sets it
 
     bool debuging = false;

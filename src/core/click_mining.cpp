@@ -5,5 +5,5 @@
 void ClickMining::ClickMine() {
     GameManager& game = *GameManager::I();
     // The menus are not looked at here; FireShakeEvent applies its own checks again.
-    if (game.click_mining() && game.canMine && game.mineTimer > game.DelayBetweenMines()) game.FireShakeEvent();
+    if (game.click_mining() && game.canMine() && game.mineTimer > game.DelayBetweenMines()) game.FireShakeEvent();
 }

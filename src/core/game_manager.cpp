@@ -1,6 +1,7 @@
 #include "core/game_manager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/pref_keys.h"
 #include "core/rotate_point.h"
@@ -11,7 +12,6 @@
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 #include "platform/system/system.h"
-#include "progression/unlock_state.h"
 
 namespace {
 
@@ -19,7 +19,15 @@ namespace {
 // rate, so the cadence and every delay in the timer's units last as long whatever the frame rate.
 // A frame of exactly 1/60 s steps by exactly 0.02.
 constexpr double reference_frame_time = 1.0 / 60;
-float timer_step(double frame_time) { return 0.02f * float(frame_time / reference_frame_time); }
+constexpr float reference_step = 0.02f;
+float timer_step(double frame_time) { return reference_step * float(frame_time / reference_frame_time); }
+
+constexpr float swing_threshold = 0.12f;
+// Below this the timer's rounding, not time: at 60 fps a swing in the frame it was due keeps nothing.
+constexpr float timer_rounding = 1e-4f;
+
+// Where a timer stepping 0.02 a frame first passes `limit`: when a swing waiting on it is due.
+float due_at(float limit) { return reference_step * (std::floor(limit / reference_step + timer_rounding) + 1); }
 
 }  // namespace
 
@@ -66,8 +74,13 @@ void GameManager::on_destroy() { UnsubscribeEvent(); }
 void GameManager::UnsubscribeEvent() { services().input->SwipeEnd.remove(this); }
 
 // One reading of the accelerometer; the average moves towards it by as much as the time it stands for.
+// The first reading is the average: gravity held still from the start is no jerk.
 bool GameManager::ShakeDetector(const qs::MotionSample& sample) {
     const qs::Vec3 reading = sample.reading;
+    if (!has_average_) {
+        avrgAcc = reading;
+        has_average_ = true;
+    }
     float t = std::clamp(float(sample.seconds) * avrgTime, 0.0f, 1.0f);
     avrgAcc = avrgAcc + (reading - avrgAcc) * t;
     float d = reading.y - avrgAcc.y;
@@ -80,24 +93,38 @@ qs::Routine GameManager::TamoUpdate() {
     for (;;) {
         mineTimer += timer_step(scene().frame_time());
         // Every reading since the last frame, so a jerk between two frames is not missed.
+        bool shaken_this_frame = false;
         for (const qs::MotionSample& sample : services().input->motion()) {
             bool shaken = ShakeDetector(sample);
-            if (shaken && !MenuOpen && !click_mining() && canMine) FireShakeEvent();
+            if (shaken && !MenuOpen && !click_mining() && canMine()) FireShakeEvent();
+            shaken_this_frame = shaken_this_frame || shaken;
         }
+        shaken_frame_before_ = shaken_this_frame;
         co_await qs::next_frame();
     }
 }
 
-bool GameManager::mining_may_resume() const {
-    return !start_cover_shows && tool_usable(*services().prefs, ActiveTool);
+bool GameManager::canMine() const { return mining.allows(*services().prefs, ActiveTool); }
+
+// Under continuous shaking (a shake in the frame before too) a swing in the frame it became due
+// keeps the part of that frame past the due moment, so the cadence does not round every gap up to a
+// whole frame at a low frame rate (and at a high one an early part is taken from the next gap). A
+// tap, a jerk after a pause or a swing that came later starts the timer from 0, as at 60 fps.
+float GameManager::timer_kept_after_swing(float due) const {
+    if (click_mining() || !shaken_frame_before_) return 0;
+    float past = mineTimer - due;
+    if (past >= timer_step(scene().frame_time()) - timer_rounding) return 0;
+    return std::fabs(past) < timer_rounding ? 0 : past;
 }
 
 void GameManager::FireShakeEvent() {
     ++mines;
     if (ActiveTool == toolr::bow) return;
-    if (!(mineTimer > 0.12f)) return;
+    if (!(mineTimer > swing_threshold)) return;
     if (!(mineTimer > DelayBetweenMines())) return;
-    if (!canMine) return;
+    if (!canMine()) return;
+    // The swing's own sound sets the delay for the next one.
+    const float due = due_at(std::max(swing_threshold, DelayBetweenMines()));
     if (!Shaked.empty()) Shaked.raise(*this, qs::EventArgs{});
     ModifierManager& modifiers = *ModifierManager::I();
     if (ActiveTool == toolr::place) {
@@ -106,7 +133,7 @@ void GameManager::FireShakeEvent() {
     } else {
         BlockData.NumberOfMines(BlockData.numberOfMines + 1);
     }
-    mineTimer = 0;
+    mineTimer = timer_kept_after_swing(due);
 }
 
 void GameManager::ResetPP() { services().prefs->delete_all(); }

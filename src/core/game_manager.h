@@ -9,6 +9,7 @@
 
 #include "core/block_data.h"
 #include "core/enums.h"
+#include "core/mining_rule.h"
 #include "core/rotate_point_data.h"
 #include "core/singleton.h"
 #include "platform/events/event.h"
@@ -29,7 +30,6 @@ public:
     RotatePointData rotatePointData;
     ::BlockData BlockData;
     bool MenuOpen = false;
-    bool canMine = true;
     bool WinOriginal = false;
     float mineTimer = 0;              // grows by 0.02 a frame at 60 fps (1.2 a second), restarts at every swing
     qs::SceneObject* WonText = nullptr;
@@ -41,7 +41,7 @@ public:
     qs::SceneObject* SettingsTut = nullptr;
     static constexpr bool lookforshake2 = false;
     int32_t mines = 0;                // shakes and taps passed to FireShakeEvent in this run
-    bool start_cover_shows = false;   // the start-up cover holds mining off (the advertising behaviour's)
+    MiningRule mining;                // every reason that holds mining off now
 
     bool click_mining() const { return click_mining_; }
     void click_mining(bool value) { click_mining_ = value; }
@@ -50,11 +50,8 @@ public:
     bool lookforshake() const { return lookforshake2; }
     void lookforshake(bool ignored);  // starts CheckMining, whatever the value
 
-    // Every path that gives mining back (the cover's end, a menu or the picker shut, a carousel turn)
-    // sets `canMine` from this, so mining comes back only once the cover is gone and only for a tool
-    // that may be used: a locked tool never swings, shoots, places or strikes.
-    bool mining_may_resume() const;
-    void resume_mining() { canMine = mining_may_resume(); }
+    // Swings are allowed: what `mining` says of the tool in front.
+    bool canMine() const;
 
     void FireShakeEvent();
     void ResetPP();
@@ -73,6 +70,7 @@ protected:
 
 private:
     bool ShakeDetector(const qs::MotionSample& sample);
+    float timer_kept_after_swing(float due) const;
     qs::Routine TamoUpdate();
     void UnsubscribeEvent();
 
@@ -83,6 +81,8 @@ private:
     std::vector<qs::Vec3> GetRotatePointsList(int32_t pocetStran, float sphereRadius) const;
 
     qs::Vec3 avrgAcc{0, 0, 0};
+    bool has_average_ = false;  // the first reading starts the average
     bool click_mining_ = false;
+    bool shaken_frame_before_ = false;  // read by a swing: the player shakes on without a pause
     float DelayBetweenMines_ = 0;
 };

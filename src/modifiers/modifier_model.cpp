@@ -81,8 +81,10 @@ void ModifierManager::OnStartRotate(qs::Behaviour&, const qs::EventArgs&) {
 }
 
 // The tool now in front has reported itself already: its handler was added first.
+// The turn shut the panel as it started; what its opening held is given back as it ends.
 void ModifierManager::OnFinishRotate(qs::Behaviour&, const qs::EventArgs&) {
     canOpenMenu = true;
+    if (modifierState == ModifierState::down) GameManager::I()->mining.release(MiningHold::modifier_picker);
     SetSavedModifier();
     DiscableModifierOnHoeAndFlintSteel();
 }

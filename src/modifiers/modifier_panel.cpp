@@ -36,11 +36,11 @@ void ModifierManager::OnClickModifiers() {
     GameManager& game = *GameManager::I();
     if (modifierState == ModifierState::up) {
         MoveModifierUI(ModifierState::down);
-        game.resume_mining();
+        game.mining.release(MiningHold::modifier_picker);
     } else if (modifierState == ModifierState::down) {
         ParentProperModifiers(game.ActiveTool);
         MoveModifierUI(ModifierState::up);
-        if (game.click_mining()) game.canMine = false;
+        if (game.click_mining()) game.mining.hold(MiningHold::modifier_picker);
     }
 }
 

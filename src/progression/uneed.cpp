@@ -48,10 +48,7 @@ void uneed::on_enable() {
         this, [this](qs::Behaviour& sender, const qs::EventArgs& args) { OnStartRotate(sender, args); });
 }
 
-void uneed::on_start() {
-    CheckAndActivateTools();
-    GameManager::I()->resume_mining();
-}
+void uneed::on_start() { CheckAndActivateTools(); }
 
 void uneed::on_disable() { UnsubscribeEvent(); }
 void uneed::on_destroy() { UnsubscribeEvent(); }
@@ -73,7 +70,6 @@ void uneed::OnFinishRotate(qs::Behaviour&, const qs::EventArgs&) {
     if (game.ActiveTool == toolr::pickaxe) {
         set_active(uneedobject, false);
         set_active(ActiveModifier, true);
-        game.resume_mining();
         return;
     }
     with_row(game.ActiveTool, [this](auto... args) { CheckIfToolUnlocked(args...); });
@@ -106,16 +102,14 @@ void uneed::CheckAndActivateTool(toolr tool, blockr block1, int32_t amount1, blo
 void uneed::CheckIfToolUnlocked(toolr tool, blockr block1, int32_t amount1, blockr block2, int32_t amount2,
                                 blockr block3, int32_t amount3, headr head1, int32_t amountHead1, headr head2,
                                 int32_t amountHead2, headr head3, int32_t amountHead3) {
-    GameManager& game = *GameManager::I();
+    // Whether mining is allowed follows the stored answer (mining_rule.h); this shows the panels.
     int stored = services().prefs->get_int(unlocked_key(tool), 0);
     if (stored == 1) {
         set_active(uneedobject, false);
         set_active(ActiveModifier, true);
-        game.resume_mining();
         return;
     }
     if (stored != 0) return;
-    game.canMine = false;
     set_active(ActiveModifier, false);
     set_active(uneedobject, true);
 

@@ -37,7 +37,6 @@ void build_managers(GameScene& game, const SceneValues& values) {
     GameManager& manager = scene.add<GameManager>(scene.create("GameManager"));
     scene.set_execution_order(manager, game_manager_order);
     manager.peakLevel = values.peakLevel;
-    manager.canMine = values.canMine;
     manager.Tutorial = &hidden_object(game, "Tutorial");
     manager.WonText = &hidden_object(game, "WonText");
     manager.WonButton = &hidden_object(game, "WonButton");

@@ -102,7 +102,6 @@ void build_presentation(GameScene& game, const SceneValues& values) {
     display.lock->object().transform().set_local_position(qs::Vec3(0, 0, -0.05f));
     display.lock->color.a = 0;
     for (auto& piece : display.pieces) piece = &world_sprite(scene, "Debris", nullptr, 1.0f);
-    display.place_hint = game.modifiers->PlaceBuildText;
 
     ToolDisplay& tools = scene.add<ToolDisplay>(scene.create("ToolDisplay"));
     tools.picture_scale = values.tool_picture_scale;

@@ -7,7 +7,6 @@ struct SceneValues {
     // Shake threshold in g: how far a y reading must leave its running average. A brisk flick of the
     // wrist leaves it by well over half a g; 0.25 still catches a gentle shake.
     float peakLevel = 0.25f;
-    bool canMine = true;
     // Degrees per second of a carousel turn: a step of 45 degrees takes 0.3 s, quick enough to
     // swipe on at once, slow enough to see the ring turn.
     float RotationSpeed = 150;

@@ -276,4 +276,7 @@ void build_settings_menu(GameScene& game) {
     build_reset_popups(ui, *menu.lang);
     build_credits_popup(ui, *menu.lang);
     build_won_banner(ui, *menu.lang, *menu.promotion);
+    // The bow's help is built with the unlock panel, before the menu.
+    for (auto& [name, text] : game.labels)
+        if (name == "BowTutText") menu.lang->BowTutText = text;
 }

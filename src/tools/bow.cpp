@@ -54,7 +54,7 @@ void bow::on_start() {
 
 bool bow::can_draw() const {
     const GameManager& game = *GameManager::I();
-    return game.ActiveTool == toolr::bow && game.canMine && ModifierManager::I()->modifierState == ModifierState::down &&
+    return game.ActiveTool == toolr::bow && game.canMine() && ModifierManager::I()->modifierState == ModifierState::down &&
            !game.MenuOpen;
 }
 

@@ -34,18 +34,11 @@ void MoveMenuScript::MenuMoving() {
     if (left) {
         slide_to(to);
         game.MenuOpen = true;
-        if (game.click_mining() && game.canMine) {
-            game.canMine = false;
-            flag = true;
-        }
+        if (game.click_mining()) game.mining.hold(MiningHold::settings_menu);
     } else {
         slide_to(from);
         game.MenuOpen = false;
-        // Only what this panel's opening took away is given back, and only once.
-        if (flag) {
-            flag = false;
-            game.resume_mining();
-        }
+        game.mining.release(MiningHold::settings_menu);
     }
 }
 

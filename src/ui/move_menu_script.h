@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/scene/behaviour.h"
+#include "platform/scene/scene_local.h"
 #include "platform/scene/transform.h"
 
 namespace qs {
@@ -12,7 +13,7 @@ class UiImage;
 
 class MoveMenuScript : public qs::Behaviour {
 public:
-    static inline bool left = true;  // the panel is shut, so the next press opens it; flipped as a slide ends
+    static inline qs::SceneLocal<bool> left{true};  // the panel is shut, so the next press opens it; flipped as a slide ends
     qs::Vec3 to{0, 0, 0};            // the panel's local position when open
     bool log = false;                // write the panel's local position to the debug log every frame
     qs::SceneObject* SettingsTut = nullptr;
@@ -32,5 +33,4 @@ private:
     void slide_to(qs::Vec3 position);
 
     qs::Vec3 from{0, 0, 0};  // the panel's local position when shut
-    bool flag = false;       // an opening took mining away in tap-to-mine mode; cleared as the panel shuts
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,20 @@ std::vector<std::vector<float>> clips_of(const std::string& kind, std::string_vi
     }
 }
 
+// The loudest 100 ms above 400 Hz of the loudest and of the quietest clip of sounds/<kind>/<name>_<n>.
+struct AttackRange {
+    double loudest = -200, quietest = 200;
+};
+
+AttackRange attacks_of(const std::string& kind, std::string_view name) {
+    AttackRange r;
+    for (const auto& c : clips_of(kind, name)) {
+        double a = loudest_100ms_db(c);
+        r.loudest = std::max(r.loudest, a), r.quietest = std::min(r.quietest, a);
+    }
+    return r;
+}
+
 BandProfile colour_of(const std::string& kind, std::string_view name) {
     std::vector<BandProfile> profiles;
     for (const auto& c : clips_of(kind, name))
@@ -36,10 +51,20 @@ BandProfile colour_of(const std::string& kind, std::string_view name) {
     return mean_profile(profiles);
 }
 
+// A kill or a break lands when even its quietest clip hits this much harder than the loudest hit or dig.
+constexpr double kLandsDb = 2.0;
+
 // Two sounds a player tells apart on a phone differ by this much in their third-octave colour.
 constexpr double kApartDb = 3.0;
 
 } // namespace
+
+// Phone loudness of each kind of clip, written down here apart from the generator's classes: a mix turned
+// down or up as a whole, its clips still agreeing with each other, fails.
+const std::map<std::string, double> kLoudnessByFolder = {
+    {"dig", -22}, {"hit", -22}, {"place", -22}, {"bow_shot", -22}, {"pop", -18},
+    {"death", -18}, {"ambient", -28}, {"fire_crackle", -30},
+};
 
 TEST(Mix, EveryClipPlaysAtItsClassLoudness) {
     int checked = 0;
@@ -49,7 +74,9 @@ TEST(Mix, EveryClipPlaysAtItsClassLoudness) {
         SCOPED_TRACE(f);
         const SoundClass* c = sound_class_of("sounds/" + p.replace_extension().string());
         ASSERT_NE(c, nullptr) << "a clip of no class";
-        EXPECT_NEAR(phone_loudness(read_wav(kAssets / "sounds" / f).floats()), c->target_lufs, 1.0);
+        auto expected = kLoudnessByFolder.find(std::string(c->folder));
+        ASSERT_NE(expected, kLoudnessByFolder.end()) << "no loudness written down for " << c->folder;
+        EXPECT_NEAR(phone_loudness(read_wav(kAssets / "sounds" / f).floats()), expected->second, 1.0);
         ++checked;
     }
     EXPECT_GT(checked, 300);
@@ -117,4 +144,57 @@ TEST(Mix, MobsAreApartOnAPhone) {
     for (auto a = colour.begin(); a != colour.end(); ++a)
         for (auto b = std::next(a); b != colour.end(); ++b)
             EXPECT_GE(band_distance(a->second, b->second), kApartDb) << a->first << " and " << b->first;
+}
+
+// A kill is not one more hit: it hits harder and has a spectrum of its own.
+TEST(Mix, EveryKillLandsAboveTheHitsInAVoiceOfItsOwn) {
+    int mobs = 0;
+    for (auto head : kGameHeads) {
+        if (clips_of("death", head).empty()) continue; // steve does not die
+        SCOPED_TRACE(std::string(head));
+        EXPECT_GE(attacks_of("death", head).quietest, attacks_of("hit", head).loudest + kLandsDb);
+        EXPECT_GE(band_shape_distance(colour_of("death", head), colour_of("hit", head)), kApartDb);
+        ++mobs;
+    }
+    EXPECT_EQ(mobs, 16);
+}
+
+TEST(Mix, EveryBreakLandsAboveTheDigsOfItsBlock) {
+    for (auto block : kGameBlocks)
+        EXPECT_GE(attacks_of("pop", block).quietest, attacks_of("dig", block).loudest + kLandsDb) << block;
+}
+
+// The cells of a row of a Markdown table, trimmed; the first is the empty one before the first bar.
+std::vector<std::string> cells_of(const std::string& line) {
+    std::vector<std::string> cells;
+    std::istringstream row(line);
+    for (std::string cell; std::getline(row, cell, '|');) {
+        size_t from = cell.find_first_not_of(' '), to = cell.find_last_not_of(' ');
+        cells.push_back(from == std::string::npos ? "" : cell.substr(from, to - from + 1));
+    }
+    return cells;
+}
+
+// The clips reach their loudness by their own shape: the limiter only trims, as the generator's table
+// reports it.
+TEST(Mix, TheLimiterOnlyTrims) {
+    std::istringstream table(file_bytes(kAssets / "loudness.md"));
+    std::string line;
+    size_t column = 0;
+    int rows = 0;
+    while (std::getline(table, line)) {
+        std::vector<std::string> cells = cells_of(line);
+        if (column == 0) {
+            auto at = std::find(cells.begin(), cells.end(), "limiter dB");
+            if (at != cells.end()) column = size_t(at - cells.begin());
+            continue;
+        }
+        if (cells.size() <= column || !cells[1].starts_with("sounds/")) {
+            if (rows > 0) break; // past the clips
+            continue;             // the header's rule
+        }
+        EXPECT_LE(std::stod(cells[column]), 3.0) << cells[1];
+        ++rows;
+    }
+    EXPECT_GT(rows, 300);
 }

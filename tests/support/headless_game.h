@@ -15,13 +15,11 @@
 #include "platform/share/recorded_share.h"
 #include "platform/system/recorded_system.h"
 #include "scene/game_scene.h"
-#include "support/fresh_process.h"
 
 template <class GameAudio = qs::HeadlessAudio>
 struct HeadlessGameOn {
     explicit HeadlessGameOn(const SceneValues& values = {}) : game(start_game_scene(services(), values)) {}
 
-    FreshProcess fresh;  // each game a fresh start of the program, however many a benchmark makes
     qs::MemoryPrefs prefs;
     qs::Input input;
     qs::RecordedSystem system;

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "runner.h"
-#include "support/fresh_process.h"
 
 class Scenario {
 public:
@@ -27,7 +26,6 @@ public:
 private:
     std::vector<nlohmann::json> take_new();
 
-    FreshProcess fresh_;  // a scenario is a fresh start of the program
     std::stringstream out_;
     Runner runner_;
     std::vector<nlohmann::json> all_;

@@ -1,6 +1,8 @@
 // The start-up cover, the promoted app's link, and the interstitial bridge's state machine.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ads/ADD.h"
 #include "ads/AdInterstitial.h"
 #include "scene/build_settings.h"
@@ -70,8 +72,9 @@ TEST_F(Ads, ALoadedInterstitialShowsOnEveryCallAndItsDismissalRequestsTheNext) {
     auto closed = game.run("press ad_close");
     EXPECT_EQ(ad_calls(closed), std::vector<std::string>{"request_interstitial"});
     EXPECT_EQ(log_texts(closed), std::vector<std::string>{"OnInterstitialDismissedEvent"});
-    EXPECT_TRUE(AdInterstitial::adLoaded);
     EXPECT_FALSE(only(game.run("press ad_close"), "error").empty());
+    ADD::ShowAdMob();  // the scripted SDK keeps it loaded until a failure
+    EXPECT_EQ(ad_calls(game.events()).back(), "show_interstitial");
 }
 
 TEST_F(Ads, AFailedLoadShowsNothingAndIsRequestedAgainAfterAGrowingWait) {
@@ -88,6 +91,24 @@ TEST_F(Ads, AFailedLoadShowsNothingAndIsRequestedAgainAfterAGrowingWait) {
     game.run("ad loaded");
     ADD::ShowAdMob();
     EXPECT_EQ(ad_calls(game.events()).back(), "show_interstitial");
+}
+
+// Shaking under an interstitial gives no swing, no sound and no unit; once it is closed the same
+// shaking mines.
+TEST(Interstitial, PausesMiningUntilClosed) {
+    Scenario game;
+    auto events = game.run_file("interstitial_pauses_mining.qs");
+    auto shown = std::find_if(events.begin(), events.end(),
+                              [](const auto& e) { return e["ev"] == "ad" && e["what"] == "show_interstitial"; });
+    auto closed = std::find_if(shown, events.end(), [](const auto& e) { return e["ev"] == "state"; });
+    ASSERT_NE(closed, events.end());
+    EXPECT_EQ((*closed)["canMine"], false);
+    for (auto e = shown; e != closed; ++e)
+        EXPECT_TRUE((*e)["ev"] != "swing" && (*e)["ev"] != "sound" && (*e)["ev"] != "collect") << e->dump();
+    std::vector<nlohmann::json> after(closed, events.end());
+    EXPECT_GE(only(after, "swing").size(), 5u);
+    EXPECT_GE(only(after, "collect").size(), 1u);
+    EXPECT_EQ(after.back()["canMine"], true);
 }
 
 TEST(AdSwipes, OnlyWinnersWhoNeverClickedAnAdHaveTheirSwipesCounted) {

@@ -37,6 +37,24 @@ TEST_P(FrameRate, TheSameShakingCollectsTheSameUnitsInTheSameTime) {
     for (int fps : {20, 30, 120}) EXPECT_NEAR(units_collected(fps, shaking), at_60, 1) << fps << " fps";
 }
 
+// A reading held past a threshold just above 0: the detector sees a shake in every frame for the 12 s,
+// and the cadence alone decides when the pickaxe swings.
+int swings_shaking_on(int fps) {
+    Scenario game;
+    char frame_time[32];
+    std::snprintf(frame_time, sizeof frame_time, "%.17g", 1.0 / fps);
+    auto events = game.run(std::string("accel 0 0 -1\ndt ") + frame_time +
+                           "\nwait 1.2\nset peakLevel 0.0001\naccel 0 -0.6 -1\nwait 12\n");
+    EXPECT_TRUE(only(events, "error").empty());
+    return int(only(events, "swing").size());
+}
+
+TEST(ContinuousShaking, SwingsAsOftenAtEveryFrameRate) {
+    int at_60 = swings_shaking_on(60);
+    EXPECT_GT(at_60, 80);
+    for (int fps : {20, 30, 120}) EXPECT_NEAR(swings_shaking_on(fps), at_60, at_60 * 0.02) << fps << " fps";
+}
+
 INSTANTIATE_TEST_SUITE_P(Jerks, FrameRate,
                          ::testing::Values(Shaking{"every_tenth_of_a_second", 0.1, 80},
                                            Shaking{"every_fifth", 0.2, 40},

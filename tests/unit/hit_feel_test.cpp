@@ -74,13 +74,16 @@ TEST(HitFeel, TheToolInFrontIsDrawnAsideWhileTheToolItselfStaysOnItsRingPoint) {
     EXPECT_GT(drawn_aside(game, toolr::bow), 0.5f);
 }
 
-TEST(HitFeel, ALockedToolsBlockIsGreyedUnderItsLockAndThePlaceHintIsHidden) {
+// The place hint shows whenever the place tool comes to the front, locked or without a unit to place.
+TEST(HitFeel, ALockedToolsBlockIsGreyedUnderItsLockAndThePlaceHintStillShows) {
     Scenario game;
     game.run(std::string("accel 0 0 -1\n") + past_cover + swipes("left", 2));  // the place tool, locked
     ASSERT_EQ(GameManager::I()->ActiveTool, toolr::place);
     EXPECT_LT(renderer(game, "Target").color.r, 0.5f);
     EXPECT_EQ(renderer(game, "Lock").color.a, 1.0f);
-    EXPECT_EQ(ModifierManager::I()->PlaceBuildText->get<qs::UiText>()->color.a, 0.0f);
+    const qs::SceneObject& hint = *ModifierManager::I()->PlaceBuildText;
+    EXPECT_TRUE(hint.active_in_hierarchy());
+    EXPECT_EQ(hint.get<qs::UiText>()->color.a, 1.0f);
 
     game.run(swipes("right", 2));  // back to the pickaxe, never locked
     EXPECT_EQ(renderer(game, "Target").color.r, 1.0f);

@@ -29,6 +29,7 @@ const std::vector<std::pair<const char*, const char*>> russian = {
     {"If_you_ever_get_bored", "Если вы будете скучать испробуйте Goo Hop"},
     {"Reset_Modifiers", "Сброс Счета"},
     {"Reset_Modifiers_PopUp", "Вы действительно хотите сбросить счет всех блоков и мобов?"},
+    {"BowTutText", "Удерживайте палец на экране, чтобы натянуть лук, отпустите, чтобы выстрелить"},
 };
 
 qs::SceneObject& object(Scenario& game, const char* name) { return *game.runner().scene().find(name); }

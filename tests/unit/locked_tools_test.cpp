@@ -36,7 +36,7 @@ TEST_P(LockedTool, NeverSwingsAndTheSamePlaySwingsAUsableOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWayMiningComesBack, LockedTool,
-                         ::testing::Values("cover_end.qs", "settings_tap_mode.qs", "picker_during_cover.qs",
+                         ::testing::Values("cover_end.qs", "back_to_pickaxe_under_cover.qs", "settings_tap_mode.qs", "picker_during_cover.qs",
                                            "bow_long_tap.qs", "click_mine.qs", "place_tool.qs"),
                          [](const auto& info) {
                              std::string name = info.param;

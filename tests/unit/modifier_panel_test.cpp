@@ -89,12 +89,14 @@ TEST(PickerPanel, InTapToMineModeAnOpenPanelPausesMining) {
     game.run("press modifier_button");
     EXPECT_TRUE(game.dump()["canMine"]);
 
+    // In shake mode the panel holds nothing: under the start-up cover mining stays off across an
+    // opening and a shut, and comes back as the cover goes.
     Scenario shaking;
-    shaking.run(past_cover);
-    GameManager::I()->canMine = false;
+    shaking.run("frames 1\npress modifier_button");
+    EXPECT_FALSE(shaking.dump()["canMine"]);
     shaking.run("press modifier_button");
-    EXPECT_FALSE(shaking.dump()["canMine"]) << "in shake mode opening leaves it alone";
-    shaking.run("press modifier_button");
+    EXPECT_FALSE(shaking.dump()["canMine"]) << "a shut gives back only what its opening took";
+    shaking.run("wait 1.2");
     EXPECT_TRUE(shaking.dump()["canMine"]);
 }
 

@@ -56,10 +56,15 @@ TEST_F(Settings, InTapModeOpeningTakesMiningAwayUntilShutAndAShutGivesBackOnlyWh
     game.run("press settings_button\nwait 0.6\npress click_mining_toggle");
     EXPECT_EQ(game.run("press settings_button\nwait 0.6\ndump").back()["canMine"], false);
     EXPECT_EQ(game.run("press settings_button\nwait 0.6\ndump").back()["canMine"], true);
-    // An opening that found mining off took nothing, so its shut gives nothing back.
-    GameManager::I()->canMine = false;
-    game.run("press click_mining_toggle\npress settings_button\nwait 0.6");
-    EXPECT_EQ(game.run("press settings_button\nwait 0.6\ndump").back()["canMine"], false);
+}
+
+// Opened in tap mode while the cover held mining off, the panel holds it off on its own: the cover's
+// end does not give mining back under the open panel, the shut does.
+TEST(SettingsPanel, OpenedInTapModeUnderTheCoverItKeepsMiningOffPastTheCover) {
+    Scenario game;
+    game.run("frames 1\npress click_mining_toggle\npress settings_button");
+    EXPECT_EQ(game.run("wait 1.2\ndump").back()["canMine"], false);
+    EXPECT_EQ(game.run("press settings_button\nwait 0.6\ndump").back()["canMine"], true);
 }
 
 TEST_F(Settings, TheSliderMovesTheThresholdByItsOwnChangeAndTheLabelShowsTheSlider) {

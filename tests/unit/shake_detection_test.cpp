@@ -40,11 +40,15 @@ INSTANTIATE_TEST_SUITE_P(AtThresholdQuarterG, ShakeDetector,
                              return "average_" + name(info.param.average_y) + "_reading_" + name(info.param.reading_y);
                          });
 
-TEST(ShakeDetection, LyingFlatIsNeverShaken) {
-    Scenario game;
-    auto events = game.run("accel 0 0 -1\nframes 600");
-    EXPECT_TRUE(only(events, "swing").empty());
-    EXPECT_EQ(game.dump()["mines"], 0);
+// Still from the first frame, lying flat or held upright or on its side: the first reading is the
+// average, so gravity on any axis is no jerk.
+TEST(ShakeDetection, APhoneHeldStillFromTheStartIsNeverShaken) {
+    for (const char* reading : {"0 0 -1", "0 -1 0", "0 1 0", "-1 0 0"}) {
+        Scenario game;
+        auto events = game.run(std::string("accel ") + reading + "\nframes 600");
+        EXPECT_TRUE(only(events, "swing").empty()) << reading;
+        EXPECT_EQ(game.dump()["mines"], 0) << reading;
+    }
 }
 
 TEST(ShakeDetection, ANonFiniteReadingIsSkippedAndDetectionGoesOn) {

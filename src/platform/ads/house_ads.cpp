@@ -82,6 +82,7 @@ void HouseAds::show_interstitial(const std::string& ad_unit) {
     }
     shown_unit_ = loaded_unit_;
     loaded_unit_.clear();
+    InterstitialShown.raise(shown_unit_);
 }
 
 HouseAds::Overlay HouseAds::overlay() const {

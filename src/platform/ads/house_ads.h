@@ -44,6 +44,8 @@ public:
     void request_interstitial(const std::string& ad_unit, const std::string& keywords,
                               const std::string& user_data_keywords) override;
     void show_interstitial(const std::string& ad_unit) override;
+    bool interstitial_loaded(const std::string& ad_unit) const override { return loaded_unit_ == ad_unit; }
+    bool interstitial_shown() const override { return !shown_unit_.empty(); }
 
     // The player's side.
     Overlay overlay() const;

@@ -5,6 +5,7 @@ namespace qs {
 void ScriptedAds::show_interstitial(const std::string&) {
     report("show_interstitial");
     showing_ = true;
+    InterstitialShown.raise(ad_unit);
 }
 
 void ScriptedAds::dismiss() {

@@ -21,11 +21,20 @@ public:
         report("request_interstitial");
     }
     void show_interstitial(const std::string&) override;
+    // Loaded from the script's load to its failure: a shown interstitial may be shown again.
+    bool interstitial_loaded(const std::string&) const override { return loaded_; }
+    bool interstitial_shown() const override { return showing_; }
 
     // What the script drives.
     void start() { Initialized.raise(ad_unit); }
-    void load() { InterstitialLoaded.raise(ad_unit); }
-    void fail(const std::string& error) { InterstitialFailed.raise(ad_unit, error); }
+    void load() {
+        loaded_ = true;
+        InterstitialLoaded.raise(ad_unit);
+    }
+    void fail(const std::string& error) {
+        loaded_ = false;
+        InterstitialFailed.raise(ad_unit, error);
+    }
     void dismiss();
     bool close();  // the player's close button: false when no interstitial is shown
 
@@ -36,6 +45,7 @@ private:
     void report(std::string_view call) {
         if (on_call) on_call(call);
     }
+    bool loaded_ = false;
     bool showing_ = false;
 };
 

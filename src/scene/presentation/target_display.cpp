@@ -105,7 +105,6 @@ void TargetDisplay::refresh(float seconds) {
     watched_key_ = key;
     watched_count_ = count;
     swung_ = false;
-    show_place_hint(game.ActiveTool == toolr::place && !locked && count >= 1);
 
     // The hit-stop holds every motion of the hit (never the game) for a few frames.
     const bool held = hit_stop_left_ > 0;
@@ -203,9 +202,4 @@ void TargetDisplay::show_cracks(int swings, int threshold) {
     }
     int stage = std::min(stages, (swings * stages + threshold - 1) / threshold);
     cracks->sprite = crack_stages_[std::size_t(stage - 1)];
-}
-
-void TargetDisplay::show_place_hint(bool can_place) {
-    if (!place_hint) return;
-    if (auto* text = place_hint->get<qs::UiText>()) text->color.a = can_place ? 1 : 0;
 }

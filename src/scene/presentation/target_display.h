@@ -29,7 +29,6 @@ public:
     qs::SpriteRenderer* flash = nullptr;   // in front of the cracks
     qs::SpriteRenderer* lock = nullptr;    // over a locked tool's block
     std::array<qs::SpriteRenderer*, 24> pieces{};  // bits and puffs in flight
-    qs::SceneObject* place_hint = nullptr;  // the place tool's hint, seen only while it can place
     int hit_stop_frames = 4;
     float punch = 0.6f;                    // world units the camera jumps towards the block on a break
 
@@ -50,7 +49,6 @@ private:
     void react(bool mob, bool locked);
     void broke(bool mob);
     void punch_camera(float seconds);
-    void show_place_hint(bool can_place);
 
     const class uneed* unlock_ = nullptr;  // found once: a search of the scene each frame costs
     std::vector<const qs::Sprite*> crack_stages_;  // crack_1 ... crack_5
