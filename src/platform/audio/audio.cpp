@@ -10,6 +10,20 @@
 namespace qs {
 namespace {
 constexpr const char* pack_folder = "sounds/packs";
+
+// The files in the folders of these files, found by listing each folder once: a look-up of each
+// file is slow on the page's file system, and the web bundle has packs in place of WAV files.
+std::set<std::string> files_beside(const std::set<std::string>& files) {
+    std::set<std::filesystem::path> folders;
+    for (const std::string& file : files) folders.insert(std::filesystem::path(file).parent_path());
+    std::set<std::string> found;
+    for (const std::filesystem::path& folder : folders) {
+        std::error_code failed;
+        for (std::filesystem::directory_iterator entry(folder, failed), end; !failed && entry != end; entry.increment(failed))
+            found.insert(entry->path().string());
+    }
+    return found;
+}
 }  // namespace
 
 Audio::Audio(std::string asset_dir) : asset_dir_(std::move(asset_dir)) {
@@ -22,13 +36,16 @@ Audio::Audio(std::string asset_dir) : asset_dir_(std::move(asset_dir)) {
     } catch (const std::exception& error) {
         log_error("sound packs' index " + index.string() + " not read: " + error.what() + "; the packed sounds stay silent");
     }
+    std::set<std::string> wavs;
+    for (const auto& [path, clip] : packs_.clips) wavs.insert(wav_path(path));
+    const std::set<std::string> present = files_beside(wavs);
     for (const auto& [path, clip] : packs_.clips) {
         std::string file = wav_path(path);
-        if (!std::filesystem::is_regular_file(file, missing)) continue;
+        if (!present.contains(file)) continue;
         try {
             wav_headers_.emplace(path, read_wav_header(file));
         } catch (const std::exception&) {
-            // Left to load_clip, which says why.
+            unreadable_wavs_.insert(path);  // left to load_clip, which says why
         }
     }
 }
@@ -40,16 +57,16 @@ std::string Audio::wav_path(std::string_view path) const {
 
 bool Audio::has_clip_file(std::string_view path) const {
     std::error_code ignored;
-    return wav_headers_.find(path) != wav_headers_.end() || std::filesystem::is_regular_file(wav_path(path), ignored) ||
-           packs_.find(path);
+    return wav_headers_.find(path) != wav_headers_.end() || packs_.find(path) ||
+           std::filesystem::is_regular_file(wav_path(path), ignored);
 }
 
 std::unique_ptr<AudioClip> Audio::load_clip(std::string_view path) {
     std::string file = wav_path(path);
-    std::error_code ignored;
     auto read = wav_headers_.find(path);
     const SoundIndex::Clip* packed = packs_.find(path);
-    if (read == wav_headers_.end() && packed && !std::filesystem::is_regular_file(file, ignored)) {
+    // The packed clips' WAV files were looked for when the audio was made.
+    if (read == wav_headers_.end() && packed && !unreadable_wavs_.contains(path)) {
         const SoundIndex::Pack& pack = packs_.packs[packed->pack];
         std::string stream = std::string(pack_folder) + "/" + pack.name + ".ogg";
         std::string full = (std::filesystem::path(asset_dir_) / stream).string();
