@@ -40,8 +40,9 @@ var page = (function () {
     }
   }
 
-  var audio_opened = false;
+  var audio_opened = false, runtime_ready = false;
   function loaded() {
+    runtime_ready = true;
     show_progress(1);
     if (!can_draw()) {
       tap.classList.add("stopped");
@@ -150,7 +151,7 @@ var page = (function () {
 
   var motion_noise = 0.3;  // m/s², summed over the three axes
   var last_reading = null;
-  function wake() { if (Module._qs_wake) Module._qs_wake(); }
+  function wake() { if (runtime_ready) Module._qs_wake(); }
   ["pointerdown", "pointermove", "touchstart", "keydown"].forEach(function (type) {
     window.addEventListener(type, wake, { capture: true, passive: true });
   });
