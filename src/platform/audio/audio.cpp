@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <set>
 
 #include "platform/audio/pack_shelf.h"
 #include "platform/audio/wav_file.h"
@@ -45,7 +46,7 @@ Audio::Audio(std::string asset_dir) : asset_dir_(std::move(asset_dir)) {
         try {
             wav_headers_.emplace(path, read_wav_header(file));
         } catch (const std::exception&) {
-            unreadable_wavs_.insert(path);  // left to load_clip, which says why
+            // Left to load_clip, which says why.
         }
     }
 }
@@ -63,10 +64,10 @@ bool Audio::has_clip_file(std::string_view path) const {
 
 std::unique_ptr<AudioClip> Audio::load_clip(std::string_view path) {
     std::string file = wav_path(path);
+    std::error_code ignored;
     auto read = wav_headers_.find(path);
     const SoundIndex::Clip* packed = packs_.find(path);
-    // The packed clips' WAV files were looked for when the audio was made.
-    if (read == wav_headers_.end() && packed && !unreadable_wavs_.contains(path)) {
+    if (read == wav_headers_.end() && packed && !std::filesystem::is_regular_file(file, ignored)) {
         const SoundIndex::Pack& pack = packs_.packs[packed->pack];
         std::string stream = std::string(pack_folder) + "/" + pack.name + ".ogg";
         std::string full = (std::filesystem::path(asset_dir_) / stream).string();

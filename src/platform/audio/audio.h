@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -89,7 +88,6 @@ private:
     std::string asset_dir_;
     SoundIndex packs_;
     std::map<std::string, ClipHeader, std::less<>> wav_headers_;  // read when the audio was made
-    std::set<std::string, std::less<>> unreadable_wavs_;  // packed clips whose WAV file is there but does not read
 };
 
 }  // namespace qs
