@@ -36,6 +36,8 @@ screens = {
     "picker": (past_cover + "press modifier_button\nframes 40\n", 0, {}, True),
     "settings": (past_cover + "press settings_button\nframes 40\n", 0, {}, True),
     "reset_popup": (past_cover + "press settings_button\nframes 40\npress reset\nframes 20\n", 0, {}, True),
+    "reset_modifiers_popup": (past_cover + "press settings_button\nframes 40\npress reset_modifiers\nframes 20\n", 0, {},
+                              True),
     "credits": (past_cover + "press settings_button\nframes 40\npress credits\nframes 20\n", 0, {}, True),
     "locked_tool": (past_cover + turns(1, "right"), 0, {}, True),
     "won": (past_cover + turns(7, "right") + "frames 30\npress ad_close\nframes 100\n", 0, bow_needs, True),
