@@ -23,7 +23,7 @@ emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DQS_ASSET_D
 cmake --build build-web --target quakestone_web
 rm -rf web
 mkdir -p web/icons
-cp app/web/index.html app/web/page.js app/web/page.css app/web/manifest.webmanifest web/
+cp app/web/index.html app/web/page.js app/web/progress_keeper.js app/web/page.css app/web/manifest.webmanifest web/
 cp build/assets/web/icons/*.png web/icons/
 cp build-web/app/web/quakestone.js build-web/app/web/quakestone.wasm build-web/app/web/quakestone.data web/
 mkdir -p web/sounds/packs
