@@ -20,6 +20,8 @@
 #include "font_file.h"
 #include "head_painter.h"
 #include "loudness_table.h"
+#include "moment_painter.h"
+#include "moment_sounds.h"
 #include "mob_voices.h"
 #include "png_writer.h"
 #include "sound_packs.h"
@@ -61,6 +63,8 @@ void paint_pictures(AssetFolder& folder, const FontFile& bold) {
         folder.picture("Effects", e.name, e.art, e.scale);
     for (const UiPicture& p : paint_ui(bold))
         folder.picture("Interface", "ui/" + p.name, p.art, p.scale);
+    for (const EffectPicture& e : paint_moments())
+        folder.picture("Moments", e.name, e.art, e.scale);
 }
 
 // The web page's own icons, outside the game's folders: the web build puts them beside its page.
@@ -137,6 +141,8 @@ void synthesise_sounds(AssetFolder& folder) {
         clips.push_back(std::move(c));
     clips.push_back({"sounds/bow_shot", bow_shot()});
     clips.push_back({"sounds/fire_crackle", fire_crackle_loop()});
+    for (NamedClip& c : make_moment_sounds())
+        clips.push_back(std::move(c));
     level_and_write(folder, clips);
 }
 

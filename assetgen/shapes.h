@@ -2,6 +2,7 @@
 // so the same shapes fill colour canvases and the part masks of the tool painter.
 #pragma once
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -73,6 +74,15 @@ void ellipse(Point c, float rx, float ry, float angle, Extent grid, Plot plot, f
             float r = u * u + v * v;
             if (r <= 1 && r >= inner * inner) plot(x, y);
         }
+}
+
+// The corners of a tilted rectangle: centre, half sizes, turn in radians.
+inline std::vector<Point> tilted_box(Point c, float hw, float hh, float turn) {
+    float ca = std::cos(turn), sa = std::sin(turn);
+    std::vector<Point> out;
+    for (auto [sx, sy] : {std::array<int, 2>{-1, -1}, {1, -1}, {1, 1}, {-1, 1}})
+        out.push_back({c.x + sx * hw * ca - sy * hh * sa, c.y + sx * hw * sa + sy * hh * ca});
+    return out;
 }
 
 } // namespace shapes

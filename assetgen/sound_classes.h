@@ -1,7 +1,7 @@
 // What each clip is for, and how loud it plays through a phone's speaker. Digs and hits are the
 // game's steady beat and set the level; a break or a death is the reward and stands a few dB above it;
 // placing and the bow's shot sit with the digs; the mobs' ambient calls and the fire's crackle loop
-// (up to five at once) stay under the action.
+// (up to five at once) stay under the action; the stings of an unlock and the win stand with the rewards.
 #pragma once
 #include <array>
 #include <string_view>
@@ -14,7 +14,7 @@ struct SoundClass {
 
 inline constexpr double kDigLufs = -22;
 
-inline constexpr std::array<SoundClass, 8> kSoundClasses = {{
+inline constexpr std::array<SoundClass, 9> kSoundClasses = {{
     {"dig", "dig", kDigLufs},
     {"hit", "hit", kDigLufs},
     {"place", "place", kDigLufs},
@@ -23,6 +23,7 @@ inline constexpr std::array<SoundClass, 8> kSoundClasses = {{
     {"death", "death", kDigLufs + 4},
     {"ambient", "ambient", kDigLufs - 6},
     {"crackle", "fire_crackle", kDigLufs - 8},
+    {"sting", "sting", kDigLufs + 3},
 }};
 
 // Every shipped clip stays under this true peak, so a phone's converter and the web's decoder never clip.

@@ -125,21 +125,12 @@ Image hint_swipe() {
     });
 }
 
-// A tilted rectangle: centre, half sizes, turn in radians.
-std::vector<Point> tilted_box(Point c, float hw, float hh, float turn) {
-    float ca = std::cos(turn), sa = std::sin(turn);
-    std::vector<Point> out;
-    for (auto [sx, sy] : {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, 1}})
-        out.push_back({c.x + sx * hw * ca - sy * hh * sa, c.y + sx * hw * sa + sy * hh * ca});
-    return out;
-}
-
 // The phone, tilted, with motion lines either side.
 Image hint_shake() {
     return icon(32, [](PartGrid& g, Extent e) {
         const float tilt = -0.25f;
-        shapes::polygon(tilted_box({16, 15.5f}, 6.5f, 11.5f, tilt), e, paint(g, glass));
-        shapes::polygon(tilted_box({16, 15}, 4.6f, 8.6f, tilt), e, paint(g, screen));
+        shapes::polygon(shapes::tilted_box({16, 15.5f}, 6.5f, 11.5f, tilt), e, paint(g, glass));
+        shapes::polygon(shapes::tilted_box({16, 15}, 4.6f, 8.6f, tilt), e, paint(g, screen));
         for (float side : {-1.0f, 1.0f}) {
             shapes::curve({16 + side * 10, 6}, {16 + side * 14, 15}, {16 + side * 10, 24}, 1.6f, 1.6f, e,
                           paint(g, white));

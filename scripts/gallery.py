@@ -20,6 +20,8 @@ every_tool = {"stone_cobblestone": 7, "stone_iron": 12, "stone_gold": 10, "wood_
               "stone_ice": 11, "hoe_grass": 15, "wood_oak": 12, "stone_emereald": 5, "flintsteel": 5, "stone_coal": 10,
               "pig": 5, "blaze": 5, "cow": 5, "grass_dirt": 12, "grass_sand": 5, "creper": 5}
 bow_needs = {"grass_dirt": 12, "grass_sand": 5, "creper": 5}
+hoe_needs = {"wood_britch": 5, "stone_redstone": 8, "stone_ice": 11}
+hoe_short = {"wood_britch": 6, "stone_redstone": 3}  # one met, one on its way, one not begun
 
 
 def turns(count, direction):
@@ -36,7 +38,12 @@ screens = {
     "reset_popup": (past_cover + "press settings_button\nframes 40\npress reset\nframes 20\n", 0, {}, True),
     "credits": (past_cover + "press settings_button\nframes 40\npress credits\nframes 20\n", 0, {}, True),
     "locked_tool": (past_cover + turns(1, "right"), 0, {}, True),
-    "won": (past_cover + turns(7, "right") + "frames 30\npress ad_close\nframes 40\n", 0, bow_needs, True),
+    "won": (past_cover + turns(7, "right") + "frames 30\npress ad_close\nframes 100\n", 0, bow_needs, True),
+    "won_arriving": (past_cover + turns(7, "right") + "frames 30\npress ad_close\nframes 20\n", 0, bow_needs, True),
+    "locked_progress": (past_cover + turns(2, "right"), 0, hoe_short, True),
+    "unlock": (past_cover + turns(1, "right") + "swipe right\nframes 40\n", 0, hoe_needs, True),
+    "first_hint": (past_cover + "frames 25\n", 0, {}, True),
+    "tap_hint": (past_cover + "press click_mining_toggle\nframes 5\n", 0, {}, True),
     "consent": ("accel 0 0 -1\nframes 150\n", 0, {}, False),
     "ad": (past_cover + turns(1, "right") + "frames 60\n", 0, {"stone_cobblestone": 7, "stone_iron": 12, "stone_gold": 10}, True),
 }

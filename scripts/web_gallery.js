@@ -1,5 +1,6 @@
 // Screenshots of the web build in a phone-sized headless chromium page (390 x 844 at 3x): the tap
-// screen, mining, the picker, the settings, a pop-up and the win, into a folder (default
+// screen, mining, the picker, the settings, a pop-up, a locked tool's progress, an unlock and the
+// win's celebration, into a folder (default
 // build/gallery/web). Needs the web build (scripts/build_web.sh) and the browser tests' package:
 //   node scripts/web_gallery.js [FOLDER]
 const path = require("node:path");
@@ -61,6 +62,33 @@ async function main() {
     await press("settings_button");
     await page.waitForTimeout(800);
     await shot("back_to_mining");
+
+    // Again with counts: the hoe short of its redstone, the bow's needs met.
+    await page.evaluate(() => {
+        const counts = { wood_britch: 6, stone_redstone: 3, grass_dirt: 12, grass_sand: 5, creper: 5 };
+        for (const [key, count] of Object.entries(counts)) localStorage.setItem("quakestone." + key, "i:" + count);
+    });
+    await page.reload();
+    await page.waitForFunction(() => document.getElementById("tap-title").textContent === "Tap to play", null,
+                               { timeout: 60000 });
+    await page.tap("#tap");
+    await page.waitForFunction(() => window.quakestone.state() !== null);
+    await page.waitForTimeout(4500);  // the house ad has started and loaded an interstitial
+    for (const key of ["ArrowRight", "ArrowRight"]) {
+        await page.keyboard.press(key);
+        await page.waitForTimeout(600);
+    }
+    await shot("locked_progress");
+    for (const key of ["ArrowLeft", "ArrowLeft", "ArrowLeft"]) {
+        await page.keyboard.press(key);
+        await page.waitForTimeout(600);
+    }
+    await shot("won_ad");
+    await press("ad_close");
+    await page.waitForTimeout(250);
+    await shot("unlock");
+    await page.waitForTimeout(1300);
+    await shot("won");
 
     await context.close();
     fs.rmSync(profile, { recursive: true, force: true });

@@ -120,8 +120,10 @@ float GameManager::timer_kept_after_swing(float due) const {
 void GameManager::FireShakeEvent() {
     ++mines;
     if (ActiveTool == toolr::bow) return;
-    if (!(mineTimer > swing_threshold)) return;
-    if (!(mineTimer > DelayBetweenMines())) return;
+    if (!(mineTimer > swing_threshold) || !(mineTimer > DelayBetweenMines())) {
+        if (canMine()) too_early.raise();
+        return;
+    }
     if (!canMine()) return;
     // The swing's own sound sets the delay for the next one.
     const float due = due_at(std::max(swing_threshold, DelayBetweenMines()));

@@ -26,6 +26,8 @@ public:
     bool CanGoToGooHop = false;
     qs::SceneObject* Tutorial = nullptr;
     static inline ShakeEvent Shaked;  // raised by every accepted swing
+    // A shake or tap that came before the tool may swing again: no swing, but the player is answered.
+    static inline qs::Event<> too_early;
     float peakLevel = 0.25f;          // how far the y reading must leave its average
     RotatePointData rotatePointData;
     ::BlockData BlockData;

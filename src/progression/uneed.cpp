@@ -155,6 +155,7 @@ void uneed::ChangeUneedUI(headr head, int32_t amount, qs::UiImage& Resource, qs:
 void uneed::DoAfterUnlock(toolr tool) {
     qs::Prefs& prefs = *services().prefs;
     if (prefs.get_int(unlocked_key(tool), 0) == 1) return;  // unlocked already
+    unlocked_afresh.raise(tool);
     switch (tool) {
     case toolr::flintSteel:
     case toolr::axe: ADD::ShowAdMob(); break;

@@ -27,6 +27,10 @@ public:
     qs::UiText* Resource3Text = nullptr;
     qs::SceneObject* ActiveModifier = nullptr;  // the modifier controls
 
+    // A tool unlocked afresh (not one that was unlocked already), raised before its ad and its win:
+    // what the player sees and hears of the moment listens here.
+    static inline qs::Event<toolr> unlocked_afresh;
+
     // Throws std::out_of_range when the tool in front is `nothing` or no tool at all.
     void CheckAndActivateTools();
     void CheckAndActivateTool(toolr tool, blockr block1, int32_t amount1, blockr block2, int32_t amount2, blockr block3,

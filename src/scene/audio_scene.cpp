@@ -28,15 +28,6 @@ Clips load_variants(GameScene& game, qs::Audio& audio, const std::string& stem) 
     }
 }
 
-// A clip without variants; none, and silence, when the folder lacks it.
-qs::AudioClip* load_one(GameScene& game, qs::Audio& audio, const std::string& path) {
-    if (!audio.has_clip_file(path)) return nullptr;
-    auto clip = audio.load_clip(path);
-    if (!clip) return nullptr;
-    game.sound_clips.push_back(std::move(clip));
-    return game.sound_clips.back().get();
-}
-
 qs::AudioClip* load_single(GameScene& game, qs::Audio& audio, const std::string& stem) {
     Clips clips = load_variants(game, audio, stem);
     return clips.empty() ? nullptr : clips.front();
@@ -75,6 +66,14 @@ bool digs_blocks(toolr tool) {
 }
 
 }  // namespace
+
+qs::AudioClip* load_one(GameScene& game, qs::Audio& audio, const std::string& path) {
+    if (!audio.has_clip_file(path)) return nullptr;
+    auto clip = audio.load_clip(path);
+    if (!clip) return nullptr;
+    game.sound_clips.push_back(std::move(clip));
+    return game.sound_clips.back().get();
+}
 
 void build_audio(GameScene& game) {
     qs::Scene& scene = game.scene;

@@ -4,6 +4,14 @@
 // after the tools, the bow included, are in the scene.
 #pragma once
 
+#include <string>
+
+namespace qs {
+class Audio;
+class AudioClip;
+}  // namespace qs
 struct GameScene;
 
 void build_audio(GameScene& game);
+// A clip without variants, kept by the scene; none, and silence, when the folder lacks it.
+qs::AudioClip* load_one(GameScene& game, qs::Audio& audio, const std::string& path);

@@ -9,6 +9,7 @@
 #include "scene/audio_scene.h"
 #include "scene/carousel_scene.h"
 #include "scene/modifier_scene.h"
+#include "scene/moments_scene.h"
 #include "scene/presentation_scene.h"
 #include "scene/settings_scene.h"
 #include "scene/special_tools_scene.h"
@@ -70,6 +71,7 @@ std::unique_ptr<GameScene> start_game_scene(qs::Services services, const SceneVa
     build_carousel(*game, values);
     fill_sprite_catalogues(*game);
     build_presentation(*game, values);
+    build_unlock_moment(*game);
     build_unlock(*game);
     build_modifier_picker(*game);
     build_ads(*game);

@@ -35,10 +35,21 @@ inline constexpr float seconds = 0.55f, pop_seconds = 0.18f, pop = 0.35f;
 }  // namespace collect_flight
 
 // The first run's three tutorial lines above the block, clear of the count under it and of the
-// picker panel when that is open; the middle line's centre, the others a gap above and below.
+// picker panel when that is open; the middle line's centre, the others a gap above and below. Each
+// is a hint on a plate of its own; the shake hint is the main one until the first swing: larger,
+// lower, with a shaken phone beside it.
 namespace tutorial {
-inline constexpr qs::Vec3 centre{540, 260, 0};
-inline constexpr float line_gap = 90, line_width = 1000, line_height = 70, font = 44;
+inline constexpr qs::Vec3 centre{540, 235, 0};
+inline constexpr float line_gap = 88, line_width = 1000, line_height = 70, font = 44;
+inline constexpr float plate_width = 700, plate_height = 72;
+inline constexpr qs::Color plate_color{0.05f, 0.06f, 0.09f, 0.72f};
+inline constexpr qs::Color text_color{1, 0.93f, 0.7f, 1};
+inline constexpr qs::Vec3 main_at{0, 112, 0};                  // the main hint's plate, from the centre
+inline constexpr float main_plate_width = 860, main_plate_height = 124, main_font = 60;
+inline constexpr qs::Vec3 main_text_offset{60, 0, 0};          // from its plate's centre, clear of the phone
+inline constexpr qs::Vec3 phone_offset{-350, 0, 0};
+inline constexpr float phone_size = 160, phone_sway = 10;      // reference pixels either way
+inline constexpr float phone_frames_a_second = 7;
 }  // namespace tutorial
 
 // The cloud drifting across the sky from off the left edge, above the tutorial's lines.
@@ -77,7 +88,6 @@ inline constexpr qs::Vec3 lock_offset{-370, -20, 0};
 inline constexpr float lock_size = 130;
 inline constexpr std::array<float, 3> slot_x{-140, 100, 340};  // from the panel's centre
 inline constexpr float slot_y = -35, slot_frame_size = 170, slot_picture_size = 126;
-inline constexpr float amount_y = 105, amount_font = 56;
 inline constexpr qs::Vec3 won_button_centre{150, 100, 0};  // opposite the settings button
 inline constexpr qs::Vec3 bow_tut_centre{540, 1250, 0};
 // The bow's help, above the picker's button, while the bow is in front and usable.
@@ -85,6 +95,22 @@ inline constexpr qs::Vec3 bow_help_centre{900, 1690, 0};
 inline constexpr float bow_help_size = 110;
 inline constexpr qs::Color panel_colour{0.05f, 0.06f, 0.09f, 0.8f};
 }  // namespace requirements
+
+// How far the player is toward each requirement of a locked tool, under its slot: the player's own
+// count as "have / need" over a small bar, both turning green with a tick on the slot once met. The
+// required amount itself sits in the slot's corner. From the panel's centre, at the slot's x.
+namespace requirement_progress {
+inline constexpr qs::Vec3 amount_offset{52, 56, 0};  // on a dark badge in the slot's lower right, from its centre
+inline constexpr float amount_width = 84, amount_height = 56, amount_font = 42;
+inline constexpr qs::Color badge_colour{0.05f, 0.06f, 0.09f, 0.9f};
+inline constexpr float count_y = 86, count_height = 52, count_font = 40;
+inline constexpr float bar_y = 124, bar_width = 150, bar_height = 16;
+inline constexpr qs::Vec3 tick_offset{62, -62, 0};  // on the slot's upper right corner, from its centre
+inline constexpr float tick_size = 64;
+inline constexpr qs::Color bar_back{0, 0, 0, 0.6f};
+inline constexpr qs::Color bar_fill{1, 0.86f, 0.3f, 1};
+inline constexpr qs::Color met_colour{0.55f, 0.94f, 0.54f, 1};
+}  // namespace requirement_progress
 
 // The picker of what to mine.
 namespace picker {

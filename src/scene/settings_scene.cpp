@@ -9,6 +9,7 @@
 #include "platform/tween/animation.h"
 #include "scene/build_settings.h"
 #include "scene/game_scene.h"
+#include "scene/hints_scene.h"
 #include "scene/interface_builder.h"
 #include "scene/layout.h"
 #include "scene/promotion_scene.h"
@@ -238,20 +239,6 @@ void build_promotions(InterfaceBuilder& ui, Menu& menu) {
     menu.goo = &ui.scene.add<GooAnimation>(promotion.corner_image->object());
 }
 
-// The first-run tutorial's hints live under the game manager's object.
-void build_hints(InterfaceBuilder& ui, Lang& lang) {
-    GameManager& manager = *ui.game.game;
-    qs::SceneObject& tutorial = *manager.Tutorial;
-    using namespace layout::tutorial;
-    tutorial.transform().set_position(centre);
-    lang.Swipe_to_change_tools = &ui.label("Swipe_to_change_tools", &tutorial, {0, -line_gap, 0}, line_width, line_height,
-                                           "Swipe to change tools", font);
-    lang.Make_sure_your_volume = &ui.label("Make_sure_your_volume", &tutorial, {0, 0, 0}, line_width, line_height,
-                                           "Make sure your volume is up", font);
-    lang.Shake_your_phone = &ui.label("Shake_your_phone", &tutorial, {0, line_gap, 0}, line_width, line_height,
-                                      "Shake your phone", font);
-}
-
 void build_decorations(InterfaceBuilder& ui) {
     qs::UiImage& cloud = ui.panel("cloud", nullptr, layout::cloud::start, layout::cloud::width, layout::cloud::height,
                                   layout::cloud::color);
@@ -268,7 +255,7 @@ void build_settings_menu(GameScene& game) {
     Menu menu;
     menu.lang = &game.scene.add<Lang>(game.scene.create("Lang"));
     build_decorations(ui);
-    build_hints(ui, *menu.lang);  // under the panel, which is drawn later
+    build_first_hints(ui, *menu.lang);  // under the panel, which is drawn later
     build_panel(ui, menu);
     build_promotions(ui, menu);
     build_settings_button(ui, menu);  // over the panel, so it can shut it again

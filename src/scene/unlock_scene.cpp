@@ -8,6 +8,7 @@
 #include "progression/uneed.h"
 #include "scene/interface_builder.h"
 #include "scene/layout.h"
+#include "scene/presentation/requirement_progress.h"
 #include "scene/shown_with_tool.h"
 
 namespace {
@@ -15,6 +16,26 @@ namespace {
 using namespace layout::requirements;
 
 constexpr qs::Color cleared_slot{1, 1, 1, 0};  // see-through white, as the check leaves an empty slot
+
+// The slot's required amount in its corner, a tick over it once met, and under it the player's
+// count toward it on its bar.
+RequirementProgress::Slot build_slot_progress(InterfaceBuilder& ui, qs::SceneObject& root, qs::SceneObject& frame,
+                                              const std::string& number) {
+    using namespace layout::requirement_progress;
+    RequirementProgress::Slot slot;
+    qs::UiImage& badge = ui.panel("Badge", &frame, amount_offset, amount_width, amount_height, badge_colour);
+    slot.amount = &ui.label(("Resource" + number + "Text").c_str(), &badge.object(), {}, amount_width, amount_height,
+                            "", amount_font);
+    slot.tick = &ui.image("Met", &frame, tick_offset, tick_size, tick_size, "check");
+    slot.tick->object().set_active(false);
+    const float x = frame.transform().local_position().x;
+    slot.holder = &ui.element(("Progress" + number).c_str(), &root, {x, 0, 0}, bar_width, count_height);
+    slot.count = &ui.label(("Resource" + number + "Count").c_str(), slot.holder, {0, count_y, 0}, slot_frame_size,
+                           count_height, "", count_font);
+    qs::UiImage& bar = ui.panel("Bar", slot.holder, {0, bar_y, 0}, bar_width, bar_height, bar_back);
+    slot.bar = &ui.panel("Fill", &bar.object(), {}, 0, bar_height, bar_fill);
+    return slot;
+}
 
 void build_requirements_panel(InterfaceBuilder& ui, uneed& panel) {
     qs::UiImage& back = ui.panel("uneedobject", nullptr, panel_centre, panel_width, panel_height, panel_colour);
@@ -26,14 +47,16 @@ void build_requirements_panel(InterfaceBuilder& ui, uneed& panel) {
 
     const std::array<qs::UiImage**, 3> pictures{&panel.Resource1, &panel.Resource2, &panel.Resource3};
     const std::array<qs::UiText**, 3> amounts{&panel.Resource1Text, &panel.Resource2Text, &panel.Resource3Text};
+    auto& progress = ui.scene.add<RequirementProgress>(root);
+    progress.bar_width = layout::requirement_progress::bar_width;
     for (std::size_t k = 0; k < 3; ++k) {
         std::string number = std::to_string(k + 1);
         qs::UiImage& frame = ui.image(("Slot" + number).c_str(), &root, {slot_x[k], slot_y, 0}, slot_frame_size,
                                       slot_frame_size, "slot_frame");
         *pictures[k] = &ui.panel(("Resource" + number).c_str(), &frame.object(), {}, slot_picture_size,
                                  slot_picture_size, cleared_slot);
-        *amounts[k] = &ui.label(("Resource" + number + "Text").c_str(), &root, {slot_x[k], amount_y, 0},
-                                slot_frame_size, 70, "", amount_font);
+        progress.slots[k] = build_slot_progress(ui, root, frame.object(), number);
+        *amounts[k] = progress.slots[k].amount;
     }
 }
 

@@ -5,6 +5,8 @@
 #include "scene/game_scene.h"
 #include "scene/interface_builder.h"
 #include "scene/layout.h"
+#include "scene/moments_scene.h"
+#include "scene/presentation/won_celebration.h"
 #include "scene/promotion_scene.h"
 #include "ui/lang.h"
 
@@ -30,8 +32,11 @@ void build_won_banner(InterfaceBuilder& ui, Lang& lang, CrossPromotion& promotio
     won.transform().set_position(layout::screen_centre);
     qs::UiImage& dimming = ui.panel("WonDimming", &won, {}, qs::reference_width, qs::reference_height, layout::dimming_color);
     dimming.blocks_pointer = true;
+    WonCelebration& celebration = build_won_celebration(ui, dimming);
     qs::SceneObject& trim = ui.panel("WonTrim", &dimming.object(), centre, width + 2 * trim_width, height + 2 * trim_width,
                                      trim_color).object();
+    celebration.banner = &trim;
+    celebration.banner_at = centre;
     qs::SceneObject& panel = ui.panel("WonPanel", &trim, {}, width, height, layout::popup_color).object();
     lang.You_successfully = &ui.label("You_successfully", &panel, headline_at, text_width, headline_height,
                                       "You successfully unlocked every tool! Now you have the option to change textures in the menu",

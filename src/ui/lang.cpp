@@ -57,6 +57,7 @@ void Lang::to_russian() {
     set(Swipe_to_change_tools, "Размах изменить инструменты");
     set(Make_sure_your_volume, "Убедитесь, что громкость высокая");
     set(Shake_your_phone, "Встряхните телефон");
+    set(Tap_the_block, "Нажмите на блок");
     set(If_you_ever_get_bored, "Если вы будете скучать испробуйте Goo Hop");
     set(BowTutText, "Удерживайте палец на экране, чтобы натянуть лук, отпустите, чтобы выстрелить", 8);
 }

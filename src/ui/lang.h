@@ -1,4 +1,4 @@
-// Russian texts on a Russian device: once, on creation, eighteen labels get their Russian text, four
+// Russian texts on a Russian device: once, on creation, nineteen labels get their Russian text, four
 // get smaller fonts, one label moves, one is resized and one element is hidden. The English texts
 // live in the scene; there is no other language.
 #pragma once
@@ -30,6 +30,7 @@ public:
     qs::UiText* Reset_Modifiers = nullptr;        // the entry that resets the collected counts
     qs::UiText* Reset_Modifiers_PopUp = nullptr;  // and its question
     qs::UiText* BowTutText = nullptr;             // the bow's help
+    qs::UiText* Tap_the_block = nullptr;          // the shake hint's place in tap-to-mine mode
     qs::SceneObject* gear = nullptr;
 
 protected:

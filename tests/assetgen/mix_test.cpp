@@ -63,7 +63,7 @@ constexpr double kApartDb = 3.0;
 // down or up as a whole, its clips still agreeing with each other, fails.
 const std::map<std::string, double> kLoudnessByFolder = {
     {"dig", -22}, {"hit", -22}, {"place", -22}, {"bow_shot", -22}, {"pop", -18},
-    {"death", -18}, {"ambient", -28}, {"fire_crackle", -30},
+    {"death", -18}, {"ambient", -28}, {"fire_crackle", -30}, {"sting", -19},
 };
 
 TEST(Mix, EveryClipPlaysAtItsClassLoudness) {
@@ -97,6 +97,7 @@ TEST(Mix, ClassesStandInTheirOrder) {
     EXPECT_GE(target("death"), target("hit") + 3);
     EXPECT_LT(target("ambient"), target("dig"));
     EXPECT_LT(target("crackle"), target("dig"));
+    EXPECT_GE(target("sting"), target("dig") + 3);  // an unlock and the win stand out of the mining
 }
 
 TEST(Mix, EveryBreakIsLouderThanTheDigsOfItsBlock) {

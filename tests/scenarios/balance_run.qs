@@ -6,6 +6,8 @@
 # next one needs, then a swipe brings the next one to the front, where its check unlocks it.
 accel 0 0 -1
 wait 1.2
+ad init
+ad loaded
 
 # The pickaxe: the axe's needs (cobblestone 7, iron 12, gold 10), the hoe's (redstone 8, ice 11),
 # flint and steel's (emerald 5) and the sword's (coal 10).
@@ -44,6 +46,8 @@ shake 54 12
 # The axe: oak for flint and steel (12) and the sword (10), birch for the hoe (5).
 swipe right
 wait 1
+press ad_close
+ad loaded
 shake 52 12
 press modifier_button
 wait 0.5
@@ -59,6 +63,8 @@ shake 70 12
 # Flint and steel: every strike lights a fire and collects one (5 for the sword).
 swipe right
 wait 1
+press ad_close
+ad loaded
 shake 7 12
 
 # The sword: pig, blaze and cow for the shovel (5 each), creepers for the bow (5).
@@ -95,9 +101,14 @@ press entry/grass_sand
 wait 0.5
 shake 18 12
 
-# Past the place tool, which would spend blocks, to the bow: unlocking it wins.
+# Past the place tool, which would spend blocks, to the bow: unlocking it wins. The interstitials
+# come at the unlocks of the axe, flint and steel and the bow; each is closed at once, and the win
+# is celebrated once the bow's is closed.
 swipe right
 wait 1
 swipe right
 wait 2
+press ad_close
+wait 5
 dump
+

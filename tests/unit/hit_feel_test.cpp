@@ -4,7 +4,10 @@
 // counter, which pops as it lands.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "core/game_manager.h"
 #include "core/tool_type.h"
@@ -72,6 +75,27 @@ TEST(HitFeel, TheToolInFrontIsDrawnAsideWhileTheToolItselfStaysOnItsRingPoint) {
              "longtap start\nwait 1\nlongtap end\nframes 5\n");
     ASSERT_EQ(GameManager::I()->ActiveTool, toolr::bow);
     EXPECT_GT(drawn_aside(game, toolr::bow), 0.5f);
+}
+
+// A shake before the tool may swing again (a swing's 0.12 s have not passed)
+// swings nothing, plays nothing and collects nothing, but the tool in front twitches: its picture turns otherwise than
+// it does in the same frames without that shake.
+TEST(HitFeel, AShakeTooEarlyTwitchesTheToolWithoutASwingASoundOrAUnit) {
+    // One game at a time: the game's singletons belong to the last one made.
+    auto played = [](const std::string& then, std::vector<nlohmann::json>* events = nullptr) {
+        Scenario game;
+        game.run(jerks(1, 5));  // the next frame is 0.083 s after the swing
+        auto later = game.run(then);
+        if (events) *events = later;
+        for (_ToolType* tool : game.runner().scene().find_all<_ToolType>())
+            if (tool->iTool == toolr::pickaxe) return tool->object().find_child("tool")->transform().rotation();
+        return qs::Quat{};
+    };
+    std::vector<nlohmann::json> early;
+    const qs::Quat twitched = played("accel 0 -0.5 -1\nframes 1\naccel 0 0 -1\nframes 3\n", &early);
+    const qs::Quat at_rest = played("frames 4\n");
+    for (const char* answer : {"swing", "sound", "collect"}) EXPECT_TRUE(only(early, answer).empty()) << answer;
+    EXPECT_LT(std::abs(glm::dot(twitched, at_rest)), 1 - 1e-6f);
 }
 
 // The place hint shows whenever the place tool comes to the front, locked or without a unit to place.

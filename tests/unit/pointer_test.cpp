@@ -34,7 +34,7 @@ const std::vector<MenuState> menu_states = {
     {"credits", "frames 70\npress settings_button\nframes 40\npress credits\n", false,
      {"credits", "credits_folded_ink", "credits_tarn"}},
     {"won", "pref int Won 1\nrestart\nframes 70\n", false, {"promo", "settings_button", "modifier_button"}},
-    {"won_banner", "pref int grass_dirt 12\npref int grass_sand 5\npref int creper 5\nframes 70\nswipe left\nframes 40\n",
+    {"won_banner", "pref int grass_dirt 12\npref int grass_sand 5\npref int creper 5\nframes 70\nswipe left\nframes 100\n",
      false, {"won_close"}},
     // The bow unlocks in front, which wins: the win banner is shut first.
     {"bow_in_front", "pref int grass_dirt 12\npref int grass_sand 5\npref int creper 5\nframes 70\nswipe left\nframes 40\n"

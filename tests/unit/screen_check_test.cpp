@@ -63,10 +63,12 @@ const std::string every_tool =
     "pref int stone_emereald 5\npref int flintsteel 5\npref int stone_coal 10\npref int pig 5\npref int blaze 5\n"
     "pref int cow 5\npref int grass_dirt 12\npref int grass_sand 5\npref int creper 5\npref int Won 2\n";
 
+// Past the moment of a tool unlocked by the last turn too: while it rises in front it covers more
+// of the block, for less than two seconds.
 std::string turns(int count) {
     std::string script;
     for (int k = 0; k < count; ++k) script += "swipe right\nwait 0.5\n";
-    return script + "frames 30\n";
+    return script + "wait 2\n";
 }
 
 std::vector<ScreenState> screen_states() {

@@ -97,6 +97,19 @@ TEST_F(Unlocking, EveryToolButThePickaxeIsLockedAtStartAndShowsWhatItNeeds) {
     EXPECT_FALSE(game.dump()["prefs"].contains("pickaxeunlocked"));
 }
 
+// Beside each amount the player's own count toward it: short, exactly met and past it, and a
+// count that changes while the panel shows (a reset of the counts from the settings) is shown anew.
+TEST_F(Unlocking, TheLockedToolInFrontShowsHowFarThePlayerIsTowardEachAmount) {
+    game.run("pref int wood_britch 5\npref int stone_redstone 3\npref int stone_ice 12\n" + turns(2));
+    auto texts = game.dump()["texts"];
+    EXPECT_EQ(texts["Resource1Count"], "5 / 5");
+    EXPECT_EQ(texts["Resource2Count"], "3 / 8");
+    EXPECT_EQ(texts["Resource3Count"], "12 / 11");
+    EXPECT_EQ(texts["Resource2Text"], "8") << "the amount itself stays as it was";
+    game.run("pref int stone_redstone 7\nframes 1");
+    EXPECT_EQ(game.dump()["texts"]["Resource2Count"], "7 / 8");
+}
+
 TEST_F(Unlocking, ShakesDoNothingWhileTheToolInFrontIsLocked) {
     game.run(turns(2));
     auto events = game.run(jerks(10));

@@ -1,7 +1,8 @@
 // Where the ring's tools are seen and how: the tool in front held at the lower right of the block,
 // so the block shows whole; its two neighbours at the screen's edges beside the block, so the ring
 // reads as a ring; the tools further round faded out; a locked tool greyed. The tool in front
-// swings at every accepted swing (and a short buzz answers it in the hand). Presentation only:
+// swings at every accepted swing (and a short buzz answers it in the hand), and a tool just
+// unlocked rises and grows for a moment before it settles in the hand. Presentation only:
 // it moves the tools' pictures, never the tools, so what the game reads of the ring is untouched.
 #pragma once
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/frame/routine.h"
+#include "core/enums.h"
 #include "platform/render/color.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/transform.h"
@@ -29,6 +31,14 @@ public:
     float shown_size = 0.78f;              // of the scene's picture size
     qs::Color locked_tint{0.3f, 0.3f, 0.34f, 1};
 
+    // The tool's rise as it unlocks, from now; it shows unlocked from the first frame of it.
+    void present(toolr tool);
+    static constexpr float present_seconds = 1.7f;
+    // A small shudder of the tool in front, not a swing: the answer to a shake that came before
+    // the tool may swing again.
+    void twitch();
+    static constexpr float twitch_seconds = 0.16f;
+
 protected:
     void on_enable() override;
     void on_disable() override;
@@ -47,6 +57,7 @@ private:
         qs::Vec3 placed{1e9f, 0, 0};   // where its picture was put then: a tool that moves it is seen
     };
 
+    void stop_listening();
     qs::Routine follow();  // each frame after the game's own steps, so a swing shows in its frame
     void show(Shown& shown, const qs::Transform& camera, qs::Vec3 pivot);
     bool still(const qs::Transform& camera);
@@ -58,4 +69,7 @@ private:
     bool trembled_ = false;
     std::size_t next_check_ = 0;
     float swing_t_ = 1e9f;  // seconds into the current swing; long past when at rest
+    toolr presented_ = toolr::nothing;
+    float present_t_ = 1e9f;  // seconds into the unlock's rise
+    float twitch_t_ = 1e9f;   // seconds into a twitch
 };
