@@ -191,18 +191,20 @@ var page = (function () {
 
   // ---- Offline play and updates.
 
-  // The band along the top of the 1080 x 1920 layout between the picture in its left corner and the
-  // button in its right one (x 290 to 895, y 0 to 175): no screen of the game has a control there.
-  var update_band = { left: 290, right: 895, top: 0, bottom: 175 };
+  // The band along the top of the 1080 x 1920 layout left of the button in its right corner (x up
+  // to 895, y 0 to 175), where no screen of the game has a control, and right of the page's own
+  // buttons.
+  var update_band = { right: 895, bottom: 175 };
   function place_update() {
     var banner = document.getElementById("update");
     var box = canvas.getBoundingClientRect();
     var scale = Math.min(box.width / 1080, box.height / 1920);
     var left = box.left + (box.width - 1080 * scale) / 2, top = box.top + (box.height - 1920 * scale) / 2;
-    banner.style.left = (left + update_band.left * scale) + "px";
-    banner.style.width = ((update_band.right - update_band.left) * scale) + "px";
-    banner.style.top = (top + update_band.top * scale) + "px";
-    banner.style.maxHeight = ((update_band.bottom - update_band.top) * scale) + "px";
+    var from = Math.max(left + 20 * scale, document.getElementById("page-buttons").getBoundingClientRect().right + 8);
+    banner.style.left = from + "px";
+    banner.style.width = (left + update_band.right * scale - from) + "px";
+    banner.style.top = top + "px";
+    banner.style.maxHeight = (update_band.bottom * scale) + "px";
   }
   window.addEventListener("resize", place_update);
 

@@ -151,6 +151,27 @@ test("a second visit with the network cut plays from the service worker's cache"
     assert.deepEqual(problems, []);
 });
 
+test("on a page of the layout's own shape the page's buttons are a finger wide and cover no control of the win", async () => {
+    await page.setViewportSize({ width: 360, height: 640 });
+    await page.goto(url());
+    await page.evaluate(() => localStorage.setItem("quakestone.Won", "i:1"));
+    await open_and_tap();
+    const controls = await page.evaluate(() => window.quakestone.controls());
+    assert.ok(controls.some((control) => control.name === "promo"), JSON.stringify(controls));
+    for (const id of ["#sound", "#fullscreen"]) {
+        const button = await page.locator(id).boundingBox();
+        if (!button) continue;  // no full screen here
+        assert.ok(button.width >= 44 && button.height >= 44, `${id} is ${button.width} x ${button.height}`);
+        for (const control of controls) {
+            const [x, y, w, h] = control.rect;
+            const from = await phone_page.to_page(page, x, y), to = await phone_page.to_page(page, x + w, y + h);
+            const apart = button.x + button.width <= from.x || to.x <= button.x || button.y + button.height <= from.y ||
+                          to.y <= button.y;
+            assert.ok(apart, `${id} covers ${control.name}`);
+        }
+    }
+});
+
 test("a browser that cannot draw says so in a player's words and never offers the start tap", async () => {
     // As a browser without WebGL, or with it turned off: every canvas refuses a WebGL context.
     await page.addInitScript(() => {
