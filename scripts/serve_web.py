@@ -111,8 +111,13 @@ class Watchdog:
         self.timer.cancel()
 
 
+log_lock = threading.Lock()  # the threads' lines, each whole
+
+
 def log_dropped(client_address, reason):
-    print(f"serve_web: client {client_address[0]}:{client_address[1]} dropped: {reason}", file=sys.stderr, flush=True)
+    with log_lock:
+        sys.stderr.write(f"serve_web: client {client_address[0]}:{client_address[1]} dropped: {reason}\n")
+        sys.stderr.flush()
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
