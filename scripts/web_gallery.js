@@ -89,6 +89,8 @@ async function main() {
     await shot("unlock");
     await page.waitForTimeout(1300);
     await shot("won");
+    await page.waitForTimeout(700);
+    await shot("won_later");
 
     await context.close();
     fs.rmSync(profile, { recursive: true, force: true });
