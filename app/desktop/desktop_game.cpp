@@ -68,12 +68,18 @@ bool write_screenshot(SDL_Renderer* renderer, const std::string& path) {
 constexpr int mouse_pointer = -1;  // touches use their finger ids
 
 // What the player is told on screen for the first seconds of play when the store keeps nothing this
-// time (the log says why at more length); empty when it keeps everything.
-std::string store_notice(qs::SqlitePrefs::Access access) {
-    switch (access) {
+// time or set something damaged aside (the log says why at more length); empty when all is well.
+std::string store_notice(const qs::SqlitePrefs& store) {
+    switch (store.access()) {
     case qs::SqlitePrefs::Access::ReadOnly: return "The save file cannot be written: progress will not be kept";
     case qs::SqlitePrefs::Access::InUse: return "The save file is in use elsewhere: progress will not be kept";
+    case qs::SqlitePrefs::Access::Unusable: return "The save file cannot be used: progress will not be kept";
     case qs::SqlitePrefs::Access::Writable: break;
+    }
+    switch (store.set_aside()) {
+    case qs::SqlitePrefs::SetAside::Store: return "The save file was damaged: it was set aside and a new one started";
+    case qs::SqlitePrefs::SetAside::Journal: return "A stray journal beside the save file was set aside";
+    case qs::SqlitePrefs::SetAside::Nothing: break;
     }
     return {};
 }
@@ -161,7 +167,7 @@ int play_desktop_game(const DesktopOptions& options) {
 
     try {
         std::unique_ptr<qs::SqlitePrefs> prefs = opening_store.get();  // throws what the opening threw
-        const std::string keeps_nothing = store_notice(prefs->access());
+        const std::string store_state = store_notice(*prefs);
         qs::Input input;
         qs::GestureRecogniser gestures(input);
         qs::SdlInput sdl_input(input, gestures);
@@ -231,11 +237,12 @@ int play_desktop_game(const DesktopOptions& options) {
             sdl_input.update(now, !script_holds_motion);
             ads.update(frame_time);
             game->scene.step(frame_time);
+            prefs->keep_up();
             drawing.list_scene(game->scene);
             if (const std::string* notice = share.notice()) {
                 drawing.draw_notice(*notice);
-            } else if (!keeps_nothing.empty() && game->scene.time() < store_notice_seconds) {
-                drawing.draw_notice(keeps_nothing);
+            } else if (!store_state.empty() && game->scene.time() < store_notice_seconds) {
+                drawing.draw_notice(store_state);
             }
             ads_overlay.draw();  // over everything: the ads are full-screen
             // Counted frames are all drawn, as the benchmark's floor and the screenshots want them.

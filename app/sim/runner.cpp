@@ -23,10 +23,6 @@
 
 namespace {
 
-bool is_count_key(std::string_view key) {
-    return enum_parse<blockr>(key).has_value() || enum_parse<headr>(key).has_value();
-}
-
 // The tool of an unlock key ("<tool>unlocked"), or none.
 std::optional<toolr> unlocked_tool(std::string_view key) {
     constexpr std::string_view suffix = "unlocked";
@@ -60,7 +56,9 @@ std::unique_ptr<qs::Prefs> Runner::open_store(const std::string& path) {
     }
     if (!store_lock_->trouble().empty())
         qs::log_warning("store: " + store_lock_->trouble() + "; a second copy is not kept out");
-    return std::make_unique<qs::SqlitePrefs>(path);
+    auto store = std::make_unique<qs::SqlitePrefs>(path);
+    sqlite_store_ = store.get();
+    return store;
 }
 
 Runner::Runner(std::ostream& out, RunnerOptions options)
@@ -69,7 +67,8 @@ Runner::Runner(std::ostream& out, RunnerOptions options)
       backend_(open_store(options.store_path)),
       prefs_(*backend_,
              [this](std::string_view key, int before, int after) {
-                 if (after == before + 1 && is_count_key(key)) emit("collect", {{"key", key}, {"count", after}});
+                 // A count below 0 is played as 0 (counted_prefs.h), so a unit on it counts from 0.
+                 if (is_count_key(key) && after == std::max(before, 0) + 1) emit("collect", {{"key", key}, {"count", after}});
                  if (after == 1 && before != 1)
                      if (auto tool = unlocked_tool(key)) emit("unlock", {{"tool", enum_name(*tool)}});
              }),
@@ -208,6 +207,7 @@ void Runner::run_frames(long count) {
     for (long i = 0; i < count; ++i) {
         gestures_.update(game_->scene.time());
         game_->scene.step(frame_time_);
+        if (sqlite_store_) sqlite_store_->keep_up();
     }
 }
 

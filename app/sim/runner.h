@@ -19,6 +19,7 @@
 #include "platform/input/input.h"
 #include "platform/net/canned_net.h"
 #include "platform/prefs/memory_prefs.h"
+#include "platform/prefs/sqlite_prefs.h"
 #include "platform/prefs/store_lock.h"
 #include "platform/random/random.h"
 #include "platform/render/draw_list.h"
@@ -88,6 +89,8 @@ private:
     double frame_time_ = 1.0 / 60.0;
     long line_number_ = 0;
     LogCapture log_capture_;
+    // Set by open_store when the backend is a file (so declared before it), which is tried again each frame.
+    qs::SqlitePrefs* sqlite_store_ = nullptr;
     std::optional<qs::StoreLock> store_lock_;  // taken before the store is opened, let go after it is closed
     std::unique_ptr<qs::Prefs> backend_;
     ObservedPrefs prefs_;

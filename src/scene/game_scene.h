@@ -10,6 +10,7 @@
 #include "platform/audio/audio.h"
 #include "platform/scene/scene.h"
 #include "platform/services.h"
+#include "scene/counted_prefs.h"
 #include "scene/controls.h"
 #include "scene/scene_values.h"
 
@@ -34,7 +35,11 @@ class UiText;
 }
 
 struct GameScene {
-    explicit GameScene(qs::Services services) : scene(services) {}
+    explicit GameScene(qs::Services services)
+        : counts(services.prefs ? std::make_unique<CountedPrefs>(*services.prefs) : nullptr),
+          scene(with_prefs(services, counts.get())) {}
+
+    std::unique_ptr<CountedPrefs> counts;  // the store the scene's behaviours read, made before them
 
     // Made before the scene so that they outlive its behaviours; channels go before their clips.
     std::vector<std::unique_ptr<qs::AudioClip>> sound_clips;
@@ -46,6 +51,12 @@ struct GameScene {
     GameManager* game = nullptr;
     ModifierManager* modifiers = nullptr;
     qs::SceneObject* click_mine_target = nullptr;  // the block as the tap target, shown in tap-to-mine mode
+
+private:
+    static qs::Services with_prefs(qs::Services services, qs::Prefs* prefs) {
+        services.prefs = prefs;
+        return services;
+    }
 };
 
 // Builds the scene and loads it: on return every behaviour has been created and enabled.

@@ -33,7 +33,7 @@ qs::SpriteRenderer& world_sprite(qs::Scene& scene, const char* name, qs::SceneOb
 // The sky and the ground behind the ring, across the camera's view. The camera stands behind the
 // ring's first point looking at the pivot (the game manager puts it there), so the backdrop stands
 // on that line, far beyond the pivot, turned the same way.
-void build_backdrop(qs::Scene& scene, const SceneValues& values) {
+qs::SpriteRenderer& build_backdrop(qs::Scene& scene, const SceneValues& values) {
     const float radius = 8 * 1.1871428f;
     const float angle = 22.5f * 0.017453292f;
     const qs::Vec3 pivot = values.carousel_pivot;
@@ -46,6 +46,7 @@ void build_backdrop(qs::Scene& scene, const SceneValues& values) {
     if (qs::Resources* resources = scene.services().resources)
         for (const qs::Sprite* sprite : resources->load_all_sprites("scenery"))
             if (sprite->name == "backdrop") backdrop.sprite = sprite;
+    return backdrop;
 }
 
 // The block itself is what a player taps in tap-to-mine mode: a control over where it is drawn,
@@ -84,12 +85,13 @@ void build_collect_flight(GameScene& game, const TargetDisplay& display, qs::UiR
 
 void build_presentation(GameScene& game, const SceneValues& values) {
     qs::Scene& scene = game.scene;
-    build_backdrop(scene, values);
+    qs::SpriteRenderer& backdrop = build_backdrop(scene, values);
     qs::SceneObject& holder = scene.create("TargetDisplay");
     if (const auto pivot = scene.find_first<RotatePoint>())
         holder.transform().set_position(pivot->object().transform().position() + qs::Vec3(0, values.target_height, 0));
     TargetDisplay& display = scene.add<TargetDisplay>(holder);
     display.target = &world_sprite(scene, "Target", &holder, target_scale);
+    display.backdrop = &backdrop.object().transform();
     // A hair in front of the block, in its own space (it faces the camera).
     qs::SceneObject& block = display.target->object();
     // The flash lights the face under its cracks, so they show through it.

@@ -2,6 +2,7 @@
 // quads in the same order in both frames, so drawing only the parts gives the whole frame's pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -49,7 +50,7 @@ bool in_parts(const qs::Damage& damage, int x, int y) {
 }
 
 // The number of pixels outside the damaged parts that the two frames show differently.
-int missed_pixels(const std::vector<qs::DrawQuad>& before, const std::vector<qs::DrawQuad>& now) {
+int missed_pixels(const std::vector<qs::DrawQuad>& before, std::vector<qs::DrawQuad> now) {
     qs::Damage damage = qs::Damage::between(before, now, width, height);
     EXPECT_LE(damage.end() - damage.begin(), std::ptrdiff_t(qs::Damage::most_parts));
     std::vector<uint64_t> a = model_frame(before), b = model_frame(now);
@@ -101,6 +102,43 @@ TEST(Damage, ATextThatGainsAGlyphDamagesWhatLiesBetweenTheListsCommonEnds) {
     EXPECT_FALSE(in_parts(qs::Damage::between(before, now, width, height), 30, 50));
     std::vector<qs::DrawQuad> shorter(before.begin(), before.end() - 1);
     EXPECT_EQ(missed_pixels(before, shorter), 0);
+}
+
+// A quad that shows in the middle of the list (a flash over the block) while the last one moves (a
+// cloud drawn over everything): the quads between them only shifted in the list, and are not drawn again.
+TEST(Damage, AQuadThatShowsDamagesItsOwnPlaceNotTheQuadsItShiftsAlong) {
+    std::vector<qs::DrawQuad> before = resting_screen();
+    std::rotate(before.begin() + 1, before.begin() + 2, before.end());  // the cloud over everything
+    std::vector<qs::DrawQuad> now = before;
+    now.insert(now.begin() + 2, box(20, 40, 40, 60, {1, 1, 1, 0.5f}));
+    now.back() = box(6, 5, 16, 10, {1, 1, 1, 0.5f});
+    EXPECT_EQ(missed_pixels(before, now), 0);
+    qs::Damage damage = qs::Damage::between(before, now, width, height);
+    EXPECT_TRUE(in_parts(damage, 30, 50));
+    EXPECT_FALSE(in_parts(damage, 26, 84));  // the glyphs
+    EXPECT_LT(damaged_area(damage), 22 * 22 + 20 * 10);
+    EXPECT_EQ(missed_pixels(now, before), 0);
+}
+
+// The backdrop carried along with the camera's punch: its corners rounded otherwise, by far under a
+// pixel. It shows as it did and is not drawn again; the list keeps the corners drawn, so a quad that
+// drifts on is drawn again once it has moved by more than that from where it was drawn.
+TEST(Damage, AQuadMovedByUnderAHundredthOfAPixelShowsAsItWasDrawn) {
+    std::vector<qs::DrawQuad> before = resting_screen(), now = before;
+    now[0].corners[2].x += 0.004f;
+    now[2].corners[0].y -= 0.004f;
+    EXPECT_TRUE(qs::Damage::between(before, now, width, height).none());
+    EXPECT_EQ(now[0].corners, before[0].corners);
+    EXPECT_EQ(now[2].corners, before[2].corners);
+
+    std::vector<qs::DrawQuad> drawn = before;
+    for (int frame = 0; frame < 3; ++frame) {
+        now = drawn;
+        for (glm::vec2& corner : now[2].corners) corner.x += 0.004f * float(frame + 1);
+        EXPECT_EQ(qs::Damage::between(drawn, now, width, height).none(), frame < 2) << "frame " << frame;
+        drawn = now;
+    }
+    EXPECT_EQ(drawn[2].corners[0].x, before[2].corners[0].x + 0.012f);
 }
 
 TEST(Damage, AQuadCountsOnlyInsideItsClipAndTheScreen) {

@@ -10,6 +10,7 @@
 #include <set>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "platform/prefs/memory_prefs.h"
 #include "platform/prefs/sqlite_prefs.h"
@@ -113,8 +114,7 @@ TEST(SqlitePrefs, ASavedValueOfAKindTheGameNeverWritesReadsAsTheDefaultAndStaysI
     { qs::SqlitePrefs prefs(path); }
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);
-    sqlite3_exec(db,
-                 "INSERT INTO prefs VALUES ('stone_gold', 2.5), ('stone_coal', 99999999999), ('stone_iron', 4)",
+    sqlite3_exec(db, "INSERT INTO prefs VALUES ('stone_gold', 2.5), ('stone_coal', 99999999999), ('stone_iron', 4)",
                  nullptr, nullptr, nullptr);
     sqlite3_close(db);
 
@@ -226,12 +226,6 @@ TEST(SqlitePrefs, ATableWithRowsOutOfKeyOrderIsMovedAside) {
     EXPECT_EQ(qs::SqlitePrefs(path).get_int("stone_cobblestone"), 7);
 }
 
-TEST(SqlitePrefs, AStoreThatCannotBeMadeIsAClearError) {
-    TempDir dir;
-    std::ofstream(dir.file("file")) << "x";
-    EXPECT_THROW(qs::SqlitePrefs(dir.file("file/progress.db")), std::exception);
-}
-
 std::string file_bytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -239,7 +233,8 @@ std::string file_bytes(const std::string& path) {
 
 std::set<std::string> names_in(const TempDir& dir) {
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path)) names.insert(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path))
+        names.insert(entry.path().filename());
     return names;
 }
 
@@ -289,7 +284,8 @@ TEST(SqlitePrefs, ADamagedStoreGoesAsideWithItsCompanionFiles) {
     TempDir dir;
     std::string path = dir.file("progress.db");
     std::ofstream(path) << std::string(1000, 'x');
-    for (const char* companion : {"-wal", "-shm", "-journal"}) std::ofstream(path + companion) << companion;
+    for (const char* companion : {"-wal", "-shm", "-journal"})
+        std::ofstream(path + companion) << companion;
     LogCapture log;
     qs::SqlitePrefs(path).set_int("Tutorial", 1);
     for (const char* companion : {"-wal", "-shm", "-journal"})
@@ -389,6 +385,146 @@ TEST(SqlitePrefs, AReadOnlyStoreIsReadAndNeverWritten) {
     EXPECT_NE(log.lines[0].find("progress will not be kept"), std::string::npos) << log.lines[0];
     EXPECT_EQ(file_bytes(path), before);
     EXPECT_EQ(names_in(dir), files);
+}
+
+// A store path that can hold no store is played without keeping progress, and the log says why in
+// words: nothing is thrown and nothing is made there.
+TEST(SqlitePrefs, AStorePathThatCannotBeUsedIsPlayedWithoutKeepingAndSaysWhy) {
+    struct Case {
+        const char* what;
+        std::function<std::string(const TempDir&)> make;  // gives the store's path
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a folder",
+         [](const TempDir& dir) {
+             std::filesystem::create_directory(dir.file("progress.db"));
+             return dir.file("progress.db");
+         },
+         "it is a folder"},
+        {"a FIFO",
+         [](const TempDir& dir) {
+             mkfifo(dir.file("progress.db").c_str(), 0644);
+             return dir.file("progress.db");
+         },
+         "it is a FIFO"},
+        {"a link to a device",
+         [](const TempDir& dir) {
+             std::filesystem::create_symlink("/dev/zero", dir.file("progress.db"));
+             return dir.file("progress.db");
+         },
+         "it is a device"},
+        {"under a file",
+         [](const TempDir& dir) {
+             std::ofstream(dir.file("file")) << "x";
+             return dir.file("file/progress.db");
+         },
+         "unable to open"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string path = c.make(dir);
+        const std::set<std::string> files = names_in(dir);
+        LogCapture log;
+        qs::SqlitePrefs prefs(path);
+        EXPECT_EQ(prefs.access(), qs::SqlitePrefs::Access::Unusable) << c.what;
+        prefs.set_int("stone_coal", 2);
+        EXPECT_EQ(prefs.get_int("stone_coal"), 2) << c.what;  // played on in memory
+        ASSERT_EQ(log.lines.size(), 1u) << c.what;
+        EXPECT_NE(log.lines[0].find(c.said), std::string::npos) << log.lines[0];
+        EXPECT_NE(log.lines[0].find("progress will not be kept"), std::string::npos) << log.lines[0];
+        EXPECT_EQ(names_in(dir), files) << c.what;
+    }
+}
+
+// A prefs table that compiles but whose column types refuse the game's values on every write
+// ("datatype mismatch") is damage as much as a broken file: moved aside, said once, a fresh store kept.
+TEST(SqlitePrefs, ATableWhoseColumnTypesRefuseTheGamesValuesIsDamage) {
+    for (const char* shape : {"CREATE TABLE prefs (key TEXT PRIMARY KEY, value INTEGER) STRICT",
+                              "CREATE TABLE prefs (key INTEGER PRIMARY KEY, value)",
+                              "CREATE TABLE prefs (key TEXT PRIMARY KEY, value CHECK (value > 0))"}) {
+        TempDir dir;
+        std::string path = dir.file("progress.db");
+        sqlite3* db = nullptr;
+        sqlite3_open(path.c_str(), &db);
+        sqlite3_exec(db, shape, nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        const std::string before = file_bytes(path);
+        LogCapture log;
+        {
+            qs::SqlitePrefs prefs(path);
+            prefs.set_string("axe", "wood_oak");
+            prefs.set_int("pickaxeMinesToPop", -1);
+            EXPECT_TRUE(prefs.all_saved()) << shape;
+        }
+        ASSERT_EQ(log.lines.size(), 1u) << shape;
+        EXPECT_NE(log.lines[0].find("cannot hold the game's values"), std::string::npos) << log.lines[0];
+        EXPECT_EQ(file_bytes(path + ".damaged-1"), before) << shape;
+        EXPECT_EQ(qs::SqlitePrefs(path).get_int("pickaxeMinesToPop"), -1) << shape;
+    }
+}
+
+// Counts another program saved as text: digits read as their number, other text reads as the
+// default and stays in the file until the game stores a real count over it.
+TEST(SqlitePrefs, ACountSavedAsTextReadsAsItsNumberAndOtherTextStaysUntilACountReplacesIt) {
+    TempDir dir;
+    std::string path = dir.file("progress.db");
+    { qs::SqlitePrefs prefs(path); }
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db, "INSERT INTO prefs VALUES ('stone_coal', '12'), ('stone_iron', 'lots')", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    auto saved = [&](const char* key) {
+        sqlite3* reader = nullptr;
+        sqlite3_open(path.c_str(), &reader);
+        sqlite3_stmt* row = nullptr;
+        sqlite3_prepare_v2(reader, "SELECT quote(value) FROM prefs WHERE key = ?1", -1, &row, nullptr);
+        sqlite3_bind_text(row, 1, key, -1, SQLITE_STATIC);
+        std::string text = sqlite3_step(row) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(row, 0)) : "";
+        sqlite3_finalize(row);
+        sqlite3_close(reader);
+        return text;
+    };
+    {
+        qs::SqlitePrefs prefs(path);
+        EXPECT_EQ(prefs.get_int("stone_coal"), 12);
+        prefs.set_int("stone_coal", 13);
+        EXPECT_EQ(prefs.get_int("stone_iron"), 0);
+        EXPECT_EQ(prefs.get_int("stone_iron"), 0);
+    }
+    EXPECT_EQ(saved("stone_coal"), "13");
+    EXPECT_EQ(saved("stone_iron"), "'lots'");
+    { qs::SqlitePrefs(path).set_int("stone_iron", 1); }
+    EXPECT_EQ(saved("stone_iron"), "1");
+}
+
+// A read-only store whose newest rows are only in its journal (its writer was killed): read through
+// the journal, on a private copy, and the file and its journal left byte for byte as they were.
+TEST(SqlitePrefs, AReadOnlyStoreIsReadWithItsJournal) {
+    TempDir dir;
+    TempDir kept;
+    std::string path = kept.file("progress.db");
+    {
+        qs::SqlitePrefs prefs(dir.file("progress.db"));
+        prefs.set_int("stone_coal", 108);
+        prefs.set_int("stone_coal", 109);
+        std::filesystem::copy_file(dir.file("progress.db"), path);
+        std::filesystem::copy_file(dir.file("progress.db-wal"), path + "-wal");
+    }
+    const auto read_only = std::filesystem::perms::owner_read | std::filesystem::perms::group_read;
+    std::filesystem::permissions(path, read_only);
+    std::filesystem::permissions(path + "-wal", read_only);
+    const std::string before = file_bytes(path), journal_before = file_bytes(path + "-wal");
+    const std::set<std::string> files = names_in(kept);
+    LogCapture log;
+    {
+        qs::SqlitePrefs prefs(path);
+        EXPECT_EQ(prefs.access(), qs::SqlitePrefs::Access::ReadOnly);
+        EXPECT_EQ(prefs.get_int("stone_coal"), 109);
+    }
+    EXPECT_EQ(file_bytes(path), before);
+    EXPECT_EQ(file_bytes(path + "-wal"), journal_before);
+    EXPECT_EQ(names_in(kept), files);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The runner's script: what it understands, and that a line it cannot run never stops the run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -142,6 +144,39 @@ TEST(RunnerEvents, WhatOpeningTheStoreLogsComesAtFrameZero) {
     EXPECT_EQ(logs[0]["frame"], 0);
     EXPECT_EQ(logs[0]["t"], 0.0);
     EXPECT_NE(logs[0]["text"].get<std::string>().find("moved it to"), std::string::npos) << logs[0];
+}
+
+// A store path that can hold no store: the runner plays on and mines without keeping, and says why.
+TEST(RunnerEvents, AStorePathThatCannotBeUsedIsPlayedAndSaidInWords) {
+    TempDir dir;
+    RunnerOptions options;
+    options.store_path = dir.file("progress.db");
+    std::filesystem::create_directory(options.store_path);
+    Scenario game(options);
+    EXPECT_FALSE(only(game.run(jerks(12)), "collect").empty());
+    auto logs = texts_of(game.events(), "log", "text");
+    ASSERT_FALSE(logs.empty());
+    EXPECT_NE(logs[0].find("cannot be used (it is a folder)"), std::string::npos) << logs[0];
+}
+
+// Counts another program saved wrong: one below 0 is played as 0 and one that is no number as the
+// default, each said once, and mining counts on from 0.
+TEST(RunnerEvents, ACountBelowZeroOrNotANumberReadsAsZeroAndIsSaidOnce) {
+    for (const char* saved : {"pref int stone_cobblestone -3", "pref string stone_cobblestone lots"}) {
+        Scenario game;
+        game.run(saved);
+        auto collects = only(game.run(jerks(12)), "collect");
+        ASSERT_FALSE(collects.empty()) << saved;
+        EXPECT_EQ(collects[0]["count"], 1) << saved;
+        auto logs = texts_of(game.events(), "log", "text");
+        EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
+                                [](const std::string& text) {
+                                    return text.find("below 0; it reads as 0") != std::string::npos ||
+                                           text.find("is not a count") != std::string::npos;
+                                }),
+                  1)
+            << saved;
+    }
 }
 
 }  // namespace

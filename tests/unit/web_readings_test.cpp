@@ -53,6 +53,13 @@ TEST(StoredValue, IntegersAndStringsReadBackAsWritten) {
     EXPECT_EQ(qs::encode_stored_value(std::string("stone_coal")), "s:stone_coal");
 }
 
+// A count some other script saved as text ("s:12") is the number; other text stays text.
+TEST(StoredValue, DigitsSavedAsTextReadAsTheirNumber) {
+    EXPECT_EQ(qs::decode_stored_value("s:12"), qs::MemoryPrefs::Value(12));
+    EXPECT_EQ(qs::decode_stored_value("s:-3"), qs::MemoryPrefs::Value(-3));
+    EXPECT_EQ(qs::decode_stored_value("s:12 units"), qs::MemoryPrefs::Value(std::string("12 units")));
+}
+
 TEST(StoredValue, TextTheGameNeverWritesIsRefused) {
     for (const char* damaged : {"", "42", "i:", "i:12x", "i: 12", "i:2147483648", "i:1.5", "x:12", "S:text"})
         EXPECT_FALSE(qs::decode_stored_value(damaged)) << damaged;

@@ -45,6 +45,16 @@ void MemoryPrefs::set_string(std::string_view key, std::string_view value) {
     }
 }
 
+void MemoryPrefs::set_value(std::string_view key, const Value& value) {
+    if (const int* number = std::get_if<int>(&value)) return set_int(key, *number);
+    set_string(key, std::get<std::string>(value));
+}
+
+const MemoryPrefs::Value* MemoryPrefs::find(std::string_view key) const {
+    auto found = values_.find(key);
+    return found == values_.end() ? nullptr : &found->second;
+}
+
 bool MemoryPrefs::has_key(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 }  // namespace qs

@@ -22,6 +22,8 @@ public:
     void read_string(std::string_view key, std::string_view fallback, std::string& into) const override;
     bool has_key(std::string_view key) const override;
     void delete_all() override { values_.clear(); }
+    void set_value(std::string_view key, const Value& value);  // either kind
+    const Value* find(std::string_view key) const;
 
     const std::map<std::string, Value, std::less<>>& values() const { return values_; }
 

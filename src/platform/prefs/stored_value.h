@@ -11,6 +11,9 @@
 namespace qs {
 
 std::string encode_stored_value(const MemoryPrefs::Value& value);
+// A saved text as the store reads it: whole decimal digits (a count some other program saved as
+// text) are that number, anything else the text.
+MemoryPrefs::Value value_of_text(std::string_view text);
 // None when the text is not one `encode_stored_value` writes (no kind, an unknown kind, an integer
 // that is not a whole number in int's range).
 std::optional<MemoryPrefs::Value> decode_stored_value(std::string_view text);

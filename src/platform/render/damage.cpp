@@ -30,6 +30,18 @@ bool same_quad(const DrawQuad& a, const DrawQuad& b) {
            a.clip == b.clip;
 }
 
+// A hundredth of a pixel moves no edge or texel boundary across a pixel's centre but by the rarest
+// chance, and then one pixel at an edge by a shade.
+bool shows_as(const DrawQuad& before, const DrawQuad& now) {
+    constexpr float unseen = 0.01f;
+    if (!same_picture(before.texture, now.texture) || before.uv != now.uv || before.color != now.color || before.clip != now.clip)
+        return false;
+    for (std::size_t i = 0; i < 4; ++i)
+        if (std::abs(before.corners[i].x - now.corners[i].x) > unseen || std::abs(before.corners[i].y - now.corners[i].y) > unseen)
+            return false;
+    return true;
+}
+
 ScreenRect touched_by(const DrawQuad& quad) {
     glm::vec2 low = quad.corners[0], high = quad.corners[0];
     for (const glm::vec2& corner : quad.corners) {
@@ -49,29 +61,55 @@ Damage Damage::whole(int width, int height) {
     return damage;
 }
 
-// The lists' common start and end are the same quads under and over what changed between them;
-// in the rest, a quad that differs from its counterpart counts with it, and when the rests differ in
-// length (a text that gained a glyph), every quad of both does.
-Damage Damage::between(const std::vector<DrawQuad>& before, const std::vector<DrawQuad>& now, int width, int height) {
+// The lists' common start and end are the quads that show as before under and over what changed. In
+// the rest, each quad is matched to the same quad of the other list where one follows soon in both
+// (a text that gained a glyph, a flash that showed, shifts the rest of the list), in order; a quad
+// matched to none counts, with its place in the other list. A pixel outside every part is then
+// covered by matched quads alone, the same in the same order in both lists. A matched quad takes its
+// counterpart's corners: the list then holds what the target shows, and a quad drifting by
+// hundredths of a pixel a frame is drawn again once it has moved by one.
+Damage Damage::between(const std::vector<DrawQuad>& before, std::vector<DrawQuad>& now, int width, int height) {
     Damage damage;
     damage.screen_ = {0, 0, width, height};
     std::size_t start = 0;
-    while (start < before.size() && start < now.size() && same_quad(before[start], now[start])) ++start;
+    while (start < before.size() && start < now.size() && shows_as(before[start], now[start])) {
+        now[start].corners = before[start].corners;
+        ++start;
+    }
     std::size_t before_end = before.size(), now_end = now.size();
-    while (before_end > start && now_end > start && same_quad(before[before_end - 1], now[now_end - 1])) {
+    while (before_end > start && now_end > start && shows_as(before[before_end - 1], now[now_end - 1])) {
         --before_end;
         --now_end;
+        now[now_end].corners = before[before_end].corners;
     }
-    if (before_end - start == now_end - start) {
-        for (std::size_t i = start; i < now_end; ++i) {
-            if (same_quad(before[i], now[i])) continue;
-            damage.add_quad(before[i]);
-            damage.add_quad(now[i]);
+    std::size_t i = start, j = start;
+    while (i < before_end && j < now_end) {
+        if (shows_as(before[i], now[j])) {
+            now[j].corners = before[i].corners;
+            ++i;
+            ++j;
+            continue;
         }
-    } else {
-        for (std::size_t i = start; i < before_end; ++i) damage.add_quad(before[i]);
-        for (std::size_t i = start; i < now_end; ++i) damage.add_quad(now[i]);
+        // The nearest pair of the same quad ahead, skipping the fewest quads of both lists.
+        std::size_t skip_before = 1, skip_now = 1;
+        bool found = false;
+        for (std::size_t skipped = 1; skipped <= resync_reach && !found; ++skipped) {
+            for (std::size_t a = 0; a <= skipped && !found; ++a) {
+                std::size_t b = skipped - a;
+                if (i + a < before_end && j + b < now_end && shows_as(before[i + a], now[j + b])) {
+                    skip_before = a;
+                    skip_now = b;
+                    found = true;
+                }
+            }
+        }
+        for (std::size_t k = 0; k < skip_before; ++k) damage.add_quad(before[i + k]);
+        for (std::size_t k = 0; k < skip_now; ++k) damage.add_quad(now[j + k]);
+        i += skip_before;
+        j += skip_now;
     }
+    for (; i < before_end; ++i) damage.add_quad(before[i]);
+    for (; j < now_end; ++j) damage.add_quad(now[j]);
     damage.join_overlapping();
     return damage;
 }

@@ -16,12 +16,14 @@ namespace qs {
 
 class Damage {
   public:
-    static constexpr std::size_t most_parts = 4;  // beyond, the nearest parts are joined
+    static constexpr std::size_t most_parts = 16;  // beyond, the nearest parts are joined
+    static constexpr std::size_t resync_reach = 8;  // quads skipped at most to match a quad again
 
     // Everything on a screen of `width` x `height` pixels.
     static Damage whole(int width, int height);
-    // The parts of a screen of that size where `now` shows other than `before`.
-    static Damage between(const std::vector<DrawQuad>& before, const std::vector<DrawQuad>& now, int width, int height);
+    // The parts of a screen of that size where `now` shows other than `before`. The quads of `now`
+    // that show as before (`shows_as`) take their corners from `before`.
+    static Damage between(const std::vector<DrawQuad>& before, std::vector<DrawQuad>& now, int width, int height);
 
     bool is_whole() const { return whole_; }
     bool none() const { return count_ == 0; }
@@ -43,6 +45,9 @@ class Damage {
 bool same_picture(const DrawTexture& a, const DrawTexture& b);
 // Whether two quads draw the same pixels.
 bool same_quad(const DrawQuad& a, const DrawQuad& b);
+// Whether `now` shows as `before`: the same quad, or moved by under a hundredth of a pixel (a world
+// position carried along with the camera, rounded otherwise).
+bool shows_as(const DrawQuad& before, const DrawQuad& now);
 // The pixels a quad can touch: its corners' box inside its clip, a pixel wider all round for rounding.
 ScreenRect touched_by(const DrawQuad& quad);
 

@@ -180,8 +180,12 @@ void TargetDisplay::punch_camera(float seconds) {
     since_punch_ += seconds;
     const float left = std::max(0.0f, 1 - since_punch_ / punch_seconds);
     const qs::Vec3 now = camera.forward() * (punch * left * left);
-    // Along its own line of sight: the camera's direction, which the game reads, never changes.
+    // Along its own line of sight: the camera's direction, which the game reads, never changes. The
+    // backdrop, forty units off, goes along: the punch would zoom it by at most 1.3 % (a texel at the
+    // window's edges, for a frame or two, under the flying bits), and drawing it again would cost the
+    // whole window in every frame of the punch.
     camera.set_position(camera.position() - punched_ + now);
+    if (backdrop) backdrop->set_position(backdrop->position() - punched_ + now);
     punched_ = now;
 }
 
