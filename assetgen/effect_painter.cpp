@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "block_painter.h"
 #include "catalogue.h"
@@ -64,37 +65,59 @@ Image bit(const Image& block, std::string_view name, int n) {
 
 // An evening sky over a grassy hill line, the ground dark below it: deep enough that white text
 // and the bright block stand out against it, in the same 16-pixel blocks as the rest of the art.
+// The layout's own part of the backdrop, 90 x 160; the picture goes on past it on every side, so a
+// screen taller or wider than the layout sees the same sky and ground in its bars.
 Image paint_backdrop() {
     constexpr int kW = 90, kH = 160, kGround = 118;
-    Image img(kW, kH);
-    // The sky in bands, as a pixel-art sky is shaded, darkest at the top.
+    constexpr int kSide = 2 * kW, kAbove = kH / 4, kBelow = kH / 4;  // past the layout's part
+    Image img(kW + 2 * kSide, kAbove + kH + kBelow);
+    auto put = [&](int x, int y, Color c) { img.set(x + kSide, y + kAbove, c); };
+    // The sky in bands, as a pixel-art sky is shaded, darkest at the top and darker still above.
     const Color bands[] = {rgb(0x141c33), rgb(0x18213c), rgb(0x1c2745), rgb(0x212e4f), rgb(0x273659), rgb(0x2e3f63)};
-    for (int y = 0; y < kGround; ++y) {
-        int band = std::min(5, y * 6 / kGround);
-        for (int x = 0; x < kW; ++x)
-            img.set(x, y, bands[band]);
+    for (int y = -kAbove; y < kGround; ++y) {
+        Color band = y < -kAbove / 2 ? rgb(0x10172b) : bands[std::clamp(y * 6 / kGround, 0, 5)];
+        for (int x = -kSide; x < kW + kSide; ++x)
+            put(x, y, band);
     }
     Rng rng("scenery/backdrop");
     for (int i = 0; i < 40; ++i) { // stars, some brighter than others
         int x = rng.below(kW), y = rng.below(kGround - 40);
-        img.set(x, y, rng.below(4) == 0 ? rgb(0xc8d2f0) : rgb(0x5a6890));
+        put(x, y, rng.below(4) == 0 ? rgb(0xc8d2f0) : rgb(0x5a6890));
     }
-    // Far hills: blocky steps against the sky.
+    // Far hills: blocky steps against the sky, three pixels a step.
+    std::vector<int> hills(size_t(kW + 2 * kSide + 3), 0);
+    auto hill_at = [&](int x) -> int& { return hills[size_t(x + kSide)]; };
     int height = 10;
     for (int x = 0; x < kW; x += 3) {
         height = std::clamp(height + rng.below(5) - 2, 5, 16);
-        for (int dx = 0; dx < 3 && x + dx < kW; ++dx)
-            for (int y = kGround - height; y < kGround; ++y)
-                img.set(x + dx, y, y == kGround - height ? rgb(0x2a4a3a) : rgb(0x1f3a2e));
+        for (int dx = 0; dx < 3; ++dx)
+            hill_at(x + dx) = height;
     }
+    // Past the layout's part: more stars and hills from a source of their own, so its part stays as it was.
+    Rng wide("scenery/backdrop_wide");
+    for (int i = 0; i < 40 * 6; ++i) {
+        int x = wide.below(kW + 2 * kSide) - kSide, y = wide.below(kAbove + kGround - 40) - kAbove;
+        if (x < 0 || x >= kW || y < 0) put(x, y, wide.below(4) == 0 ? rgb(0xc8d2f0) : rgb(0x5a6890));
+    }
+    for (int side : {-1, 1}) {
+        height = hill_at(side < 0 ? 0 : kW - 1);
+        for (int step = 0; step < kSide; step += 3) {
+            height = std::clamp(height + wide.below(5) - 2, 5, 16);
+            for (int dx = 0; dx < 3; ++dx)
+                hill_at(side < 0 ? -1 - step - dx : kW + step + dx) = height;
+        }
+    }
+    for (int x = -kSide; x < kW + kSide; ++x)
+        for (int y = kGround - hill_at(x); y < kGround; ++y)
+            put(x, y, y == kGround - hill_at(x) ? rgb(0x2a4a3a) : rgb(0x1f3a2e));
     // The ground: a grass edge, then the block's own dirt and stone, shaded down into the dark.
     const Image dirt = paint_block("grass_dirt"), stone = paint_block("stone_cobblestone");
-    for (int y = kGround; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
+    for (int y = kGround; y < kH + kBelow; ++y)
+        for (int x = -kSide; x < kW + kSide; ++x) {
             int row = y - kGround;
             const Image& art = row < 16 ? dirt : stone;
-            float depth = 0.55f - 0.3f * float(row) / float(kH - kGround);
-            img.set(x, y, shade(art.at((x + 5) % kArt, row % kArt), depth));
+            float depth = std::max(0.12f, 0.55f - 0.3f * float(row) / float(kH - kGround));
+            put(x, y, shade(art.at(((x + 5) % kArt + kArt) % kArt, row % kArt), depth));
         }
     return img;
 }

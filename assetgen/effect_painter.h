@@ -16,4 +16,4 @@ struct EffectPicture {
 };
 
 std::vector<EffectPicture> paint_effects();
-Image paint_backdrop(); // 90 x 160, shipped 12 times as big: the 1080 x 1920 layout
+Image paint_backdrop(); // 450 x 240: its middle 90 x 160 is the 1080 x 1920 layout, the rest the bars'

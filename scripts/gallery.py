@@ -37,6 +37,8 @@ screens = {
     "picker": (past_cover + "press modifier_button\nframes 40\n", 0, {}, True),
     "settings": (past_cover + "press settings_button\nframes 40\n", 0, {}, True),
     "reset_popup": (past_cover + "press settings_button\nframes 40\npress reset\nframes 20\n", 0, {}, True),
+    "reset_modifiers_popup": (past_cover + "press settings_button\nframes 40\npress reset_modifiers\nframes 20\n", 0, {},
+                              True),
     "credits": (past_cover + "press settings_button\nframes 40\npress credits\nframes 20\n", 0, {}, True),
     "locked_tool": (past_cover + turns(1, "right"), 0, {}, True),
     "won": (past_cover + turns(7, "right") + "frames 30\npress ad_close\nframes 100\n", 0, bow_needs, True),
@@ -47,7 +49,9 @@ screens = {
     "first_hint": (past_cover + "frames 25\n", 0, {}, True),
     "tap_hint": (past_cover + "press click_mining_toggle\nframes 5\n", 0, {}, True),
     "consent": ("accel 0 0 -1\nframes 150\n", 0, {}, False),
-    "ad": (past_cover + turns(1, "right") + "frames 60\n", 0, {"stone_cobblestone": 7, "stone_iron": 12, "stone_gold": 10}, True),
+    # The interstitial loads a few seconds after the start; the axe unlocks in front once it has.
+    "ad": (past_cover + "wait 4\n" + turns(1, "right") + "frames 60\n", 0,
+           {"stone_cobblestone": 7, "stone_iron": 12, "stone_gold": 10}, True),
 }
 tools = ["pickaxe", "axe", "hoe", "flint_and_steel", "sword", "shovel", "place", "bow"]
 for k, tool in enumerate(tools[1:], start=1):

@@ -27,9 +27,29 @@ var page = (function () {
     if (counts && Number(counts[2]) > 0) show_progress(0.95 * Number(counts[1]) / Number(counts[2]));
   }
 
+  // Whether this browser can draw the game at all: WebGL may be missing, or turned off with the
+  // browser's hardware acceleration. Asked once, on a canvas of its own that is let go at once.
+  function can_draw() {
+    try {
+      var probe = document.createElement("canvas").getContext("webgl");
+      var lose = probe && probe.getExtension("WEBGL_lose_context");
+      if (lose) lose.loseContext();
+      return !!probe;
+    } catch (e) {
+      return false;
+    }
+  }
+
   var audio_opened = false;
   function loaded() {
     show_progress(1);
+    if (!can_draw()) {
+      tap.classList.add("stopped");
+      title.textContent = "This browser cannot show the game";
+      note.textContent = "The game draws with the browser's 3D graphics (WebGL), which are turned off or missing " +
+        "here. Turn on hardware acceleration in the browser's settings, or open the game in another browser.";
+      return;
+    }
     // Made now, the browser's audio context is the one slow step left out of the start tap, which
     // only resumes it.
     audio_opened = Module._qs_open_audio();
@@ -94,7 +114,7 @@ var page = (function () {
   function failed() {
     tap.classList.remove("starting");
     title.textContent = "The game could not start";
-    note.textContent = "See the browser's console.";
+    note.textContent = "Something went wrong while it started. Reload the page to try again.";
   }
 
   function next_step() {
@@ -170,13 +190,33 @@ var page = (function () {
 
   // ---- Offline play and updates.
 
+  // The band along the top of the 1080 x 1920 layout left of the button in its right corner (x up
+  // to 895, y 0 to 175), where no screen of the game has a control, and right of the page's own
+  // buttons.
+  var update_band = { right: 895, bottom: 175 };
+  function place_update() {
+    var banner = document.getElementById("update");
+    var box = canvas.getBoundingClientRect();
+    var scale = Math.min(box.width / 1080, box.height / 1920);
+    var left = box.left + (box.width - 1080 * scale) / 2, top = box.top + (box.height - 1920 * scale) / 2;
+    var from = Math.max(left + 20 * scale, document.getElementById("page-buttons").getBoundingClientRect().right + 8);
+    banner.style.left = from + "px";
+    banner.style.width = (left + update_band.right * scale - from) + "px";
+    banner.style.top = top + "px";
+    banner.style.maxHeight = (update_band.bottom * scale) + "px";
+  }
+  window.addEventListener("resize", place_update);
+
+  // A new build waits until the player reloads for it, or puts it off until the next visit.
   function offer_update(worker) {
     var banner = document.getElementById("update");
+    place_update();
     banner.hidden = false;
     document.getElementById("update-reload").onclick = function () {
       update_requested = true;
       worker.postMessage("take-over");
     };
+    document.getElementById("update-later").onclick = function () { banner.hidden = true; };
   }
 
   var update_requested = false, reloading = false;

@@ -11,6 +11,10 @@
 namespace layout {
 
 inline constexpr qs::Vec3 screen_centre{540, 960, 0};
+// The least a finger can be sure to hit, in reference pixels: 44 points of a 390-point-wide phone.
+inline constexpr float finger = 122;
+// A pressable control's side: a finger with a margin, so a drawn edge or trim still lies within it.
+inline constexpr float control_side = 130;
 // Where the camera shows the block, and the thin frame that marks it as the tap target.
 namespace block {
 inline constexpr qs::Vec3 centre{540, 753, 0};
@@ -75,8 +79,9 @@ inline constexpr qs::Color headline_color{1, 0.86f, 0.4f, 1};
 inline constexpr qs::Vec3 picture_at{0, 30, 0};
 inline constexpr qs::Vec3 line_at{0, 210, 0};
 inline constexpr float line_height = 100, line_font = 40;
-inline constexpr qs::Vec3 close_at{width / 2, -height / 2, 0};  // on the trim's corner
-inline constexpr float close_size = 110;
+inline constexpr float close_size = 130;
+// On the trim's corner, clear of the headline's lines and wholly on the screen.
+inline constexpr qs::Vec3 close_at{width / 2 - 8, -height / 2 + 60, 0};
 }  // namespace won_banner
 
 // The requirements of a locked tool, in a panel below the count where the picker's button sits,
@@ -88,11 +93,15 @@ inline constexpr qs::Vec3 lock_offset{-370, -20, 0};
 inline constexpr float lock_size = 130;
 inline constexpr std::array<float, 3> slot_x{-140, 100, 340};  // from the panel's centre
 inline constexpr float slot_y = -35, slot_frame_size = 170, slot_picture_size = 126;
-inline constexpr qs::Vec3 won_button_centre{150, 100, 0};  // opposite the settings button
-inline constexpr qs::Vec3 bow_tut_centre{540, 1250, 0};
-// The bow's help, above the picker's button, while the bow is in front and usable.
-inline constexpr qs::Vec3 bow_help_centre{900, 1690, 0};
-inline constexpr float bow_help_size = 110;
+// Under the settings button: the top left corner is the web page's, where its own buttons sit.
+inline constexpr qs::Vec3 won_button_centre{945, 250, 0};
+inline constexpr float won_card_width = 260, won_card_height = 130;
+// The bow's tutorial above the head, clear of the bow and of the buttons in the corners.
+inline constexpr qs::Vec3 bow_tut_centre{540, 300, 0};
+// The bow's help, under the bow held at the right, beside the picker's button, while the bow is in
+// front and usable.
+inline constexpr qs::Vec3 bow_help_centre{950, 1690, 0};
+inline constexpr float bow_help_size = 130;
 inline constexpr qs::Color panel_colour{0.05f, 0.06f, 0.09f, 0.8f};
 }  // namespace requirements
 
@@ -118,8 +127,8 @@ namespace picker {
 // showing under the count; open, it covers the lower half from just below the block.
 inline constexpr float panel_width = 1080, panel_height = 1080;
 inline constexpr qs::Vec3 panel_closed_centre{540, 1800 + panel_height / 2, 0};
-inline constexpr qs::Vec3 button_offset{0, -panel_height / 2 + 65, 0};  // from the panel's centre
-inline constexpr float button_width = 360, button_height = 110, arrow_size = 84;
+inline constexpr qs::Vec3 button_offset{0, -panel_height / 2 + 55, 0};  // from the panel's centre
+inline constexpr float button_width = 360, button_height = 130, arrow_size = 84;
 inline constexpr int columns = 6;
 inline constexpr float cell = 170, entry_size = 130, slot_size = 160;
 inline constexpr float first_row_y = -panel_height / 2 + 280;  // from the panel's centre
@@ -131,26 +140,49 @@ inline constexpr float hint_size = 180;
 inline constexpr qs::Color panel_color{0.08f, 0.09f, 0.13f, 0.95f};
 inline constexpr qs::Color button_color{0.24f, 0.29f, 0.4f, 1};
 inline constexpr qs::Color hint_color{1, 0.86f, 0.3f, 1};
+inline constexpr qs::Color chosen_color{0.45f, 0.85f, 0.45f, 1};  // behind the entry being mined
+inline constexpr float chosen_size = 182;                             // round its slot, within its cell
 }  // namespace picker
 
 // The settings panel and its entries.
 namespace settings {
 // The panel hangs above the screen on its root and slides down by `open_offset` to open: shut, its
-// local position is (0, 0, 0), wholly above the top edge.
+// local position is (0, 0, 0), wholly above the top edge. Open, it spans from under the settings
+// button and the tutorial's first line to the picker's button.
 inline constexpr qs::Vec3 menu_root{540, -960, 0};
-inline constexpr qs::Vec3 open_offset{0, 1900, 0};
-inline constexpr float panel_width = 1000, panel_height = 1500;
+inline constexpr qs::Vec3 open_offset{0, 1960, 0};
+inline constexpr float panel_width = 1000, panel_height = 1580;
 inline constexpr qs::Color panel_color{0.16f, 0.12f, 0.09f, 1};  // opaque: the hints below must not show through
 inline constexpr qs::Color handle_color{124 / 255.0f, 93 / 255.0f, 38 / 255.0f, 1};
+// The rows stand on cards, one a group: how the game plays, the game's pages, what is kept.
+inline constexpr qs::Color card_color{0.11f, 0.085f, 0.065f, 1};
+inline constexpr float card_width = 940;
+struct Card {
+    float y, height;  // from the panel's centre
+};
+inline constexpr Card play_card{-582, 390}, pages_card{-150, 460}, kept_card{255, 330};
 
-// The entries down the panel, from its centre; every row is an entry's height and a gap apart.
-inline constexpr float entry_width = 700, entry_height = 95, entry_font = 44;
-inline constexpr float tutorial_y = -320, switch_textures_y = -200, reset_y = -80, reset_modifiers_y = 40,
-                       credits_y = 160, share_y = 280, exit_y = 400, promotion_y = 570;
+// Every row is a finger's height or more; a row of two halves it.
+inline constexpr float row_width = 880, row_height = control_side, half_width = 430, half_x = 225;
+inline constexpr float entry_font = 46, caption_x = -row_width / 2 + 30;  // captions from the row's left
+inline constexpr qs::Color caption_color{0.96f, 0.9f, 0.78f, 1};
+// How the game plays: the sensitivity's caption and value over its track, the click-mining row.
+inline constexpr float sensitivity_caption_y = -730, sensitivity_y = -640, click_mining_y = -470;
+inline constexpr float caption_height = 60, caption_font = 44, value_width = 200;
+inline constexpr float toggle_width = 180, toggle_height = 90, gear_size = 60;
+// The game's pages, and what is kept.
+inline constexpr float tutorial_y = -300, switch_textures_y = -150, share_y = 0, reset_y = 180, exit_y = 330;
+inline constexpr float switch_textures_font = 40;
+inline constexpr float promotion_y = 660;
 // The pop-ups, over everything, each on a dimming layer over the whole layout.
-inline constexpr float confirm_width = 860, confirm_height = 520;
-inline constexpr qs::Vec3 confirm_text_at{0, -110, 0}, yes_at{-200, 140, 0}, no_at{200, 140, 0};
-inline constexpr float answer_width = 320, answer_height = 110;
+inline constexpr float confirm_width = 860, confirm_height = 560;
+inline constexpr qs::Vec3 confirm_text_at{0, -120, 0}, yes_at{-200, 150, 0}, no_at{200, 150, 0};
+inline constexpr float answer_width = 320, answer_height = control_side;
+// The credits: the thanks, a link to each pack, the close in the corner.
+inline constexpr float credits_width = 980, credits_height = 1240;
+inline constexpr qs::Vec3 credits_links_at{230, 380, 0};  // the right one; the left mirrored
+inline constexpr float credits_link_width = 400;
+inline constexpr qs::Vec3 credits_close_at{credits_width / 2 - control_side / 2 - 20, -credits_height / 2 + control_side / 2 + 20, 0};
 }  // namespace settings
 
 }  // namespace layout

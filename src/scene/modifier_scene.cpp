@@ -18,6 +18,7 @@
 #include "scene/interface_builder.h"
 #include "scene/layout.h"
 #include "scene/modifier_values.h"
+#include "scene/presentation/chosen_entry.h"
 #include "tools/block_type.h"
 #include "tools/head_type.h"
 
@@ -162,6 +163,16 @@ qs::SceneObject& build_panel(const InterfaceBuilder& ui, ModifierManager& modifi
     return panel;
 }
 
+// The chosen entry's mark: a lit square behind its slot, made before the groups so that the slots
+// and entries are drawn over it and it shows round the slot and through its see-through middle.
+void build_chosen_mark(GameScene& game, qs::SceneObject& panel) {
+    qs::SceneObject& chosen = game.scene.create("ChosenEntry", &panel);
+    qs::SceneObject& mark = hint(game, "ChosenMark", &chosen);
+    place(game, mark, cell_centre(0), chosen_size, chosen_size);
+    image(game, mark, nullptr, chosen_color);
+    game.scene.add<ChosenEntry>(chosen).mark = &mark;
+}
+
 void build_groups(const InterfaceBuilder& ui, ModifierManager& modifiers, qs::SceneObject& root) {
     PickerBuilder picker(ui.game, modifiers, ui.picture("slot_frame"));
     modifiers.PicaxeModifiers = picker.group("PicaxeModifiers", root, picker::stones);
@@ -171,9 +182,15 @@ void build_groups(const InterfaceBuilder& ui, ModifierManager& modifiers, qs::Sc
     modifiers.PlaceModifiers = picker.group("PlaceModifiers", root, picker::placeable);
 }
 
+// The swipe and shake hands under the tool in front, made before the picker so that its panel and
+// entries are drawn over them.
+void build_hands(const InterfaceBuilder& ui, ModifierManager& modifiers) {
+    for (auto [shown, picture] : {std::pair{modifiers.SwipeShower, "hint_swipe"}, {modifiers.Shake, "hint_shake"}})
+        image(ui.game, place(ui.game, *shown, tool_hint_centre, hint_size, hint_size), ui.picture(picture));
+}
+
 // The first-run chain: the hint beside the modifier button shows on the first run only, as the
-// first-run tutorial does, and with the modifier controls; the panel's own hints ride with it; the
-// swipe and shake hints stand under the tool in front.
+// first-run tutorial does, and with the modifier controls; the panel's own hints ride with it.
 void build_hints(const InterfaceBuilder& ui, ModifierManager& modifiers, qs::SceneObject& controls,
                  qs::SceneObject& panel) {
     GameScene& game = ui.game;
@@ -195,8 +212,6 @@ void build_hints(const InterfaceBuilder& ui, ModifierManager& modifiers, qs::Sce
     text(game, pick, "Tap a block to mine it", 48);
     modifiers.PickBlockShower = &pick;
 
-    for (auto [shown, picture] : {std::pair{modifiers.SwipeShower, "hint_swipe"}, {modifiers.Shake, "hint_shake"}})
-        image(game, place(game, *shown, tool_hint_centre, hint_size, hint_size), ui.picture(picture));
     place(game, *modifiers.PlaceBuildText, tool_hint_centre, 1000, 90);
     text(game, *modifiers.PlaceBuildText, "Shake to place the block", 48);
 }
@@ -208,7 +223,9 @@ void build_modifier_picker(GameScene& game) {
     ModifierManager& modifiers = *game.modifiers;
     image(game, *modifiers.ModifierUICounter, nullptr);  // the counter's picture, which the model fills
     qs::SceneObject& controls = active_modifier(game);
+    build_hands(ui, modifiers);
     qs::SceneObject& panel = build_panel(ui, modifiers, controls);
+    build_chosen_mark(game, panel);
     build_groups(ui, modifiers, controls.root());
     build_hints(ui, modifiers, controls, panel);
 }

@@ -21,7 +21,7 @@ namespace {
 
 constexpr float target_scale = 4.5f;   // the block is drawn this many times a tool's size
 constexpr float backdrop_distance = 40;  // from the camera: far behind everything else
-constexpr float backdrop_scale = 30;     // its 90 x 160 pixels then fill the view at that distance
+constexpr float backdrop_scale = 30;     // its middle 90 x 160 pixels then fill the view at that distance
 constexpr float lock_scale = 1.6f;
 
 qs::SpriteRenderer& world_sprite(qs::Scene& scene, const char* name, qs::SceneObject* parent, float scale) {
@@ -43,6 +43,7 @@ qs::SpriteRenderer& build_backdrop(qs::Scene& scene, const SceneValues& values) 
     qs::SpriteRenderer& backdrop = world_sprite(scene, "Backdrop", nullptr, backdrop_scale);
     backdrop.object().transform().set_position(camera + forward * backdrop_distance);
     backdrop.object().transform().set_rotation(qs::look_rotation(forward));
+    backdrop.fills_bars = true;  // the sky and the ground go on into the bars of a taller or wider screen
     if (qs::Resources* resources = scene.services().resources)
         for (const qs::Sprite* sprite : resources->load_all_sprites("scenery"))
             if (sprite->name == "backdrop") backdrop.sprite = sprite;
@@ -50,8 +51,8 @@ qs::SpriteRenderer& build_backdrop(qs::Scene& scene, const SceneValues& values) 
 }
 
 // The block itself is what a player taps in tap-to-mine mode: a control over where it is drawn,
-// marked by a thin frame while the mode is on.
-void build_click_mine_target(GameScene& game) {
+// marked by a thin frame while the mode is on and the block can be mined.
+void build_click_mine_target(GameScene& game, TargetDisplay& display) {
     using namespace layout::block;
     InterfaceBuilder ui(game);
     qs::SceneObject& target = ui.element("ClickMineTarget", nullptr, centre, size, size);
@@ -59,11 +60,14 @@ void build_click_mine_target(GameScene& game) {
     game.scene.add<qs::UiButton>(target).control = "click_mine";
     game.named_objects.push_back(&target);
     game.click_mine_target = &target;
+    qs::SceneObject& frame = game.scene.create("TapFrame", &target);
+    game.named_objects.push_back(&frame);
+    display.tap_frame = &frame;
     const float edge = size / 2 - frame_thickness / 2;
     const qs::Vec3 edges[4] = {{0, -edge, 0}, {0, edge, 0}, {-edge, 0, 0}, {edge, 0, 0}};
     for (int i = 0; i < 4; ++i) {
         bool across = i < 2;
-        ui.panel("Frame", &target, edges[i], across ? size : frame_thickness, across ? frame_thickness : size, frame_color);
+        ui.panel("Frame", &frame, edges[i], across ? size : frame_thickness, across ? frame_thickness : size, frame_color);
     }
 }
 
@@ -122,7 +126,7 @@ void build_presentation(GameScene& game, const SceneValues& values) {
         count_rect.height = layout::counter::count_height;
         count->get<qs::UiText>()->font_size = layout::counter::count_font;
     }
-    build_click_mine_target(game);
+    build_click_mine_target(game, display);
     build_collect_flight(game, display, rect);
 }
 

@@ -27,7 +27,7 @@
 namespace {
 
 using namespace layout::settings;
-using layout::dimming_color, layout::popup_color;
+using layout::control_side, layout::dimming_color, layout::popup_color;
 
 // The sensitivity slider: at 1 the shake threshold is the scene's; its range keeps the threshold
 // above 0 for the scene's threshold of 0.25.
@@ -67,13 +67,28 @@ void build_settings_button(InterfaceBuilder& ui, Menu& menu) {
     });
 }
 
+// A caption at the left of a row, or over it.
+qs::UiText& caption(InterfaceBuilder& ui, const char* name, qs::SceneObject& parent, float y, float width, std::string text) {
+    qs::UiText& label = ui.label(name, &parent, {caption_x + width / 2, y, 0}, width, caption_height, std::move(text), caption_font);
+    label.align = qs::TextAlign::Left;
+    label.color = caption_color;
+    return label;
+}
+
+void build_cards(InterfaceBuilder& ui, qs::SceneObject& panel) {
+    for (Card card : {play_card, pages_card, kept_card}) ui.panel("Card", &panel, {0, card.y, 0}, card_width, card.height, card_color);
+}
+
 void build_sensitivity(InterfaceBuilder& ui, qs::SceneObject& panel, Lang& lang) {
-    lang.Sensitivity = &ui.label("Sensitivity", &panel, {-200, -640, 0}, 560, 60, "Sensitivity", 40);
-    qs::UiText& value = ui.label("jedna", &panel, {360, -640, 0}, 200, 60, ShowSliderValue::label_text(slider_start), 48);
+    lang.Sensitivity = &caption(ui, "Sensitivity", panel, sensitivity_caption_y, row_width - value_width, "Sensitivity");
+    qs::UiText& value = ui.label("jedna", &panel, {row_width / 2 - value_width / 2, sensitivity_caption_y, 0}, value_width,
+                                 caption_height, ShowSliderValue::label_text(slider_start), 48);
+    value.align = qs::TextAlign::Right;
     lang.jedna = &value;
     auto& show = ui.scene.add<ShowSliderValue>(value.object());
 
-    qs::SceneObject& track = ui.element("sensitivity", &panel, {0, -555, 0}, 880, 70);
+    // The whole row's height takes the finger; the track is drawn thin across it.
+    qs::SceneObject& track = ui.element("sensitivity", &panel, {0, sensitivity_y, 0}, row_width, row_height);
     auto& slider = ui.scene.add<qs::UiSlider>(track);
     slider.control = "sensitivity";
     slider.min_value = slider_min;
@@ -87,16 +102,19 @@ void build_sensitivity(InterfaceBuilder& ui, qs::SceneObject& panel, Lang& lang)
     });
 }
 
+// The whole row presses the switch, its caption included: a row a finger cannot miss.
 void build_click_mining(InterfaceBuilder& ui, qs::SceneObject& panel, Lang& lang) {
     GameManager& manager = *ui.game.game;
-    lang.Click_Mining = &ui.label("Click_Mining", &panel, {-200, -440, 0}, 440, 60, "Click Mining", 40);
-    qs::SceneObject& gear = ui.image("gear", &panel, {90, -440, 0}, 60, 60, "gear").object();
+    qs::SceneObject& row = ui.element("click_mining_toggle", &panel, {0, click_mining_y, 0}, row_width, row_height);
+    ui.scene.add<qs::UiButton>(row).control = "click_mining_toggle";
+    lang.Click_Mining = &caption(ui, "Click_Mining", row, 0, 440, "Click Mining");
+    qs::SceneObject& gear = ui.image("gear", &row, {caption_x + 440 + gear_size, 0, 0}, gear_size, gear_size, "gear").object();
     lang.gear = &gear;
     ui.game.named_objects.push_back(&gear);
 
-    qs::SceneObject& switch_object = ui.element("click_mining_toggle", &panel, {330, -440, 0}, 170, 80);
+    qs::SceneObject& switch_object =
+        ui.element("Switch", &row, {row_width / 2 - toggle_width / 2 - 20, 0, 0}, toggle_width, toggle_height);
     auto& toggle = ui.scene.add<qs::UiToggle>(switch_object);
-    ui.scene.add<qs::UiButton>(switch_object).control = "click_mining_toggle";
     qs::SceneObject* tap_target = ui.game.click_mine_target;
     ui.game.controls.bind("click_mining_toggle", [&manager, &toggle, tap_target] {
         manager.click_mining(!manager.click_mining());
@@ -122,7 +140,7 @@ qs::UiText& confirmation(InterfaceBuilder& ui, const std::string& control, const
                          std::string question, std::function<void()> confirmed) {
     qs::SceneObject& layer = popup(ui, name, confirm_width, confirm_height);
     qs::SceneObject& panel = *layer.child(0);
-    qs::UiText& text = ui.label(label_name, &panel, confirm_text_at, 780, 200, std::move(question), entry_font);
+    qs::UiText& text = ui.label(label_name, &panel, confirm_text_at, 780, 240, std::move(question), entry_font);
     ui.button((control + "_confirm").c_str(), &panel, yes_at, answer_width, answer_height, "Yes", 48);
     ui.button((control + "_cancel").c_str(), &panel, no_at, answer_width, answer_height, "No", 48);
     Controls& controls = ui.game.controls;
@@ -136,9 +154,9 @@ qs::UiText& confirmation(InterfaceBuilder& ui, const std::string& control, const
 }
 
 void build_reset_entries(InterfaceBuilder& ui, qs::SceneObject& panel, Lang& lang) {
-    lang.Reset_Blocks = &ui.button("reset", &panel, {0, reset_y, 0}, entry_width, entry_height, "Reset Blocks",
+    lang.Reset_Blocks = &ui.button("reset", &panel, {-half_x, reset_y, 0}, half_width, row_height, "Reset Blocks",
                                    entry_font, "Reset_Blocks");
-    lang.Reset_Modifiers = &ui.button("reset_modifiers", &panel, {0, reset_modifiers_y, 0}, entry_width, entry_height,
+    lang.Reset_Modifiers = &ui.button("reset_modifiers", &panel, {half_x, reset_y, 0}, half_width, row_height,
                                       "Reset Counts", entry_font, "Reset_Modifiers");
 }
 
@@ -154,11 +172,11 @@ void build_reset_popups(InterfaceBuilder& ui, Lang& lang) {
 }
 
 void build_credits_entry(InterfaceBuilder& ui, qs::SceneObject& panel, Lang& lang) {
-    lang.About = &ui.button("credits", &panel, {0, credits_y, 0}, entry_width, entry_height, "About", entry_font, "About");
+    lang.About = &ui.button("credits", &panel, {half_x, tutorial_y, 0}, half_width, row_height, "About", entry_font, "About");
 }
 
 void build_credits_popup(InterfaceBuilder& ui, Lang& lang) {
-    qs::SceneObject& layer = popup(ui, "CreditsPanel", 980, 1240);
+    qs::SceneObject& layer = popup(ui, "CreditsPanel", credits_width, credits_height);
     qs::SceneObject& credits_panel = *layer.child(0);
     qs::UiText& thanks = ui.label(
         "We_would_like", &credits_panel, {0, -150, 0}, 900, 760,
@@ -168,9 +186,10 @@ void build_credits_popup(InterfaceBuilder& ui, Lang& lang) {
         42);
     thanks.rich = true;
     lang.We_would_like = &thanks;
-    ui.button("credits_folded_ink", &credits_panel, {-230, 380, 0}, 400, 100, "Folded Ink", 44);
-    ui.button("credits_tarn", &credits_panel, {230, 380, 0}, 400, 100, "TarnTiles", 44);
-    qs::UiImage& close = ui.image("close", &credits_panel, {420, -550, 0}, 100, 100, "close");
+    const qs::Vec3 left_link = credits_links_at * qs::Vec3(-1, 1, 1);
+    ui.button("credits_folded_ink", &credits_panel, left_link, credits_link_width, control_side, "Folded Ink", 44);
+    ui.button("credits_tarn", &credits_panel, credits_links_at, credits_link_width, control_side, "TarnTiles", 44);
+    qs::UiImage& close = ui.image("close", &credits_panel, credits_close_at, control_side, control_side, "close");
     ui.scene.add<qs::UiButton>(close.object()).control = "credits";
 
     auto& links = ui.scene.add<Credits>(layer);
@@ -183,8 +202,8 @@ void build_credits_popup(InterfaceBuilder& ui, Lang& lang) {
 }
 
 void build_share_and_rate(InterfaceBuilder& ui, qs::SceneObject& panel) {
-    ui.button("share", &panel, {-180, share_y, 0}, 330, entry_height, "Share", entry_font);
-    ui.button("rate", &panel, {180, share_y, 0}, 330, entry_height, "Rate", entry_font);
+    ui.button("share", &panel, {-half_x, share_y, 0}, half_width, row_height, "Share", entry_font);
+    ui.button("rate", &panel, {half_x, share_y, 0}, half_width, row_height, "Rate", entry_font);
     auto& sharing = ui.scene.add<Share>(panel, BuildSettings::game_store_link);
     sharing.plugin_class_name = std::string(BuildSettings::share_plugin_class);
     auto& rating = ui.scene.add<rate>(panel);
@@ -195,14 +214,14 @@ void build_share_and_rate(InterfaceBuilder& ui, qs::SceneObject& panel) {
 
 void build_entries(InterfaceBuilder& ui, qs::SceneObject& panel, Lang& lang) {
     GameManager& manager = *ui.game.game;
-    lang.Tutorial = &ui.button("tutorial", &panel, {0, tutorial_y, 0}, entry_width, entry_height, "Tutorial", entry_font,
-                               "Tutorial");
+    lang.Tutorial = &ui.button("tutorial", &panel, {-half_x, tutorial_y, 0}, half_width, row_height, "Tutorial",
+                               entry_font, "Tutorial");
     ui.game.controls.bind("tutorial", [&manager] {
         if (manager.Tutorial) manager.Tutorial->set_active(true);
     });
-    lang.Textures_will_be = &ui.button("switch_textures", &panel, {0, switch_textures_y, 0}, 860, entry_height,
-                                       "Textures will be changed after restart.", 36, "Textures_will_be");
-    lang.Exit = &ui.button("exit", &panel, {0, exit_y, 0}, entry_width, entry_height, "Exit", entry_font, "Exit");
+    lang.Textures_will_be = &ui.button("switch_textures", &panel, {0, switch_textures_y, 0}, row_width, row_height,
+                                       "Textures will be changed after restart.", switch_textures_font, "Textures_will_be");
+    lang.Exit = &ui.button("exit", &panel, {0, exit_y, 0}, row_width, row_height, "Exit", entry_font, "Exit");
     ui.game.controls.bind("exit", [&manager] { manager.ExitApp(); });
 }
 
@@ -222,6 +241,7 @@ void build_panel(InterfaceBuilder& ui, Menu& menu) {
     menu.menu = &slide;
 
     Lang& lang = *menu.lang;
+    build_cards(ui, panel);
     build_sensitivity(ui, panel, lang);
     build_click_mining(ui, panel, lang);
     build_entries(ui, panel, lang);

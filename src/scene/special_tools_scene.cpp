@@ -30,8 +30,19 @@ _ToolType* tool_of(qs::Scene& scene, toolr which) {
     return nullptr;
 }
 
-// The space the bow's arrow numbers are laid out in: x to the camera's right and z away from it, set
-// so that an arrow starts just before the bow in front and flies off to the left across the view.
+// How the arrows' space is laid over the camera's axes: turned about the view and shrunk so that the
+// bow's flight, from the bow to its end, runs from where the bow is seen to where the arrows aim.
+struct ArrowSpaceFit {
+    float turn_radians, scale;
+};
+ArrowSpaceFit fit_arrow_space(const SceneValues& values) {
+    const glm::vec2 flight(values.arrow_flight_end - values.arrow_origin_from_bow);
+    const glm::vec2 seen(values.arrow_aim - values.tool_held_at);
+    return {std::atan2(seen.y, seen.x) - std::atan2(flight.y, flight.x), glm::length(seen) / glm::length(flight)};
+}
+
+// The space the bow's arrow numbers are laid out in: x and y turned from the camera's right and up,
+// z away from it, set so that an arrow starts just before the bow in front and flies into the head.
 // Those numbers put the bow 7 units nearer than their origin and an arrow 1 unit left of it.
 qs::SceneObject& arrow_space(qs::Scene& scene, const SceneValues& values) {
     qs::SceneObject& space = scene.create("ArrowSpace");
@@ -41,10 +52,12 @@ qs::SceneObject& arrow_space(qs::Scene& scene, const SceneValues& values) {
     const qs::Vec3 pivot = values.carousel_pivot;
     const qs::Vec3 front(pivot.x + std::sin(angle) * radius, 0, pivot.y + std::cos(angle) * radius);
     const qs::Vec3 forward = glm::normalize(qs::Vec3(pivot.x, 0, pivot.y) - front);
-    space.transform().set_rotation(qs::look_rotation(forward));
-    space.transform().set_local_scale(qs::Vec3(values.arrow_space_scale));
-    // Where the bow in front is seen, beside the block, not its ring point itself.
-    space.transform().set_position(front + space.transform().rotation() * values.tool_held_at);
+    const qs::Quat view = qs::look_rotation(forward);
+    const ArrowSpaceFit fit = fit_arrow_space(values);
+    space.transform().set_rotation(view * glm::angleAxis(fit.turn_radians, qs::Vec3(0, 0, 1)));
+    space.transform().set_local_scale(qs::Vec3(fit.scale));
+    // Where the bow in front is seen, under the block, not its ring point itself.
+    space.transform().set_position(front + view * values.tool_held_at);
     space.transform().set_position(space.transform().transform_point(-values.arrow_origin_from_bow));
     return space;
 }
@@ -53,7 +66,7 @@ qs::SceneObject& arrow_space(qs::Scene& scene, const SceneValues& values) {
 // gives the clone its sprite.
 qs::SceneObject& arrow_template(qs::Scene& scene, const SceneValues& values) {
     qs::SceneObject& arrow = scene.create("Arrow", &arrow_space(scene, values));
-    arrow.transform().set_local_scale(qs::Vec3(values.tool_picture_scale / values.arrow_space_scale));
+    arrow.transform().set_local_scale(qs::Vec3(values.tool_picture_scale / fit_arrow_space(values).scale));
     scene.add<qs::SpriteRenderer>(arrow);
     return arrow;
 }

@@ -71,7 +71,7 @@ void build_active_modifier(InterfaceBuilder& ui, uneed& panel) {
 void build_won_button(InterfaceBuilder& ui) {
     qs::SceneObject& won = *ui.game.game->WonButton;
     won.transform().set_position(won_button_centre);
-    qs::UiImage& card = ui.image("WonCard", &won, {}, 240, 120, "promo");
+    qs::UiImage& card = ui.image("WonCard", &won, {}, won_card_width, won_card_height, "promo");
     ui.scene.add<qs::UiButton>(card.object()).control = "promo";
 }
 

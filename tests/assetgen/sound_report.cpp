@@ -1,4 +1,4 @@
-// sound_report ASSET_DIR: prints length, phone loudness, true peak and spectral centroid of the clips per
+// sound_report ASSET_DIR: prints length, phone loudness, true peak, attack and spectral centroid of the clips per
 // kind and name, the figures a reviewer compares when tuning materials and voices. Not a test; run it by hand.
 #include <algorithm>
 #include <cstdio>
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     }
     struct Row {
         int clips = 0;
-        double min_s = 1e9, max_s = 0, loudness = 0, true_peak = -999, centroid = 0;
+        double min_s = 1e9, max_s = 0, loudness = 0, true_peak = -999, attack = 0, centroid = 0;
     };
     std::map<std::string, Row> rows; // "kind/name", sorted
     const fs::path sounds = fs::path(argv[1]) / "sounds";
@@ -37,11 +37,13 @@ int main(int argc, char** argv) {
         r.max_s = std::max(r.max_s, seconds);
         r.loudness += phone_loudness(clip);
         r.true_peak = std::max(r.true_peak, true_peak_db(clip));
+        r.attack += loudest_100ms_db(clip);
         r.centroid += spectral_centroid(clip);
     }
-    std::printf("%-28s %5s %13s %10s %8s %12s\n", "clips", "count", "length s", "LUFS phone", "dBTP", "centroid Hz");
+    std::printf("%-28s %5s %13s %10s %8s %12s %12s\n", "clips", "count", "length s", "LUFS phone", "dBTP",
+                "attack dBFS", "centroid Hz");
     for (auto& [key, r] : rows)
-        std::printf("%-28s %5d %6.3f-%6.3f %10.1f %8.2f %12.0f\n", key.c_str(), r.clips, r.min_s, r.max_s,
-                    r.loudness / r.clips, r.true_peak, r.centroid / r.clips);
+        std::printf("%-28s %5d %6.3f-%6.3f %10.1f %8.2f %12.1f %12.0f\n", key.c_str(), r.clips, r.min_s, r.max_s,
+                    r.loudness / r.clips, r.true_peak, r.attack / r.clips, r.centroid / r.clips);
     return 0;
 }

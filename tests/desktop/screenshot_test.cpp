@@ -79,6 +79,14 @@ bool bare(const Picture& picture, int x0, int y0, int x1, int y1) {
     return true;
 }
 
+// Whether two pictures of one size have the same pixels in a rectangle.
+bool alike(const Picture& a, const Picture& b, int x0, int y0, int x1, int y1) {
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (a.at(x, y) != b.at(x, y)) return false;
+    return true;
+}
+
 class DesktopScreenshots : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -188,45 +196,49 @@ TEST_F(DesktopScreenshots, ALockedToolShowsItsRequirementsUnderTheCount) {
 
 // Each pop-up of the settings, opened by a tap where its entry is drawn on a tall phone's window
 // (540 x 1170: the 9:16 layout with bars of 105 pixels above and below): it is drawn over all the
-// rest, which is dimmed under it (no white is left outside it), and the bars stay the same flat
-// backdrop.
-TEST_F(DesktopScreenshots, APopUpIsDrawnOverTheDimmedRestAndTheBarsStayBare) {
+// rest, which is dimmed under it (no white is left outside it), and the bars keep showing the
+// backdrop going on past the layout (the sky above, the ground below), untouched by the pop-up.
+TEST_F(DesktopScreenshots, APopUpIsDrawnOverTheDimmedRestAndTheBarsShowOnlyTheBackdrop) {
     struct PopUp {
         const char* name;
         const char* entry;   // the tap on its entry in the settings
         double top, bottom;  // the rows it covers, in fractions of the window's height
     };
     const std::vector<PopUp> pop_ups = {
-        {"reset", "tap 540 860\n", 0.38, 0.62},
-        {"counts", "tap 540 980\n", 0.38, 0.62},
-        {"credits", "tap 540 1100\n", 0.23, 0.77},
+        {"reset", "tap 315 1160\n", 0.37, 0.63},
+        {"counts", "tap 765 1160\n", 0.37, 0.63},
+        {"credits", "tap 765 680\n", 0.23, 0.77},
     };
     const std::string settings = "screen 540 1170\nwait 1.3\ntap 980 100\nwait 1\n";
     Picture open = play("settings", settings, 150, true);
     ASSERT_EQ(open.height, 1170);
     const double bar = 105.0 / 1170.0;
     EXPECT_GT(brightest(open, bar, 1 - bar), 200);  // the open settings have white in them
+    EXPECT_FALSE(bare(open, 0, 0, open.width, 100)) << "the sky goes on above the layout";
+    EXPECT_FALSE(bare(open, 0, open.height - 100, open.width, open.height)) << "the ground goes on below it";
     for (const PopUp& pop_up : pop_ups) {
         Picture shown = play(pop_up.name, settings + pop_up.entry + "wait 0.6\n", 190, true);
         ASSERT_EQ(shown.height, open.height) << pop_up.name;
         EXPECT_GT(brightest(shown, pop_up.top, pop_up.bottom), 200) << pop_up.name;
         EXPECT_LT(brightest(shown, bar, pop_up.top), 150) << pop_up.name;
         EXPECT_LT(brightest(shown, pop_up.bottom, 1 - bar), 150) << pop_up.name;
-        EXPECT_TRUE(bare(shown, 0, 0, shown.width, 100) && bare(shown, 0, shown.height - 100, shown.width, shown.height))
+        EXPECT_TRUE(alike(shown, open, 0, 0, shown.width, 100) &&
+                    alike(shown, open, 0, shown.height - 100, shown.width, shown.height))
             << pop_up.name;
-        EXPECT_EQ(shown.at(0, 0), open.at(0, 0)) << pop_up.name;
     }
 }
 
-// On a landscape window (1000 x 540: the layout 304 pixels wide in the middle) the ring's side tools
-// and the open picker stay inside the layout: the side bars are bare.
-TEST_F(DesktopScreenshots, OnALandscapeWindowTheSideBarsAreBare) {
-    for (const char* script : {"screen 1000 540\nwait 1.3\n", "screen 1000 540\nwait 1.3\ntap 540 1865\nwait 1\n"}) {
-        Picture shot = play("landscape", script, 150, true);
-        ASSERT_EQ(shot.width, 1000) << script;
-        EXPECT_TRUE(bare(shot, 0, 0, 345, shot.height) && bare(shot, 655, 0, shot.width, shot.height)) << script;
-        EXPECT_FALSE(bare(shot, 350, 0, 650, shot.height)) << script;
-    }
+// On a landscape window (1000 x 540: the layout 304 pixels wide in the middle) the side bars show
+// the backdrop going on, and only it: the ring's side tools and the open picker stay inside the
+// layout, so the bars are the same with the picker shut and open.
+TEST_F(DesktopScreenshots, OnALandscapeWindowTheSideBarsShowOnlyTheBackdrop) {
+    Picture shut = play("landscape", "screen 1000 540\nwait 1.3\n", 150, true);
+    Picture open = play("landscape-picker", "screen 1000 540\nwait 1.3\ntap 540 1865\nwait 1\n", 150, true);
+    ASSERT_EQ(shut.width, 1000);
+    ASSERT_EQ(open.width, 1000);
+    EXPECT_FALSE(bare(shut, 0, 0, 345, shut.height)) << "the backdrop goes on at the left";
+    EXPECT_TRUE(alike(shut, open, 0, 0, 345, shut.height) && alike(shut, open, 655, 0, shut.width, shut.height));
+    EXPECT_FALSE(alike(shut, open, 350, 0, 650, shut.height)) << "the picker opened in the layout";
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ TEST(FlatPieces, NoneForASeeThroughOrMostlyBusyPicture) {
     EXPECT_TRUE(qs::flat_pieces(busy.data(), 16, 7).empty());
 }
 
+// Split over its own place and cut to its clip, the picture's part of a cut piece cut alike.
 TEST(FlatPieces, AnUntintedRectangleIsSplitOverItsOwnPlaceAndAnyOtherQuadIsKept) {
     auto rgba = picture(16, 7, scene);
     const qs::FlatPicture picture{qs::flat_pieces(rgba.data(), 16, 7), 16, 7};
@@ -60,12 +61,15 @@ TEST(FlatPieces, AnUntintedRectangleIsSplitOverItsOwnPlaceAndAnyOtherQuadIsKept)
     qs::add_in_pieces(backdrop, picture, out);
     ASSERT_EQ(out.size(), 4u);
     EXPECT_EQ(out[0].texture.kind, qs::DrawTexture::Kind::Plain);
-    EXPECT_EQ(out[0].corners[0], glm::vec2(-8, -7));
-    EXPECT_EQ(out[0].corners[2], glm::vec2(152, 33));  // four of seven rows of 10 pixels
+    EXPECT_EQ(out[0].corners[0], glm::vec2(0, 0));     // cut at the clip's corner
+    EXPECT_EQ(out[0].corners[2], glm::vec2(150, 33));  // four of seven rows of 10 pixels
     EXPECT_EQ(out[2].corners[0], glm::vec2(12, 3));    // the star: one texel of 10 x 10 pixels
     EXPECT_EQ(out[3].texture.kind, qs::DrawTexture::Kind::Sprite);
-    EXPECT_EQ(out[3].uv[0], glm::vec2(0, 6.0f / 7));
-    EXPECT_EQ(out[3].corners[2], glm::vec2(152, 63));
+    EXPECT_FLOAT_EQ(out[3].uv[0].x, 8.0f / 160);
+    EXPECT_FLOAT_EQ(out[3].uv[0].y, 6.0f / 7);
+    EXPECT_EQ(out[3].corners[2], glm::vec2(150, 60));
+    EXPECT_FLOAT_EQ(out[3].uv[2].x, 1 - 2.0f / 160);
+    EXPECT_FLOAT_EQ(out[3].uv[2].y, 1 - 3.0f / 70);
     for (const qs::DrawQuad& piece : out) EXPECT_EQ(piece.clip, backdrop.clip);
 
     qs::DrawQuad tinted = backdrop, turned = backdrop;

@@ -3,6 +3,7 @@
 
 #include "platform/render/ui.h"
 #include "platform/scene/scene.h"
+#include "scene/layout.h"
 #include "support/scenario.h"
 
 namespace {
@@ -46,13 +47,12 @@ TEST(Localisation, ARussianDeviceShowsEveryRussianText) {
 TEST(Localisation, ARussianDeviceGetsSmallerFontsOneMovedLabelAndOneResizedLabel) {
     Scenario game;  // one scene at a time: the English one first, then the Russian one
     float click_mining = font_size(game, "Click_Mining"), jedna = font_size(game, "jedna");
-    float reset_blocks = font_size(game, "Reset_Blocks");
+    float reset_blocks = font_size(game, "Reset_Blocks"), sensitivity = font_size(game, "Sensitivity");
     qs::Vec3 jedna_at = object(game, "jedna").transform().position();
     qs::Vec3 click_mining_at = object(game, "Click_Mining").transform().position();
-    EXPECT_FLOAT_EQ(font_size(game, "Sensitivity"), 40);
 
     game.run("language ru\nrestart");
-    EXPECT_FLOAT_EQ(font_size(game, "Sensitivity"), 25);
+    EXPECT_FLOAT_EQ(font_size(game, "Sensitivity"), sensitivity - 15);
     EXPECT_FLOAT_EQ(font_size(game, "Click_Mining"), click_mining - 14);
     EXPECT_FLOAT_EQ(font_size(game, "jedna"), jedna - 19);
     EXPECT_FLOAT_EQ(font_size(game, "Reset_Blocks"), reset_blocks);
@@ -75,7 +75,7 @@ TEST(Localisation, AnyOtherLanguageKeepsTheScenesTexts) {
         EXPECT_EQ(state["texts"]["Sensitivity"], "Sensitivity") << code;
         EXPECT_EQ(state["texts"]["Exit"], "Exit") << code;
         EXPECT_EQ(state["active"]["gear"], true) << code;
-        EXPECT_FLOAT_EQ(font_size(game, "Sensitivity"), 40) << code;
+        EXPECT_FLOAT_EQ(font_size(game, "Sensitivity"), layout::settings::caption_font) << code;
     }
 }
 

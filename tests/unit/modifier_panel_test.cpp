@@ -140,6 +140,42 @@ TEST(FirstRunHints, TheChainRunsOnceFromTheModifierButtonToTheShakeHint) {
     EXPECT_FALSE(shown(game, "OpenModifiersTutorial")) << "the next start shows no first-run tutorial";
 }
 
+// The picker marks the entry being mined, through the first-run chain and after it, in each tool's
+// own group: a frame drawn on that entry's place and on no other.
+TEST(PickerPanel, TheChosenEntryIsMarkedWhereItIsDrawn) {
+    struct Case {
+        const char* script;  // from the first run's start, ending with the picker open
+        const char* chosen;
+    };
+    const std::vector<Case> cases = {
+        {"press modifier_button\nwait 0.5\n", "entry/stone_cobblestone"},  // the first-run ring shows too
+        {"press modifier_button\nwait 0.5\npress entry/stone_gold\nwait 0.5\npress modifier_button\nwait 0.5\n",
+         "entry/stone_gold"},
+        {"press modifier_button\nwait 0.5\npress entry/stone_gold\nwait 0.5\npress modifier_button\nwait 0.5\n"
+         "press entry/stone_iron\nwait 0.5\n",  // a choice after the first run leaves the panel open
+         "entry/stone_iron"},
+        {"pref int stone_cobblestone 7\npref int stone_iron 12\npref int stone_gold 10\nswipe right\nwait 0.5\n"
+         "press modifier_button\nwait 0.5\n",
+         "entry/wood_oak"},
+    };
+    for (const Case& c : cases) {
+        Scenario game;
+        auto state = game.run(std::string(past_cover) + c.script + "dump").back();
+        ASSERT_TRUE(state["active"]["ChosenMark"].get<bool>()) << c.chosen;
+        const qs::SceneObject* mark = game.runner().scene().find("ChosenMark");
+        ASSERT_NE(mark, nullptr);
+        const qs::Vec3 at = mark->transform().position();
+        std::vector<std::string> under;
+        for (const auto& control : state["controls"]) {
+            const auto& r = control["rect"];
+            if (at.x > r[0].get<float>() && at.x < r[0].get<float>() + r[2].get<float>() && at.y > r[1].get<float>() &&
+                at.y < r[1].get<float>() + r[3].get<float>())
+                under.push_back(control["name"]);
+        }
+        EXPECT_EQ(under, std::vector<std::string>{c.chosen});
+    }
+}
+
 TEST(FirstRunHints, APressDuringATurnStillTakesTheFirstHintStep) {
     Scenario game;
     game.run("frames 1\nswipe right\nframes 2\npress modifier_button");

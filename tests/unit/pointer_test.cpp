@@ -110,6 +110,26 @@ TEST_P(Pointer, EveryListedControlIsPressedByATapAtItsMiddleAndNothingElseIs) {
     }
 }
 
+// A finger hits what it aims at: every control a player can press is at least 44 points (122
+// reference pixels) each way, wholly in the layout, and no two overlap, so a tap at the edge of one
+// never lands on its neighbour.
+TEST_P(Pointer, EveryControlIsAFingerWideAndOverlapsNoOther) {
+    constexpr float finger = 122;
+    auto listed = controls_of(in_state()->dump());
+    for (const Control& control : listed) {
+        EXPECT_GE(control.w, finger) << control.name;
+        EXPECT_GE(control.h, finger) << control.name;
+        EXPECT_TRUE(control.x >= 0 && control.y >= 0 && control.x + control.w <= 1080 && control.y + control.h <= 1920)
+            << control.name << " leaves the layout";
+    }
+    for (std::size_t i = 0; i < listed.size(); ++i)
+        for (std::size_t k = i + 1; k < listed.size(); ++k) {
+            const Control &a = listed[i], &b = listed[k];
+            bool apart = a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+            EXPECT_TRUE(apart) << a.name << " overlaps " << b.name;
+        }
+}
+
 // Points on a grid over the layout that no listed control covers, and points in the bars of a tall
 // phone and of a landscape screen: none presses anything or changes what a player sees.
 TEST_P(Pointer, EmptyPlacesAndTheBarsTakeTapsWithoutEffect) {
@@ -174,7 +194,7 @@ TEST(PointerPress, TheSliderFollowsTheFingerAndTheTapTargetMines) {
     auto fresh = std::make_unique<Scenario>();
     Scenario& game = *fresh;
     game.run("frames 70\npress settings_button\nframes 40");
-    auto slid = game.run("drag 110 385 1000 385 0.3\ndump");
+    auto slid = game.run("drag 110 360 1000 360 0.3\ndump");
     EXPECT_EQ(pressed(slid), std::vector<std::string>{"sensitivity"});
     EXPECT_EQ(slid.back()["texts"]["jedna"], "1.6");
     game.run("tap 870 500\npress settings_button\nframes 40");  // the click-mining toggle, then shut

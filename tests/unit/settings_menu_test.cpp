@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "platform/render/ui.h"
 #include "platform/scene/scene.h"
+#include "scene/layout.h"
 #include "support/scenario.h"
 #include "support/scripts.h"
 #include "ui/move_menu_script.h"
@@ -44,10 +45,23 @@ TEST_F(Settings, MenuOpenChangesAtTheStartOfASlideAndLeftAtItsEnd) {
     EXPECT_FALSE(MoveMenuScript::left);
     auto* panel = game.runner().scene().find("SettingsPanel");
     ASSERT_NE(panel, nullptr);
-    EXPECT_FLOAT_EQ(panel->transform().local_position().y, 1900);
+    EXPECT_FLOAT_EQ(panel->transform().local_position().y, layout::settings::open_offset.y);
     game.run("press settings_button\nwait 0.55");
     EXPECT_TRUE(MoveMenuScript::left);
     EXPECT_FLOAT_EQ(panel->transform().local_position().y, 0);
+}
+
+// The promoted app's picture hops on the panel a moment after it opens: shut at any moment, before,
+// during or after the hop, the picture leaves with the panel and nothing of it is left to press.
+TEST_F(Settings, ThePromotionsPictureLeavesWithThePanelWhenItShutsMidHop) {
+    game.run(past_cover);
+    for (const char* open_for : {"1.4", "1.6", "1.8", "2.3"}) {
+        game.run(std::string("press settings_button\nwait ") + open_for + "\npress settings_button\nwait 1");
+        for (const auto& control : game.dump()["controls"]) EXPECT_NE(control["name"], "promo") << "shut after " << open_for;
+        auto* picture = game.runner().scene().find("PromoImage");
+        ASSERT_NE(picture, nullptr);
+        EXPECT_LT(picture->transform().position().y, 0) << "shut after " << open_for;
+    }
 }
 
 TEST_F(Settings, InTapModeOpeningTakesMiningAwayUntilShutAndAShutGivesBackOnlyWhatItsOpeningTook) {

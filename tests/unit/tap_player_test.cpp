@@ -126,3 +126,22 @@ TEST(TapPlayer, PlaysFromAnEmptyStoreToTheBowByTapsAndDrags) {
 }
 
 }  // namespace
+
+namespace {
+
+// The frame that marks the block as the tap target shows in tap-to-mine mode on a block that can be
+// mined, and neither with the mode off nor on a locked tool's block.
+TEST(TapFrame, ShowsOnlyInTapModeOnABlockThatCanBeMined) {
+    Scenario game;
+    auto frame_shown = [&game] { return game.dump()["active"]["TapFrame"].get<bool>() && game.dump()["active"]["ClickMineTarget"].get<bool>(); };
+    game.run(std::string(past_cover));
+    EXPECT_FALSE(frame_shown()) << "mode off";
+    game.run("press settings_button\nwait 0.6\npress click_mining_toggle\npress settings_button\nwait 0.6");
+    EXPECT_TRUE(frame_shown()) << "the pickaxe's block";
+    game.run("swipe right\nwait 0.6");
+    EXPECT_FALSE(frame_shown()) << "the locked axe's block";
+    game.run("swipe left\nwait 0.6");
+    EXPECT_TRUE(frame_shown()) << "back to the pickaxe";
+}
+
+}  // namespace

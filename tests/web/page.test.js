@@ -151,6 +151,48 @@ test("a second visit with the network cut plays from the service worker's cache"
     assert.deepEqual(problems, []);
 });
 
+test("on a page of the layout's own shape the page's buttons are a finger wide and cover no control of the win", async () => {
+    await page.setViewportSize({ width: 360, height: 640 });
+    await page.goto(url());
+    await page.evaluate(() => localStorage.setItem("quakestone.Won", "i:1"));
+    await open_and_tap();
+    const controls = await page.evaluate(() => window.quakestone.controls());
+    assert.ok(controls.some((control) => control.name === "promo"), JSON.stringify(controls));
+    for (const id of ["#sound", "#fullscreen"]) {
+        const button = await page.locator(id).boundingBox();
+        if (!button) continue;  // no full screen here
+        assert.ok(button.width >= 44 && button.height >= 44, `${id} is ${button.width} x ${button.height}`);
+        for (const control of controls) {
+            const [x, y, w, h] = control.rect;
+            const from = await phone_page.to_page(page, x, y), to = await phone_page.to_page(page, x + w, y + h);
+            const apart = button.x + button.width <= from.x || to.x <= button.x || button.y + button.height <= from.y ||
+                          to.y <= button.y;
+            assert.ok(apart, `${id} covers ${control.name}`);
+        }
+    }
+});
+
+test("a browser that cannot draw says so in a player's words and never offers the start tap", async () => {
+    // As a browser without WebGL, or with it turned off: every canvas refuses a WebGL context.
+    await page.addInitScript(() => {
+        const get_context = HTMLCanvasElement.prototype.getContext;
+        HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+            return /webgl/.test(kind) ? null : get_context.call(this, kind, ...rest);
+        };
+    });
+    await page.goto(url());
+    await page.waitForFunction(() => document.getElementById("tap-title").textContent !== "Loading…", null,
+                               { timeout: 30000 });
+    const title = await page.textContent("#tap-title"), note = await page.textContent("#tap-note");
+    assert.equal(title, "This browser cannot show the game");
+    assert.match(note, /hardware acceleration/);
+    assert.doesNotMatch(title + note, /console/);
+    await page.tap("#tap");
+    await page.waitForTimeout(300);
+    assert.equal(await page.textContent("#tap-title"), title, "a tap starts nothing");
+    assert.equal(await state(), null);
+});
+
 test("a new build is offered on the page and taken at its reload button", async () => {
     // A folder of its own, so that a new build can be put in it as a deploy would.
     const deployed = fs.mkdtempSync(path.join(os.tmpdir(), "quakestone-deploy-"));
@@ -160,13 +202,32 @@ test("a new build is offered on the page and taken at its reload button", async 
         await page.goto(`${own.url}/index.html`);
         await wait_for_tap_to_play();
         await page.evaluate(async () => { await navigator.serviceWorker.ready; });
-        await page.reload();  // now the worker controls the page
-        await wait_for_tap_to_play();
+        // Now the worker controls the page; the game plays, so its controls are on screen.
+        await phone_page.open_game(page, `${own.url}/index.html`);
         assert.equal(await page.isVisible("#update"), false, "the build playing is no news");
         // The new build's worker differs; its compressed copies are older than it, so the server
         // sends it as it is.
         fs.appendFileSync(path.join(deployed, "sw.js"), "\n// another build\n");
         await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+        await page.waitForSelector("#update:not([hidden])", { timeout: 15000 });
+        // Clear of every control the game lists, and of the page's own buttons.
+        const banner = await page.locator("#update").boundingBox();
+        for (const control of await page.evaluate(() => window.quakestone.controls())) {
+            const box = await phone_page.to_page(page, control.rect[0], control.rect[1]);
+            const end = await phone_page.to_page(page, control.rect[0] + control.rect[2], control.rect[1] + control.rect[3]);
+            const apart = banner.x + banner.width <= box.x || end.x <= banner.x || banner.y + banner.height <= box.y ||
+                          end.y <= banner.y;
+            assert.ok(apart, `the banner covers ${control.name}`);
+        }
+        for (const id of ["#sound", "#fullscreen"]) {
+            const button = await page.locator(id).boundingBox();
+            if (button) assert.ok(button.x + button.width <= banner.x, `the banner covers ${id}`);
+        }
+        // Put off, it goes and the game plays on under it.
+        await page.tap("#update-later");
+        assert.equal(await page.isVisible("#update"), false, "put off until the next visit");
+        await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+        await page.reload();
         await page.waitForSelector("#update:not([hidden])", { timeout: 15000 });
         const reloaded = page.waitForEvent("load");
         await page.click("#update-reload");

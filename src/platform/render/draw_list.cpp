@@ -69,8 +69,10 @@ void DrawList::add_scene(const Scene& scene) {
 }
 
 void DrawList::add_world(const Scene& scene) {
+    const ClipRect screen{0, 0, viewport_.width, viewport_.height};
     for (const ProjectedSprite& projected : world_.project(scene, viewport_.scale, viewport_.offset_x, viewport_.offset_y))
-        add_quad({{DrawTexture::Kind::Sprite, projected.sprite}, projected.corners, whole_picture, projected.color, layout_clip_});
+        add_quad({{DrawTexture::Kind::Sprite, projected.sprite}, projected.corners, whole_picture, projected.color,
+                  projected.fills_bars ? screen : layout_clip_});
 }
 
 void DrawList::add_element(const Behaviour& element) {
@@ -178,12 +180,12 @@ void DrawList::add_quad(const DrawQuad& quad) {
 void DrawList::add_slider(const UiSlider& slider, glm::vec2 centre, glm::vec2 size) {
     float span = slider.max_value - slider.min_value;
     float progress = span > 0 ? std::clamp((slider.value - slider.min_value) / span, 0.0f, 1.0f) : 0;
-    float knob = size.y;
+    float knob = slider_knob(size.y);
     float travel = size.x - knob;
     float knob_x = centre.x - travel / 2 + travel * progress;
-    add_box({}, centre, {travel, size.y * 0.25f}, track_colour);
+    add_box({}, centre, {travel, size.y * 0.2f}, track_colour);
     float filled = knob_x - (centre.x - travel / 2);
-    add_box({}, {centre.x - travel / 2 + filled / 2, centre.y}, {filled, size.y * 0.25f}, track_filled_colour);
+    add_box({}, {centre.x - travel / 2 + filled / 2, centre.y}, {filled, size.y * 0.2f}, track_filled_colour);
     add_box({}, {knob_x, centre.y}, {knob, knob}, knob_colour);
 }
 

@@ -79,15 +79,25 @@ void add_in_pieces(const DrawQuad& quad, const FlatPicture& picture, std::vector
     const bool rectangle = near(at[0].y, at[1].y) && near(at[2].y, at[3].y) && near(at[0].x, at[3].x) && near(at[1].x, at[2].x);
     const bool whole = quad.uv[0] == glm::vec2(0, 0) && quad.uv[2] == glm::vec2(1, 1);
     const bool untinted = quad.color.r == 1 && quad.color.g == 1 && quad.color.b == 1 && quad.color.a == 1;
-    if (pieces.empty() || !rectangle || !whole || !untinted) {
+    const bool upright = at[2].x > at[0].x && at[2].y > at[0].y;  // not mirrored
+    if (pieces.empty() || !rectangle || !upright || !whole || !untinted) {
         out.push_back(quad);
         return;
     }
     const glm::vec2 from = at[0], span = at[2] - at[0];
+    // Each piece is cut to the quad's clip: a picture reaching far past the screen (the backdrop
+    // going on into the bars) gives a rasteriser only what shows.
+    const glm::vec2 clip_min(quad.clip.x0, quad.clip.y0), clip_max(quad.clip.x1, quad.clip.y1);
     for (const FlatPiece& piece : pieces) {
-        const glm::vec2 uv0(float(piece.x0) / width, float(piece.y0) / height);
-        const glm::vec2 uv1(float(piece.x1) / width, float(piece.y1) / height);
-        const glm::vec2 a = from + span * uv0, b = from + span * uv1;
+        glm::vec2 uv0(float(piece.x0) / width, float(piece.y0) / height);
+        glm::vec2 uv1(float(piece.x1) / width, float(piece.y1) / height);
+        glm::vec2 a = from + span * uv0, b = from + span * uv1;
+        const glm::vec2 cut_a = glm::max(a, clip_min), cut_b = glm::min(b, clip_max);
+        if (cut_a.x >= cut_b.x || cut_a.y >= cut_b.y) continue;
+        uv0 += (cut_a - a) / span;
+        uv1 -= (b - cut_b) / span;
+        a = cut_a;
+        b = cut_b;
         DrawQuad part = quad;
         part.corners = {a, {b.x, a.y}, b, {a.x, b.y}};
         part.uv = {uv0, {uv1.x, uv0.y}, uv1, {uv0.x, uv1.y}};

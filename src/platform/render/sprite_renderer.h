@@ -15,6 +15,7 @@ class SpriteRenderer : public DrawnBehaviour<Drawn::sprite> {
 public:
     const Sprite* sprite = nullptr;
     Color color{1, 1, 1, 1};
+    bool fills_bars = false;  // drawn on past the layout into the bars around it (the backdrop), else cut at its edges
 
     std::shared_ptr<Behaviour> copy() const override { return std::make_shared<SpriteRenderer>(*this); }
 };

@@ -59,6 +59,10 @@ public:
     float value = 0;
 };
 
+// The slider's square knob for a rect of that height: the whole height takes the finger, the knob
+// is drawn a little smaller within it. Its centre travels the rect's width less the knob's.
+inline float slider_knob(float height) { return height * 0.7f; }
+
 // An on/off switch drawn in its rect. A UiButton on the same object makes it pressable; the
 // control it presses sets `on`.
 class UiToggle : public DrawnBehaviour<Drawn::toggle> {

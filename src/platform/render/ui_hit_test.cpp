@@ -11,8 +11,7 @@ namespace qs {
 float slider_value_at(const UiSlider& slider, glm::vec2 point) {
     const UiRect* rect = slider.object().get<UiRect>();
     if (!rect) return slider.value;
-    // The knob is as wide as the bar is high, so its centre travels the width less one height.
-    float travel = rect->width - rect->height;
+    float travel = rect->width - slider_knob(rect->height);
     float left = slider.object().transform().position().x - travel / 2;
     float progress = travel > 0 ? std::clamp((point.x - left) / travel, 0.0f, 1.0f) : 0;
     return slider.min_value + (slider.max_value - slider.min_value) * progress;

@@ -31,7 +31,7 @@ const std::vector<ProjectedSprite>& WorldView::project(const Scene& scene, float
         float half_w = float(renderer.sprite->width) / pixels_per_unit / 2;
         float half_h = float(renderer.sprite->height) / pixels_per_unit / 2;
         const Vec3 corners[4] = {{-half_w, half_h, 0}, {half_w, half_h, 0}, {half_w, -half_h, 0}, {-half_w, -half_h, 0}};
-        ProjectedSprite projected{renderer.sprite, 0, {}, renderer.color};
+        ProjectedSprite projected{renderer.sprite, 0, {}, renderer.color, renderer.fills_bars};
         for (int i = 0; i < 4; ++i) {
             Vec3 view = to_view * (where.transform_point(corners[i]) - eye_position);
             if (view.z < 0.1f) return;

@@ -21,6 +21,7 @@ struct ProjectedSprite {
     float depth;                       // of its centre, along the camera's view
     std::array<glm::vec2, 4> corners;  // top-left, top-right, bottom-right, bottom-left of the picture
     Color color;                       // the renderer's tint
+    bool fills_bars;                   // cut at the screen's edges, not the layout's
 };
 
 class WorldView {

@@ -105,6 +105,7 @@ void TargetDisplay::refresh(float seconds) {
     watched_key_ = key;
     watched_count_ = count;
     swung_ = false;
+    if (tap_frame && tap_frame->active_self() == locked) tap_frame->set_active(!locked);
 
     // The hit-stop holds every motion of the hit (never the game) for a few frames.
     const bool held = hit_stop_left_ > 0;

@@ -29,6 +29,7 @@ public:
     qs::SpriteRenderer* flash = nullptr;   // in front of the cracks
     qs::SpriteRenderer* lock = nullptr;    // over a locked tool's block
     std::array<qs::SpriteRenderer*, 24> pieces{};  // bits and puffs in flight
+    qs::SceneObject* tap_frame = nullptr;   // the tap-to-mine frame on the block, never on a locked one
     qs::Transform* backdrop = nullptr;      // the sky and ground, far behind: the punch leaves it standing
     int hit_stop_frames = 4;
     float punch = 0.6f;                    // world units the camera jumps towards the block on a break
