@@ -30,6 +30,7 @@
 #include "platform/system/log.h"
 #include "platform/system/present_probe.h"
 #include "platform/system/sdl_system.h"
+#include "scene/frame_sequence.h"
 #include "scene/game_scene.h"
 #include "scene/house_ad_card.h"
 #include "scene/pointer_router.h"
@@ -64,8 +65,6 @@ bool write_screenshot(SDL_Renderer* renderer, const std::string& path) {
     }
     return stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4) != 0;
 }
-
-constexpr int mouse_pointer = -1;  // touches use their finger ids
 
 // What the player is told on screen for the first seconds of play when the store keeps nothing this
 // time or set something damaged aside (the log says why at more length); empty when all is well.
@@ -170,7 +169,7 @@ int play_desktop_game(const DesktopOptions& options) {
         const std::string store_state = store_notice(*prefs);
         qs::Input input;
         qs::GestureRecogniser gestures(input);
-        qs::SdlInput sdl_input(input, gestures);
+        qs::SdlInput sdl_input(input, gestures, renderer.get());
         qs::SdlSystem system;
         qs::Random random(SDL_GetPerformanceCounter());
         qs::HouseAds ads(store_path + ".ads-consent", house_ad_card(options.asset_dir), qs::HouseAds::Timing{});
@@ -198,6 +197,44 @@ int play_desktop_game(const DesktopOptions& options) {
                                                      SDL_SetWindowSize(window.get(), width, height);
                                                  }});
 
+        // This window's parts of a frame: SDL's input, the house ads' clock, the store taking in the
+        // step's writes, what the window shows.
+        struct WindowFrame : FramePlatform {
+            qs::SdlInput& input;
+            const bool& script_holds_motion;
+            qs::HouseAds& ads;
+            qs::SqlitePrefs& store;
+            qs::SdlRenderer& drawing;
+            const qs::SdlShare& share;
+            const std::string& store_state;
+            HouseAdsOverlay& ads_overlay;
+
+            WindowFrame(qs::SdlInput& input, const bool& script_holds_motion, qs::HouseAds& ads, qs::SqlitePrefs& store,
+                        qs::SdlRenderer& drawing, const qs::SdlShare& share, const std::string& store_state,
+                        HouseAdsOverlay& ads_overlay)
+                : input(input), script_holds_motion(script_holds_motion), ads(ads), store(store), drawing(drawing),
+                  share(share), store_state(store_state), ads_overlay(ads_overlay) {}
+
+            void take_input(double now) override { input.update(now, !script_holds_motion); }
+            void advance_beside_scene(double frame_time) override { ads.update(frame_time); }
+            void after_step() override { store.keep_up(); }
+            void list_what_to_draw(const qs::Scene& scene) override {
+                drawing.list_scene(scene);
+                if (const std::string* notice = share.notice()) {
+                    drawing.draw_notice(*notice);
+                } else if (!store_state.empty() && scene.time() < store_notice_seconds) {
+                    drawing.draw_notice(store_state);
+                }
+                ads_overlay.draw();  // over everything: the ads are full-screen
+            }
+        } window_frame(sdl_input, script_holds_motion, ads, *prefs, drawing, share, store_state, ads_overlay);
+
+        // The pointer events SDL's input hands over, in the layout's pixels to the interface or the gestures.
+        const qs::SdlInput::PointerHandler to_pointers = [&](qs::PointerPhase phase, int pointer, float x, float y,
+                                                             double time) {
+            pointers.handle(phase, pointer, drawing.to_reference(x, y), time);
+        };
+
         qs::RedrawGate redraw;
         bool input_devices_open = false;
         Uint64 last = SDL_GetPerformanceCounter();
@@ -209,42 +246,19 @@ int play_desktop_game(const DesktopOptions& options) {
                                         : double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
             share.advance(now);
             for (SDL_Event event; SDL_PollEvent(&event);) {
-                int width = 1, height = 1;
-                SDL_GetRendererOutputSize(renderer.get(), &width, &height);
-                switch (event.type) {
-                case SDL_QUIT: system.quit(); break;
-                case SDL_WINDOWEVENT:
-                    if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-                        redraw.forget();
-                        drawing.forget();
-                    }
-                    sdl_input.handle(event);
-                    break;
-                case SDL_MOUSEBUTTONDOWN: pointers.down(mouse_pointer, drawing.to_reference(float(event.button.x), float(event.button.y)), now); break;
-                case SDL_MOUSEMOTION: pointers.move(mouse_pointer, drawing.to_reference(float(event.motion.x), float(event.motion.y)), now); break;
-                case SDL_MOUSEBUTTONUP: pointers.up(mouse_pointer, drawing.to_reference(float(event.button.x), float(event.button.y)), now); break;
-                case SDL_FINGERDOWN: pointers.down(int(event.tfinger.fingerId), drawing.to_reference(event.tfinger.x * float(width), event.tfinger.y * float(height)), now); break;
-                case SDL_FINGERMOTION: pointers.move(int(event.tfinger.fingerId), drawing.to_reference(event.tfinger.x * float(width), event.tfinger.y * float(height)), now); break;
-                case SDL_FINGERUP: pointers.up(int(event.tfinger.fingerId), drawing.to_reference(event.tfinger.x * float(width), event.tfinger.y * float(height)), now); break;
-                default: sdl_input.handle(event); break;
+                if (event.type == SDL_QUIT) system.quit();
+                if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                    redraw.forget();
+                    drawing.forget();
                 }
+                sdl_input.handle(event, now, to_pointers);
             }
             Uint64 counter = SDL_GetPerformanceCounter();
             double frame_time = counted_frames ? 1.0 / 60.0
                                                 : std::min(0.1, double(counter - last) / double(SDL_GetPerformanceFrequency()));
             last = counter;
             if (script) frame_time = script->before_frame(frame_time, now);
-            sdl_input.update(now, !script_holds_motion);
-            ads.update(frame_time);
-            game->scene.step(frame_time);
-            prefs->keep_up();
-            drawing.list_scene(game->scene);
-            if (const std::string* notice = share.notice()) {
-                drawing.draw_notice(*notice);
-            } else if (!store_state.empty() && game->scene.time() < store_notice_seconds) {
-                drawing.draw_notice(store_state);
-            }
-            ads_overlay.draw();  // over everything: the ads are full-screen
+            play_frame(game->scene, window_frame, now, frame_time);
             // Counted frames are all drawn, as the benchmark's floor and the screenshots want them.
             if (!counted_frames && !redraw.wants(drawing.list(), now)) {
                 wait_out_frame(window.get(), counter);

@@ -204,11 +204,7 @@ void Runner::run_script(std::istream& in) {
 }
 
 void Runner::run_frames(long count) {
-    for (long i = 0; i < count; ++i) {
-        gestures_.update(game_->scene.time());
-        game_->scene.step(frame_time_);
-        if (sqlite_store_) sqlite_store_->keep_up();
-    }
+    for (long i = 0; i < count; ++i) play_frame(game_->scene, *this, game_->scene.time(), frame_time_);
 }
 
 const qs::DrawList& Runner::seen() {

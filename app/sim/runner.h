@@ -26,6 +26,7 @@
 #include "platform/resources/folder_resources.h"
 #include "platform/share/recorded_share.h"
 #include "platform/system/recorded_system.h"
+#include "scene/frame_sequence.h"
 #include "scene/game_scene.h"
 #include "scene/pointer_router.h"
 
@@ -38,7 +39,7 @@ struct RunnerOptions {
     std::string asset_dir = QS_ASSET_DIR;  // a missing folder only means pictures and sounds missing
 };
 
-class Runner {
+class Runner : private FramePlatform {
 public:
     // Throws std::runtime_error when the store cannot be opened or made.
     Runner(std::ostream& out, RunnerOptions options);
@@ -59,6 +60,10 @@ private:
     void report_bow();
     void run_command(const struct ScriptCommand& command);
     void run_frames(long count);
+    void take_input(double now) override { gestures_.update(now); }  // the script's input is queued already
+    void after_step() override {
+        if (sqlite_store_) sqlite_store_->keep_up();
+    }
     void shake(long count, long every);
     void drive_ads(const std::vector<std::string>& words);
     void report_sound(const qs::AudioSource& source, double delay);

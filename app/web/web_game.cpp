@@ -39,6 +39,7 @@
 #include "platform/share/web_share.h"
 #include "platform/system/log.h"
 #include "platform/system/web_system.h"
+#include "scene/frame_sequence.h"
 #include "scene/game_scene.h"
 #include "scene/house_ad_card.h"
 #include "scene/pointer_router.h"
@@ -81,7 +82,7 @@ qs::WebSystem& page_system() {
 }
 
 // Everything the game runs on, made from the first tap on and kept while the page is open.
-struct WebGame {
+struct WebGame : FramePlatform {
     explicit WebGame(std::unique_ptr<qs::Audio> opened_audio)
         : random(std::uint64_t(emscripten_get_now() * 1000)), resources(asset_dir), audio(std::move(opened_audio)) {}
 
@@ -112,16 +113,19 @@ struct WebGame {
         return drawing->load_pictures(picture_loading_slice);
     }
 
-    // A frame of the game and its list of what to draw.
+    // A frame of the game and its list of what to draw, on the page's clock.
     void advance() {
         double now = qs::WebInput::now();
         double frame_time = last_ > 0 ? std::min(0.1, now - last_) : 1.0 / 60.0;
         last_ = now;
-        web_input->update(now);
-        ads.update(frame_time);
-        game->scene.step(frame_time);
+        play_frame(game->scene, *this, now, frame_time);
+    }
+
+    void take_input(double now) override { web_input->update(now); }
+    void advance_beside_scene(double frame_time) override { ads.update(frame_time); }
+    void list_what_to_draw(const qs::Scene& scene) override {
         if (drawing_lost) return;  // no context to draw with: the game plays on undrawn
-        drawing->list_scene(game->scene);
+        drawing->list_scene(scene);
         ads_overlay->draw();  // over everything: the ads are full-screen
     }
 
@@ -155,11 +159,7 @@ struct WebGame {
         pointers = std::make_unique<PointerRouter>(drawing->list(), game->controls, gestures);
         web_input = std::make_unique<qs::WebInput>(
             input, gestures, canvas, [this](qs::PointerPhase phase, int pointer, float x, float y, double time) {
-                glm::vec2 at = drawing->to_reference(x, y);
-                if (phase == qs::PointerPhase::Down) pointers->down(pointer, at, time);
-                else if (phase == qs::PointerPhase::Move) pointers->move(pointer, at, time);
-                else if (phase == qs::PointerPhase::Up) pointers->up(pointer, at, time);
-                else pointers->cancel(pointer);
+                pointers->handle(phase, pointer, drawing->to_reference(x, y), time);
             });
     }
 

@@ -32,7 +32,7 @@ qs::Routine ADD::AdIdGetter() {
 
 void ADD::on_start() {
     services().system->keep_screen_on(true);
-    GameManager& game = *GameManager::I();
+    GameManager& game = GameManager::Required();
     game.mining.hold(MiningHold::start_cover);
     if (Living4ADs) Living4ADs->set_active(true);
     start_routine("WaitAndHideL4ADs", WaitAndHideL4ADs());

@@ -12,7 +12,7 @@ void collect(BlockData& data, ModifierManager& modifiers) {
 
 void BlockData::NumberOfMines(int32_t value) {
     numberOfMines = value;
-    ModifierManager& modifiers = *ModifierManager::I();
+    ModifierManager& modifiers = ModifierManager::Required();
     // A mob counts only its hits to kill; a block only its swings to pop. Both strictly greater, so a
     // threshold of N collects on the swing that makes N + 1, and -1 collects on any write.
     if (modifiers.ActieveHead != headr::nothing) {

@@ -47,7 +47,7 @@ qs::Routine GameManager::positionCamera(qs::Transform& camT) {
 }
 
 void GameManager::On_SwipeEnd(const qs::Gesture& gesture) {
-    ModifierManager& modifiers = *ModifierManager::I();
+    ModifierManager& modifiers = ModifierManager::Required();
     if (modifiers.SwipeShower && modifiers.SwipeShower->active_in_hierarchy()) {
         modifiers.SwipeShower->set_active(false);
         modifiers.showmine = true;

@@ -128,7 +128,7 @@ void GameManager::FireShakeEvent() {
     // The swing's own sound sets the delay for the next one.
     const float due = due_at(std::max(swing_threshold, DelayBetweenMines()));
     if (!Shaked.empty()) Shaked.raise(*this, qs::EventArgs{});
-    ModifierManager& modifiers = *ModifierManager::I();
+    ModifierManager& modifiers = ModifierManager::Required();
     if (ActiveTool == toolr::place) {
         modifiers.DecrementModifierCount();
         modifiers.SetModifierCount();
@@ -144,7 +144,7 @@ void GameManager::ExitApp() { services().system->quit(); }
 
 // The other pack is loaded at the next start; the pictures on screen stay as they are.
 void GameManager::SwitchTextures() {
-    ModifierManager& modifiers = *ModifierManager::I();
+    ModifierManager& modifiers = ModifierManager::Required();
     TexturePack pack = modifiers.ActiveTexturePack();
     if (pack == TexturePack::Tarn) {
         modifiers.ActiveTexturePack(TexturePack::Initial);

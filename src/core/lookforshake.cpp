@@ -3,6 +3,6 @@
 #include "core/game_manager.h"
 
 void lookforshake::on_enable() {
-    GameManager& game = *GameManager::I();
+    GameManager& game = GameManager::Required();
     game.lookforshake(!game.lookforshake());
 }

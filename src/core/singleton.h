@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
 
 #include "platform/scene/scene.h"
 #include "platform/system/log.h"
@@ -28,6 +31,13 @@ public:
                               "singleton! Reopenning the scene might fix it.");
         }
         return instance.get();
+    }
+
+    // The instance, for a step that cannot do without it: a scene that has none (a defect of the
+    // scene, or its end once T is gone) is a std::logic_error, never a read through an empty pointer.
+    static T& Required() {
+        if (T* instance = I()) return *instance;
+        throw std::logic_error(std::string("the running scene has no ") + typeid(T).name());
     }
 
 protected:

@@ -29,7 +29,7 @@ void _ToolType::UnsubscribeEvent() {
 void _ToolType::on_start() {
     qs::SceneObject* picture = object().find_child("tool");
     qs::SpriteRenderer* renderer = picture ? picture->get<qs::SpriteRenderer>() : nullptr;
-    ModifierManager& modifiers = *ModifierManager::I();
+    ModifierManager& modifiers = ModifierManager::Required();
     if (renderer) renderer->sprite = modifiers.ToolSpriteData.GetToolSprite(iTool);
     TexturePack pack = modifiers.ActiveTexturePack();
     // These pictures keep the angle the scene gives them.
@@ -44,13 +44,13 @@ void _ToolType::OnFinishRotate(qs::Behaviour&, const qs::EventArgs&) {
 }
 
 void _ToolType::ReportIfImOnScreen() {
-    GameManager& game = *GameManager::I();
+    GameManager& game = GameManager::Required();
     if (!game.mainCameraT) return;
     // The front tool faces the way the camera looks; its neighbours on the ring are 45 degrees off.
     float d = glm::dot(object().transform().forward(), game.mainCameraT->forward());
     if (!(std::abs(d - 1) < 0.1f)) return;
     game.ActiveTool = iTool;
-    ModifierManager& modifiers = *ModifierManager::I();
+    ModifierManager& modifiers = ModifierManager::Required();
     if (iTool == toolr::pickaxe && modifiers.showmine) {
         modifiers.showmine = false;
         start_routine("ShowShake", ShowShake());

@@ -33,7 +33,7 @@ void ModifierManager::OnClickModifiers() {
         if (Kruzok) Kruzok->set_active(true);
     }
     if (!canOpenMenu) return;
-    GameManager& game = *GameManager::I();
+    GameManager& game = GameManager::Required();
     if (modifierState == ModifierState::up) {
         MoveModifierUI(ModifierState::down);
         game.mining.release(MiningHold::modifier_picker);

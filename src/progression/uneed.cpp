@@ -66,7 +66,7 @@ void uneed::OnStartRotate(qs::Behaviour&, const qs::EventArgs&) { set_active(une
 
 void uneed::OnFinishRotate(qs::Behaviour&, const qs::EventArgs&) {
     CheckAndActivateTools();
-    GameManager& game = *GameManager::I();
+    GameManager& game = GameManager::Required();
     if (game.ActiveTool == toolr::pickaxe) {
         set_active(uneedobject, false);
         set_active(ActiveModifier, true);
@@ -113,9 +113,11 @@ void uneed::CheckIfToolUnlocked(toolr tool, blockr block1, int32_t amount1, bloc
     set_active(ActiveModifier, false);
     set_active(uneedobject, true);
 
+    // A slot the scene left without its picture or its text shows nothing.
     const std::array<qs::UiImage*, 3> images{Resource1, Resource2, Resource3};
     const std::array<qs::UiText*, 3> texts{Resource1Text, Resource2Text, Resource3Text};
     for (std::size_t k = 0; k < 3; ++k) {
+        if (!images[k] || !texts[k]) continue;
         images[k]->color = qs::Color{1, 1, 1, 0};
         texts[k]->text.clear();
     }
@@ -124,6 +126,7 @@ void uneed::CheckIfToolUnlocked(toolr tool, blockr block1, int32_t amount1, bloc
     const std::array<headr, 3> heads{head1, head2, head3};
     const std::array<int32_t, 3> head_amounts{amountHead1, amountHead2, amountHead3};
     for (std::size_t k = 0; k < 3; ++k) {
+        if (!images[k] || !texts[k]) continue;
         if (blocks[k] != blockr::nothing) ChangeUneedUI(blocks[k], amounts[k], *images[k], *texts[k]);
         if (heads[k] != headr::nothing) ChangeUneedUI(heads[k], head_amounts[k], *images[k], *texts[k]);
     }
@@ -161,7 +164,7 @@ void uneed::DoAfterUnlock(toolr tool) {
     case toolr::axe: ADD::ShowAdMob(); break;
     case toolr::bow: {
         ADD::ShowAdMob();
-        GameManager& game = *GameManager::I();
+        GameManager& game = GameManager::Required();
         if (game.WinOriginal || prefs.get_int(PrefKeys::Won, 0) != 0) break;
         set_active(game.WonText, true);
         set_active(game.WonButton, true);

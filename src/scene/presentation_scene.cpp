@@ -57,7 +57,10 @@ void build_click_mine_target(GameScene& game, TargetDisplay& display) {
     InterfaceBuilder ui(game);
     qs::SceneObject& target = ui.element("ClickMineTarget", nullptr, centre, size, size);
     target.set_active(false);
-    game.scene.add<qs::UiButton>(target).control = "click_mine";
+    // Only a tap mines: a swipe from the block turns the ring, a finger held on it draws the bow.
+    auto& button = game.scene.add<qs::UiButton>(target);
+    button.control = "click_mine";
+    button.taps_only = true;
     game.named_objects.push_back(&target);
     game.click_mine_target = &target;
     qs::SceneObject& frame = game.scene.create("TapFrame", &target);

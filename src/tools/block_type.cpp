@@ -13,15 +13,15 @@ void _BlockType::on_start() {
 // The reset goes through the counter's rule with the block and threshold still in force, so a
 // threshold of -1 left by the place tool collects one unit of the block chosen before.
 void _BlockType::OOSetManager() {
-    GameManager& game = *GameManager::I();
-    ModifierManager& modifiers = *ModifierManager::I();
+    GameManager& game = GameManager::Required();
+    ModifierManager& modifiers = ModifierManager::Required();
     modifiers.ModifierDivider(game.WinOriginal ? DelayBetweenMinesOriginal : DelayBetweenMinesNormall);
     game.BlockData.NumberOfMines(0);
     modifiers.SetModifierUI(IBlock, MinesToPop);
 }
 
 void _BlockType::OOChangeModifierSprite() {
-    ModifierManager& modifiers = *ModifierManager::I();
+    ModifierManager& modifiers = ModifierManager::Required();
     if (!modifiers.PickBlockShower || !modifiers.PickBlockShower->active_in_hierarchy()) return;
     modifiers.PickBlockShower->set_active(false);
     if (modifiers.Kruzok) modifiers.Kruzok->set_active(false);

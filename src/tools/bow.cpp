@@ -53,7 +53,7 @@ void bow::on_start() {
 }
 
 bool bow::can_draw() const {
-    const GameManager& game = *GameManager::I();
+    const GameManager& game = GameManager::Required();
     return game.ActiveTool == toolr::bow && game.canMine() && ModifierManager::I()->modifierState == ModifierState::down &&
            !game.MenuOpen;
 }
@@ -145,7 +145,7 @@ void bow::Reset() {
 
 // The sword's rule on the counter as it stands now, before this shot's swing is added.
 const AudioManager::Clips* bow::impact_sounds(AudioManager& audio) {
-    ModifierManager& modifiers = *ModifierManager::I();
+    ModifierManager& modifiers = ModifierManager::Required();
     headr head = modifiers.ActieveHead;
     if (head == headr::nothing) return nullptr;
     if (GameManager::I()->BlockData.NumberOfMines() < modifiers.HitsToKill) return audio.GetHitSounds(head);
@@ -155,7 +155,7 @@ const AudioManager::Clips* bow::impact_sounds(AudioManager& audio) {
 
 qs::Routine bow::PlaySound() {
     if (GameManager::I()->ActiveTool != toolr::bow) co_return;
-    AudioManager& audio = *AudioManager::I();
+    AudioManager& audio = AudioManager::Required();
     audio.Play(ShootSound, Chanel::Dig, false, 0);
     const AudioManager::Clips* impacts = impact_sounds(audio);
     if (qs::AudioClip* impact = impacts ? audio.random_element(*impacts) : nullptr) {

@@ -17,7 +17,7 @@ void Dig::On_Shake(qs::Behaviour&, const qs::EventArgs&) {
 }
 
 void Dig::PlayDigSound() {
-    AudioManager& audio = *AudioManager::I();
+    AudioManager& audio = AudioManager::Required();
     const AudioManager::Clips* digs = audio.GetDigSounds(ModifierManager::I()->ActieveBlock);
     if (digs && !digs->empty()) audio.Play(audio.random_element(*digs), Chanel::Dig, true, 0);
 }

@@ -42,7 +42,7 @@ void flintSteel::On_Shake(qs::Behaviour&, const qs::EventArgs&) {
     if (GameManager::I()->ActiveTool != toolr::flintSteel) return;
     ModifierManager::I()->MinesToPop(-1);
     ++numberOfFires;
-    AudioManager& audio = *AudioManager::I();
+    AudioManager& audio = AudioManager::Required();
     const AudioManager::Clips* strikes = audio.GetDigSounds(blockr::flintsteel);
     const AudioManager::Clips* crackles = audio.GetPopSounds(blockr::flintsteel);
     if (strikes && !strikes->empty()) audio.Play(audio.random_element(*strikes), Chanel::Dig, false, 0);

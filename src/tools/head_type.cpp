@@ -12,8 +12,8 @@ void _HeadType::on_start() {
 
 // The reset goes through the counter's rule with the mob and threshold still in force.
 void _HeadType::OOSetManager() {
-    GameManager& game = *GameManager::I();
-    ModifierManager& modifiers = *ModifierManager::I();
+    GameManager& game = GameManager::Required();
+    ModifierManager& modifiers = ModifierManager::Required();
     modifiers.ModifierDivider(game.WinOriginal ? DelayBetweenMinesOriginal : DelayBetweenMinesNormall);
     game.BlockData.NumberOfMines(0);
     modifiers.SetModifierUI(IHead, HitsToDie);

@@ -19,7 +19,7 @@ void Hit::On_Shake(qs::Behaviour&, const qs::EventArgs&) {
 }
 
 void Hit::PlayHitSound() {
-    AudioManager& audio = *AudioManager::I();
+    AudioManager& audio = AudioManager::Required();
     const AudioManager::Clips* hits = audio.GetHitSounds(ModifierManager::I()->ActieveHead);
     if (hits && !hits->empty()) audio.Play(audio.random_element(*hits), Chanel::Dig, true, 0);
 }

@@ -15,7 +15,7 @@ void Kill::On_Shake(qs::Behaviour&, const qs::EventArgs&) {
 }
 
 void Kill::PlayKillSound() {
-    AudioManager& audio = *AudioManager::I();
+    AudioManager& audio = AudioManager::Required();
     const AudioManager::Clips* deaths = audio.GetDeathSounds(ModifierManager::I()->ActieveHead);
     if (deaths && !deaths->empty()) return audio.Play(audio.random_element(*deaths), Chanel::Pop, true, 0);
     Hit::PlayHitSound();

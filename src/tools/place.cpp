@@ -21,13 +21,13 @@ void Place::UnsubscribeEvent() {
 // one before this swing.
 void Place::On_Shake(qs::Behaviour&, const qs::EventArgs&) {
     if (!toolType || GameManager::I()->ActiveTool != toolType->iTool) return;
-    ModifierManager& modifiers = *ModifierManager::I();
+    ModifierManager& modifiers = ModifierManager::Required();
     modifiers.MinesToPop(-1);
     if (services().prefs->get_int(enum_name(modifiers.ActieveBlock), 0) >= 1) PlayPlace();
 }
 
 void Place::PlayPlace() {
-    AudioManager& audio = *AudioManager::I();
+    AudioManager& audio = AudioManager::Required();
     if (qs::AudioClip* clip = audio.GetPlaceSound(ModifierManager::I()->ActieveBlock))
         audio.Play(clip, Chanel::Dig, false, 0);
 }

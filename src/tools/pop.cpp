@@ -15,7 +15,7 @@ void Pop::On_Shake(qs::Behaviour&, const qs::EventArgs&) {
 }
 
 void Pop::PlayPopSound() {
-    AudioManager& audio = *AudioManager::I();
+    AudioManager& audio = AudioManager::Required();
     blockr block = ModifierManager::I()->ActieveBlock;
     const AudioManager::Clips* pops = audio.GetPopSounds(block);
     if (pops && !pops->empty()) return audio.Play(audio.random_element(*pops), Chanel::Pop, true, 0);

@@ -30,7 +30,7 @@ void MoveMenuScript::MenuMoving() {
         SettingsTut->set_active(false);
         start_routine("Blikaj", Blikaj(4));
     }
-    GameManager& game = *GameManager::I();
+    GameManager& game = GameManager::Required();
     if (left) {
         slide_to(to);
         game.MenuOpen = true;

@@ -34,7 +34,7 @@ void ShowSliderValue::UpdateLabel(float value) {
 
 void ShowSliderValue::UpdateSensitivity(float value) {
     if (!flag) return;
-    GameManager& game = *GameManager::I();
+    GameManager& game = GameManager::Required();
     if (delta > 1) {
         game.peakLevel = delta + value;
     } else {

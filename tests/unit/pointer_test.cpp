@@ -202,6 +202,19 @@ TEST(PointerPress, TheSliderFollowsTheFingerAndTheTapTargetMines) {
     EXPECT_EQ(only(game.run("tap 540 750\nframes 30\ntap 540 750"), "swing").size(), 2u);
 }
 
+// In tap-to-mine mode the block's tap target presses only for a tap: the swipe that starts on it
+// turns the ring and the finger held on the bow's mob head shoots, neither of them mining.
+TEST(PointerPress, TheTapTargetTakesOnlyTaps) {
+    Scenario game;
+    auto events = game.run_file("tap_target_gestures.qs");
+    EXPECT_TRUE(only(events, "error").empty());
+    EXPECT_EQ(pressed(events), std::vector<std::string>{"click_mine"});
+    EXPECT_EQ(only(events, "rotate_start").size(), 1u);
+    EXPECT_EQ(only(events, "arrow").size(), 1u);
+    EXPECT_EQ(events.back()["active_tool"], "bow");
+    EXPECT_EQ(events.back()["active"]["ClickMineTarget"], true);
+}
+
 TEST(PointerPress, TheBowsHelpShowsBesideTheUsableBowOnlyAndShowsItsTutorial) {
     auto fresh = std::make_unique<Scenario>();
     Scenario& game = *fresh;

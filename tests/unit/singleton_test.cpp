@@ -28,6 +28,19 @@ TEST(Singleton, ReturnsNoneWithoutCachingUntilOneExists) {
     EXPECT_EQ(Keeper::I(), &keeper);
 }
 
+// A step that needs the manager fails with an error in a scene without one, and also once its base
+// destruction handler has run, instead of reading through an empty pointer.
+TEST(Singleton, RequiredIsAnErrorWithoutAnInstance) {
+    qs::Scene scene{qs::Services{}};
+    scene.load();
+    EXPECT_THROW(Keeper::Required(), std::logic_error);
+    Keeper& keeper = scene.add<Keeper>(scene.create("keeper"));
+    EXPECT_EQ(&Keeper::Required(), &keeper);
+    scene.destroy(keeper.object());
+    scene.step(1.0 / 60);
+    EXPECT_THROW(Keeper::Required(), std::logic_error);
+}
+
 TEST(Singleton, TwoInstancesLogOnceAndTheFirstFoundStaysInUse) {
     qs::Scene scene{qs::Services{}};
     Keeper& first = scene.add<Keeper>(scene.create("a"));

@@ -179,6 +179,9 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedPack{"Text", [](std::string) { return std::string("just some text, not a sound"); }, "not an Ogg Vorbis stream"},
         DamagedPack{"Empty", [](std::string) { return std::string(); }, "not an Ogg Vorbis stream"},
         DamagedPack{"CutShort", [](std::string whole) { return whole.substr(0, whole.size() * 3 / 4); }, "damaged or cut short"},
+        // Every page before the cut reads whole: only the missing end-of-stream mark tells.
+        DamagedPack{"CutWhereItsLastPageStarts", [](std::string whole) { return whole.substr(0, whole.rfind("OggS")); },
+                    "its last page is missing"},
         DamagedPack{"Garbled",
                     [](std::string whole) {
                         for (std::size_t i = whole.size() / 2; i < whole.size() / 2 + 40; ++i) whole[i] = char(whole[i] ^ 0x5a);

@@ -22,6 +22,10 @@ namespace qs {
 
 enum class SwipeDirection { None, Left, Right, Up, Down, Other };
 
+// A pointer's events as a backend hands them to the app, which routes them to the interface or the
+// gestures. Cancel: the system took the pointer away (a touch cancelled).
+enum class PointerPhase { Down, Move, Up, Cancel };
+
 struct MotionSample {
     Vec3 reading;         // in g
     double seconds = 0;   // how much of the frame's time it stands for

@@ -18,7 +18,8 @@ constexpr Vec3 keyboard_jerk{0, -0.6f, -1};  // well past the default threshold,
 
 }  // namespace
 
-SdlInput::SdlInput(Input& input, GestureRecogniser& gestures) : input_(input), gestures_(gestures) {
+SdlInput::SdlInput(Input& input, GestureRecogniser& gestures, SDL_Renderer* pixels)
+    : input_(input), gestures_(gestures), pixels_(pixels) {
     open_motion_source();
     input_.set_acceleration(lying_flat);
 }
@@ -56,8 +57,19 @@ const char* SdlInput::motion_source() const {
     return sensor_ ? "the device's accelerometer" : pad_ ? "the game pad's accelerometer" : "the keyboard (Space shakes)";
 }
 
-void SdlInput::handle(const SDL_Event& event) {
+void SdlInput::handle(const SDL_Event& event, double time, const PointerHandler& pointers) {
+    auto finger = [&](PointerPhase phase) {
+        int width = 1, height = 1;
+        SDL_GetRendererOutputSize(pixels_, &width, &height);
+        pointers(phase, int(event.tfinger.fingerId), event.tfinger.x * float(width), event.tfinger.y * float(height), time);
+    };
     switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN: pointers(PointerPhase::Down, mouse_pointer, float(event.button.x), float(event.button.y), time); break;
+    case SDL_MOUSEMOTION: pointers(PointerPhase::Move, mouse_pointer, float(event.motion.x), float(event.motion.y), time); break;
+    case SDL_MOUSEBUTTONUP: pointers(PointerPhase::Up, mouse_pointer, float(event.button.x), float(event.button.y), time); break;
+    case SDL_FINGERDOWN: finger(PointerPhase::Down); break;
+    case SDL_FINGERMOTION: finger(PointerPhase::Move); break;
+    case SDL_FINGERUP: finger(PointerPhase::Up); break;
     case SDL_KEYDOWN:
         if (event.key.repeat) break;
         switch (event.key.keysym.sym) {

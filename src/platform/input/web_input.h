@@ -14,8 +14,6 @@
 
 namespace qs {
 
-enum class PointerPhase { Down, Move, Up, Cancel };  // Cancel: the browser took the touch away
-
 class WebInput {
 public:
     using PointerHandler = std::function<void(PointerPhase, int pointer, float x, float y, double time)>;

@@ -95,7 +95,11 @@ void DrawList::add_element(const Behaviour& element) {
         break;
     }
     case Drawn::toggle: add_toggle(static_cast<const UiToggle&>(element), centre, size); break;
-    case Drawn::button: add_region(centre, size, static_cast<const UiButton&>(element).control); break;
+    case Drawn::button: {
+        const auto& button = static_cast<const UiButton&>(element);
+        add_region(centre, size, button.control, nullptr, button.taps_only);
+        break;
+    }
     default: break;  // the scene lists only elements
     }
 }
@@ -198,11 +202,12 @@ void DrawList::add_toggle(const UiToggle& toggle, glm::vec2 centre, glm::vec2 si
 }
 
 // Only what lies in the layout takes a press; an element wholly outside it takes none.
-void DrawList::add_region(glm::vec2 centre, glm::vec2 size, std::string_view control, const UiSlider* slider) {
+void DrawList::add_region(glm::vec2 centre, glm::vec2 size, std::string_view control, const UiSlider* slider,
+                          bool taps_only) {
     glm::vec2 min = glm::max(centre - size / 2.0f, glm::vec2(0));
     glm::vec2 max = glm::min(centre + size / 2.0f, glm::vec2(reference_width, reference_height));
     if (min.x >= max.x || min.y >= max.y) return;
-    regions_.push_back({min, max, control, slider});
+    regions_.push_back({min, max, control, slider, taps_only});
 }
 
 void DrawList::fill_box(glm::vec2 centre, glm::vec2 size, Color color) { add_box({}, centre, size, color); }

@@ -79,6 +79,7 @@ struct HitRegion {
     glm::vec2 min{0}, max{0};
     std::string_view control;  // the control it presses, held by its element or its overlay
     const UiSlider* slider = nullptr;
+    bool taps_only = false;  // a control only a tap presses; the rest of a finger's play is a gesture
     bool contains(glm::vec2 point) const {
         return point.x >= min.x && point.y >= min.y && point.x <= max.x && point.y <= max.y;
     }
@@ -139,7 +140,8 @@ private:
     void add_glyphs(const UiText& text, const TextLayout& layout, glm::vec2 centre, glm::vec2 size, const Color* outline);
     void add_slider(const UiSlider& slider, glm::vec2 centre, glm::vec2 size);
     void add_toggle(const UiToggle& toggle, glm::vec2 centre, glm::vec2 size);
-    void add_region(glm::vec2 centre, glm::vec2 size, std::string_view control, const UiSlider* slider = nullptr);
+    void add_region(glm::vec2 centre, glm::vec2 size, std::string_view control, const UiSlider* slider = nullptr,
+                    bool taps_only = false);
 
     const FontAtlas* atlas_;
     std::optional<TextLayoutCache> texts_;

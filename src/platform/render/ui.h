@@ -47,6 +47,7 @@ inline glm::vec2 mirror_signs(const Transform& transform) {
 class UiButton : public DrawnBehaviour<Drawn::button> {
 public:
     std::string control;
+    bool taps_only = false;  // a finger that moves or holds on it makes a gesture instead
 };
 
 // A horizontal slider: a track across its rect and a knob at `value` within [min_value, max_value].

@@ -85,8 +85,8 @@ qs::Routine TargetDisplay::follow() {
 }
 
 void TargetDisplay::refresh(float seconds) {
-    GameManager& game = *GameManager::I();
-    ModifierManager& modifiers = *ModifierManager::I();
+    GameManager& game = GameManager::Required();
+    ModifierManager& modifiers = ModifierManager::Required();
     const bool mob = modifiers.ActieveHead != headr::nothing;
     const bool locked = unlock_ && unlock_->uneedobject && unlock_->uneedobject->active_self();
     if (target) {
@@ -175,7 +175,7 @@ void TargetDisplay::broke(bool mob) {
 }
 
 void TargetDisplay::punch_camera(float seconds) {
-    GameManager& game = *GameManager::I();
+    GameManager& game = GameManager::Required();
     if (!game.mainCameraT) return;
     qs::Transform& camera = *game.mainCameraT;
     since_punch_ += seconds;
@@ -191,7 +191,7 @@ void TargetDisplay::punch_camera(float seconds) {
 }
 
 void TargetDisplay::face_camera(float recoil) {
-    GameManager& game = *GameManager::I();
+    GameManager& game = GameManager::Required();
     if (!game.mainCameraT || !target) return;
     const qs::Quat tilt = glm::angleAxis(glm::radians(-14 * recoil), qs::Vec3(1, 0, 0));
     target->object().transform().set_rotation(game.mainCameraT->rotation() * tilt);
