@@ -55,7 +55,9 @@ screens = {
 }
 tools = ["pickaxe", "axe", "hoe", "flint_and_steel", "sword", "shovel", "place", "bow"]
 for k, tool in enumerate(tools[1:], start=1):
-    screens["tool_" + tool] = (past_cover + turns(k, "right") + "press ad_close\nframes 10\npress ad_close\nframes 30\n", 0, every_tool | {"Won": 2}, True)
+    # Shot at rest, once the unlock's presentation of the tool is over (the "unlock" shot has that).
+    screens["tool_" + tool] = (past_cover + turns(k, "right") + "press ad_close\nframes 10\npress ad_close\nwait 3\n", 0,
+                               every_tool | {"Won": 2}, True)
 screens["tool_pickaxe"] = (past_cover + "frames 30\n", 0, {}, True)
 screens["arrow_flying"] = (past_cover + turns(7, "right") + "press ad_close\nframes 10\npress ad_close\nframes 10\nlongtap start\nwait 1.2\nlongtap end\nframes 8\n", 0,
                            every_tool | {"Won": 2}, True)

@@ -42,7 +42,7 @@ qs::Routine ADD::WaitAndHideL4ADs() {
     co_await qs::wait_seconds(1);
     HideL4ADs2();
     co_await qs::wait_seconds(4);
-    GameManager::I()->CanGoToGooHop = true;
+    GameManager::Required().CanGoToGooHop = true;
 }
 
 bool ADD::counts_swipes() const {
@@ -78,17 +78,17 @@ void ADD::Quit() { services().system->quit(); }
 void ADD::Quit(qs::Behaviour&, const qs::EventArgs&) { Quit(); }
 
 void ADD::GoToGooHop() {
-    if (GameManager::I()->CanGoToGooHop) services().system->open_url(store_app_link + promoID);
+    if (GameManager::Required().CanGoToGooHop) services().system->open_url(store_app_link + promoID);
 }
 
 void ADD::HideL4ADs2() {
-    GameManager::I()->mining.release(MiningHold::start_cover);
+    GameManager::Required().mining.release(MiningHold::start_cover);
     if (Living4ADs) Living4ADs->set_active(false);
 }
 
 void ADD::HideL4ADs(qs::Behaviour&, const qs::EventArgs&) {
     HideL4ADs2();
-    GameManager::I()->CanGoToGooHop = true;
+    GameManager::Required().CanGoToGooHop = true;
 }
 
 void ADD::ResetPP() { services().prefs->delete_all(); }

@@ -21,8 +21,8 @@ void AdInterstitial::on_create() {
     qs::Ads& ads = *services().ads;
     ads.Initialized.add(this, [this](const std::string& unit) { onAdSdkInited(unit); });
     // Mining pauses while an interstitial covers the screen, also one still shown from a scene before.
-    if (ads.interstitial_shown()) GameManager::I()->mining.hold(MiningHold::interstitial);
-    ads.InterstitialShown.add(this, [](const std::string&) { GameManager::I()->mining.hold(MiningHold::interstitial); });
+    if (ads.interstitial_shown()) GameManager::Required().mining.hold(MiningHold::interstitial);
+    ads.InterstitialShown.add(this, [](const std::string&) { GameManager::Required().mining.hold(MiningHold::interstitial); });
     ads.InterstitialDismissed.add(this, [this](const std::string& unit) { OnInterstitialDismissedEvent(unit); });
 }
 
@@ -73,7 +73,7 @@ qs::Routine AdInterstitial::RetryAfterFailure(double seconds) {
 
 void AdInterstitial::OnInterstitialDismissedEvent(const std::string&) {
     qs::log_info("OnInterstitialDismissedEvent");
-    GameManager::I()->mining.release(MiningHold::interstitial);
+    GameManager::Required().mining.release(MiningHold::interstitial);
     request();
 }
 

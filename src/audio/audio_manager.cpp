@@ -44,7 +44,7 @@ AudioManager::BlockAudio& AudioManager::BlockAudios::of(blockr block) {
 void AudioManager::Play(qs::AudioClip* clip, Chanel chanel, bool randomPitch, float Delay) {
     if (!clip) return;  // callers play nothing for none; this keeps a slip from crashing the swing
     // Before anything plays, and whatever happens next: the cadence follows every clip.
-    GameManager::I()->DelayBetweenMines(clip->length() / divider_for_delay());
+    GameManager::Required().DelayBetweenMines(clip->length() / divider_for_delay());
     float pitch = randomPitch ? services().random->range(0.9f, 1.1f) : 1.0f;
     qs::AudioSource* source = GetChannel(chanel);
     if (!source) return;  // a scene without an audio backend is silent
@@ -63,7 +63,7 @@ void AudioManager::Play(qs::AudioClip* clip, Chanel chanel, bool randomPitch, fl
 // A divider of 0 would make the delay infinite (or NaN for a silent clip) and stop mining for good;
 // a negative one makes no sense. Both count as 1, so the wait is the clip's own length.
 float AudioManager::divider_for_delay() {
-    float divider = ModifierManager::I()->ModifierDivider();
+    float divider = ModifierManager::Required().ModifierDivider();
     if (divider > 0) return divider;
     if (!divider_reported_) {
         qs::log_warning("ModifierDivider " + qs::shortest_decimal(divider) + " is not positive: the delay between mines uses 1");

@@ -28,7 +28,7 @@ void RotatePoint::Rotate(direction direction) {
 
 qs::Vec3 RotatePoint::GetRotation(direction direction) const {
     float y = object().transform().euler_angles().y;
-    float step = 360.0f / float(GameManager::I()->Tools.size());
+    float step = 360.0f / float(GameManager::Required().Tools.size());
     switch (direction) {
     case direction::right: y -= step; break;
     case direction::left: y += step; break;

@@ -40,7 +40,7 @@ void _ToolType::on_start() {
 void _ToolType::OnFinishRotate(qs::Behaviour&, const qs::EventArgs&) {
     ReportIfImOnScreen();
     // Straight into the field: a turn starts the new tool's count afresh and collects nothing.
-    GameManager::I()->BlockData.numberOfMines = 0;
+    GameManager::Required().BlockData.numberOfMines = 0;
 }
 
 void _ToolType::ReportIfImOnScreen() {
@@ -64,7 +64,7 @@ void _ToolType::ReportIfImOnScreen() {
 }
 
 qs::Routine _ToolType::ShowShake() {
-    qs::SceneObject* hint = ModifierManager::I()->Shake;
+    qs::SceneObject* hint = ModifierManager::Required().Shake;
     if (!hint) co_return;
     hint->set_active(true);
     co_await qs::wait_seconds(5);

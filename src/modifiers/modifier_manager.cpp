@@ -62,7 +62,7 @@ void ModifierManager::UnsubscribeEvent() {
 void ModifierManager::ShwoAdmobNaF() { ADD::ShowAdMob(); }
 
 std::string_view ModifierManager::current_key() const {
-    return is_mob_tool(GameManager::I()->ActiveTool) ? PrefKeys::count(ActieveHead) : PrefKeys::count(ActieveBlock);
+    return is_mob_tool(GameManager::Required().ActiveTool) ? PrefKeys::count(ActieveHead) : PrefKeys::count(ActieveBlock);
 }
 
 void ModifierManager::SetModifierCount() { show_count(current_key()); }

@@ -32,7 +32,7 @@ void ModifierManager::SetModifierUI(blockr block, int32_t minestopop) {
     if (AudioManager* audio = AudioManager::I()) audio->prepare_sounds(block);
     show_picture(BlockSpriteData.GetBlockSprite(block));
     if (minestopop != 0) MinesToPop(minestopop);
-    if (is_mob_tool(GameManager::I()->ActiveTool)) return;
+    if (is_mob_tool(GameManager::Required().ActiveTool)) return;
     show_count(PrefKeys::count(block));
 }
 
@@ -41,12 +41,12 @@ void ModifierManager::SetModifierUI(headr head, int32_t hitstopop) {
     if (AudioManager* audio = AudioManager::I()) audio->prepare_sounds(head);
     show_picture(HeadSpriteData.GetHeadSprite(head));
     if (hitstopop != 0) HitsToKill = hitstopop;
-    if (!is_mob_tool(GameManager::I()->ActiveTool)) return;
+    if (!is_mob_tool(GameManager::Required().ActiveTool)) return;
     show_count(PrefKeys::count(head));
 }
 
 void ModifierManager::SaveModifierToPP() {
-    toolr tool = GameManager::I()->ActiveTool;
+    toolr tool = GameManager::Required().ActiveTool;
     qs::Prefs& prefs = *services().prefs;
     if (is_mob_tool(tool)) {
         prefs.set_string(PrefKeys::saved_modifier(tool), enum_name(ActieveHead));
@@ -61,7 +61,7 @@ void ModifierManager::SaveModifierToPP() {
 
 // A tool never saved gets the default it filled in when it reported itself, and 3.
 void ModifierManager::SetSavedModifier() {
-    toolr tool = GameManager::I()->ActiveTool;
+    toolr tool = GameManager::Required().ActiveTool;
     const qs::Prefs& prefs = *services().prefs;
     int32_t n = prefs.get_int(PrefKeys::threshold(tool), 3);
     if (is_mob_tool(tool)) {
@@ -84,11 +84,11 @@ void ModifierManager::OnStartRotate(qs::Behaviour&, const qs::EventArgs&) {
 // The turn shut the panel as it started; what its opening held is given back as it ends.
 void ModifierManager::OnFinishRotate(qs::Behaviour&, const qs::EventArgs&) {
     canOpenMenu = true;
-    if (modifierState == ModifierState::down) GameManager::I()->mining.release(MiningHold::modifier_picker);
+    if (modifierState == ModifierState::down) GameManager::Required().mining.release(MiningHold::modifier_picker);
     SetSavedModifier();
     DiscableModifierOnHoeAndFlintSteel();
 }
 
 void ModifierManager::DiscableModifierOnHoeAndFlintSteel() {
-    if (ModifierUI) ModifierUI->set_active(!has_no_picker(GameManager::I()->ActiveTool));
+    if (ModifierUI) ModifierUI->set_active(!has_no_picker(GameManager::Required().ActiveTool));
 }

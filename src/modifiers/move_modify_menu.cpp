@@ -22,7 +22,7 @@ void MoveModifyMenu::MenuMoving() {
     slide.on_complete = [this] { somright(); };
     scene().tweens().stop(slide_name_);
     scene().tweens().start(std::move(slide));
-    GameManager::I()->MenuOpen = left;
+    GameManager::Required().MenuOpen = left;
 }
 
 void MoveModifyMenu::somright() { left = !left; }

@@ -40,7 +40,7 @@ void uneed::with_row(toolr tool, Check check) {
 
 // The finish handler first, as the pivot's users are expected to add theirs.
 void uneed::on_enable() {
-    IRotatePoint* pivot = GameManager::I()->rotatePointData.RotatePoint;
+    IRotatePoint* pivot = GameManager::Required().rotatePointData.RotatePoint;
     if (!pivot) return;
     pivot->add_OnFinishRotate(
         this, [this](qs::Behaviour& sender, const qs::EventArgs& args) { OnFinishRotate(sender, args); });
@@ -76,7 +76,7 @@ void uneed::OnFinishRotate(qs::Behaviour&, const qs::EventArgs&) {
 }
 
 void uneed::CheckAndActivateTools() {
-    toolr tool = GameManager::I()->ActiveTool;
+    toolr tool = GameManager::Required().ActiveTool;
     if (tool == toolr::pickaxe) return;
     with_row(tool, [this](auto... args) { CheckAndActivateTool(args...); });
 }
@@ -148,11 +148,11 @@ void fill_slot(const qs::Sprite* sprite, int32_t amount, qs::UiImage& Resource, 
 }  // namespace
 
 void uneed::ChangeUneedUI(blockr block, int32_t amount, qs::UiImage& Resource, qs::UiText& ResourceText) {
-    fill_slot(ModifierManager::I()->BlockSpriteData.GetBlockSprite(block), amount, Resource, ResourceText);
+    fill_slot(ModifierManager::Required().BlockSpriteData.GetBlockSprite(block), amount, Resource, ResourceText);
 }
 
 void uneed::ChangeUneedUI(headr head, int32_t amount, qs::UiImage& Resource, qs::UiText& ResourceText) {
-    fill_slot(ModifierManager::I()->HeadSpriteData.GetHeadSprite(head), amount, Resource, ResourceText);
+    fill_slot(ModifierManager::Required().HeadSpriteData.GetHeadSprite(head), amount, Resource, ResourceText);
 }
 
 void uneed::DoAfterUnlock(toolr tool) {
@@ -191,7 +191,7 @@ void uneed::ShowBowTut() {
 }
 
 qs::Routine uneed::ShowBowTut(int32_t time) {
-    qs::SceneObject* hint = GameManager::I()->BowTut;
+    qs::SceneObject* hint = GameManager::Required().BowTut;
     set_active(hint, true);
     co_await qs::wait_seconds(time);
     set_active(hint, false);

@@ -127,7 +127,7 @@ private:
         same_name = std::make_shared<std::vector<qs::SceneObject*>>(1, &entry);
         game_.controls.bind(control, [entries = same_name, &modifiers = modifiers_] {
             qs::SceneObject* pressed = entries->front();
-            qs::SceneObject* in_front = modifiers.group_of(GameManager::I()->ActiveTool);
+            qs::SceneObject* in_front = modifiers.group_of(GameManager::Required().ActiveTool);
             for (qs::SceneObject* candidate : *entries)
                 if (candidate->parent() == in_front) pressed = candidate;
             // The scene may call the two in either order: the choice first, then the hint step.

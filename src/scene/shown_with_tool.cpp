@@ -9,7 +9,7 @@ void ShownWithTool::on_enable() {
     pivot_ = game ? game->rotatePointData.RotatePoint : nullptr;
     if (!pivot_) return;
     pivot_->add_OnFinishRotate(this, [this](qs::Behaviour&, const qs::EventArgs&) {
-        if (shown) shown->set_active(GameManager::I()->ActiveTool == tool);
+        if (shown) shown->set_active(GameManager::Required().ActiveTool == tool);
     });
 }
 

@@ -7,7 +7,7 @@
 
 void _BlockType::on_start() {
     if (auto* image = object().get<qs::UiImage>())
-        image->sprite = ModifierManager::I()->BlockSpriteData.GetBlockSprite(IBlock);
+        image->sprite = ModifierManager::Required().BlockSpriteData.GetBlockSprite(IBlock);
 }
 
 // The reset goes through the counter's rule with the block and threshold still in force, so a

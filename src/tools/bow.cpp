@@ -47,14 +47,14 @@ void bow::UnsubscribeEvent() {
 // The pack's sprites are fetched once: a later change of pack does not reach this bow.
 void bow::on_start() {
     BowSR = object().get<qs::SpriteRenderer>();
-    BowSprites = ModifierManager::I()->ToolSpriteData.BowSprites;
+    BowSprites = ModifierManager::Required().ToolSpriteData.BowSprites;
     ArrowSprite = BowSprites.empty() ? nullptr : BowSprites.back();
     rest_position_ = object().transform().local_position();
 }
 
 bool bow::can_draw() const {
     const GameManager& game = GameManager::Required();
-    return game.ActiveTool == toolr::bow && game.canMine() && ModifierManager::I()->modifierState == ModifierState::down &&
+    return game.ActiveTool == toolr::bow && game.canMine() && ModifierManager::Required().modifierState == ModifierState::down &&
            !game.MenuOpen;
 }
 
@@ -118,7 +118,7 @@ bool bow::SpawnArrow(qs::Vec3& destinationPoint, qs::SceneObject*& arrow) {
     qs::Vec3 start = space ? space->transform().transform_point(arrowSpawnPoint()) : arrowSpawnPoint();
     qs::Quat turn = space ? space->transform().rotation() : qs::Quat(1, 0, 0, 0);
     arrow = &scene().clone(*Arrow, start, turn, space);
-    float roll = ModifierManager::I()->ActiveTexturePack() == TexturePack::Initial ? 44.2f : 135;
+    float roll = ModifierManager::Required().ActiveTexturePack() == TexturePack::Initial ? 44.2f : 135;
     arrow->transform().set_local_euler_angles(qs::Vec3(0, 0, roll));
     if (auto* picture = arrow->get<qs::SpriteRenderer>()) picture->sprite = ArrowSprite;
     return false;
@@ -148,13 +148,13 @@ const AudioManager::Clips* bow::impact_sounds(AudioManager& audio) {
     ModifierManager& modifiers = ModifierManager::Required();
     headr head = modifiers.ActieveHead;
     if (head == headr::nothing) return nullptr;
-    if (GameManager::I()->BlockData.NumberOfMines() < modifiers.HitsToKill) return audio.GetHitSounds(head);
+    if (GameManager::Required().BlockData.NumberOfMines() < modifiers.HitsToKill) return audio.GetHitSounds(head);
     const AudioManager::Clips* deaths = audio.GetDeathSounds(head);
     return deaths && !deaths->empty() ? deaths : audio.GetHitSounds(head);
 }
 
 qs::Routine bow::PlaySound() {
-    if (GameManager::I()->ActiveTool != toolr::bow) co_return;
+    if (GameManager::Required().ActiveTool != toolr::bow) co_return;
     AudioManager& audio = AudioManager::Required();
     audio.Play(ShootSound, Chanel::Dig, false, 0);
     const AudioManager::Clips* impacts = impact_sounds(audio);
@@ -164,6 +164,6 @@ qs::Routine bow::PlaySound() {
     }
     co_await qs::wait_seconds(impact_delay);
     hit_landed.raise();  // before the counter, as a shake's swing is announced before it counts
-    ::BlockData& counter = GameManager::I()->BlockData;
+    ::BlockData& counter = GameManager::Required().BlockData;
     counter.NumberOfMines(counter.numberOfMines + 1);
 }

@@ -39,8 +39,8 @@ void flintSteel::on_start() {
 // After every handler the game manager adds the swing: over a threshold of -1 it collects a unit
 // of the active block on every strike.
 void flintSteel::On_Shake(qs::Behaviour&, const qs::EventArgs&) {
-    if (GameManager::I()->ActiveTool != toolr::flintSteel) return;
-    ModifierManager::I()->MinesToPop(-1);
+    if (GameManager::Required().ActiveTool != toolr::flintSteel) return;
+    ModifierManager::Required().MinesToPop(-1);
     ++numberOfFires;
     AudioManager& audio = AudioManager::Required();
     const AudioManager::Clips* strikes = audio.GetDigSounds(blockr::flintsteel);

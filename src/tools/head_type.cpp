@@ -7,7 +7,7 @@
 
 void _HeadType::on_start() {
     if (auto* image = object().get<qs::UiImage>())
-        image->sprite = ModifierManager::I()->HeadSpriteData.GetHeadSprite(IHead);
+        image->sprite = ModifierManager::Required().HeadSpriteData.GetHeadSprite(IHead);
 }
 
 // The reset goes through the counter's rule with the mob and threshold still in force.

@@ -11,12 +11,12 @@
 // on the same swing.
 void Kill::On_Shake(qs::Behaviour&, const qs::EventArgs&) {
     if (!hits_a_mob_now(toolType)) return;
-    if (GameManager::I()->BlockData.NumberOfMines() >= ModifierManager::I()->HitsToKill) PlayKillSound();
+    if (GameManager::Required().BlockData.NumberOfMines() >= ModifierManager::Required().HitsToKill) PlayKillSound();
 }
 
 void Kill::PlayKillSound() {
     AudioManager& audio = AudioManager::Required();
-    const AudioManager::Clips* deaths = audio.GetDeathSounds(ModifierManager::I()->ActieveHead);
+    const AudioManager::Clips* deaths = audio.GetDeathSounds(ModifierManager::Required().ActieveHead);
     if (deaths && !deaths->empty()) return audio.Play(audio.random_element(*deaths), Chanel::Pop, true, 0);
     Hit::PlayHitSound();
 }

@@ -20,7 +20,7 @@ void Place::UnsubscribeEvent() {
 // The unit is spent by the game manager after every handler ran, so the count here is still the
 // one before this swing.
 void Place::On_Shake(qs::Behaviour&, const qs::EventArgs&) {
-    if (!toolType || GameManager::I()->ActiveTool != toolType->iTool) return;
+    if (!toolType || GameManager::Required().ActiveTool != toolType->iTool) return;
     ModifierManager& modifiers = ModifierManager::Required();
     modifiers.MinesToPop(-1);
     if (services().prefs->get_int(enum_name(modifiers.ActieveBlock), 0) >= 1) PlayPlace();
@@ -28,11 +28,11 @@ void Place::On_Shake(qs::Behaviour&, const qs::EventArgs&) {
 
 void Place::PlayPlace() {
     AudioManager& audio = AudioManager::Required();
-    if (qs::AudioClip* clip = audio.GetPlaceSound(ModifierManager::I()->ActieveBlock))
+    if (qs::AudioClip* clip = audio.GetPlaceSound(ModifierManager::Required().ActieveBlock))
         audio.Play(clip, Chanel::Dig, false, 0);
 }
 
 void Place::On_SwipeEnd(const qs::Gesture&) {
-    if (!toolType || GameManager::I()->ActiveTool != toolType->iTool) return;
-    if (qs::SceneObject* hint = ModifierManager::I()->PlaceBuildText) hint->set_active(false);
+    if (!toolType || GameManager::Required().ActiveTool != toolType->iTool) return;
+    if (qs::SceneObject* hint = ModifierManager::Required().PlaceBuildText) hint->set_active(false);
 }

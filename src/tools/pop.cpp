@@ -11,12 +11,12 @@
 // collected unit fall on the same swing.
 void Pop::On_Shake(qs::Behaviour&, const qs::EventArgs&) {
     if (!mines_a_block_now(toolType)) return;
-    if (GameManager::I()->BlockData.NumberOfMines() >= ModifierManager::I()->MinesToPop()) PlayPopSound();
+    if (GameManager::Required().BlockData.NumberOfMines() >= ModifierManager::Required().MinesToPop()) PlayPopSound();
 }
 
 void Pop::PlayPopSound() {
     AudioManager& audio = AudioManager::Required();
-    blockr block = ModifierManager::I()->ActieveBlock;
+    blockr block = ModifierManager::Required().ActieveBlock;
     const AudioManager::Clips* pops = audio.GetPopSounds(block);
     if (pops && !pops->empty()) return audio.Play(audio.random_element(*pops), Chanel::Pop, true, 0);
     const AudioManager::Clips* digs = audio.GetDigSounds(block);

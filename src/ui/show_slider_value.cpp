@@ -23,7 +23,7 @@ std::string ShowSliderValue::label_text(float value) {
 }
 
 void ShowSliderValue::on_create() {
-    delta = 1 - GameManager::I()->peakLevel;
+    delta = 1 - GameManager::Required().peakLevel;
     flag = true;
 }
 

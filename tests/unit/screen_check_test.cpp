@@ -20,6 +20,8 @@
 #include <string>
 
 #include "ads/ADD.h"
+#include "core/game_manager.h"
+#include "core/tool_type.h"
 #include "platform/ads/house_ads_overlay.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/sdl_renderer.h"
@@ -200,6 +202,20 @@ public:
 
     // The share of sample points of the block in front that nothing drawn over it hides; the block's
     // own cracks, flash and lock are part of it.
+    // The box on the screen of the first quad drawing `sprite`, as min and max corners; none when nothing draws it.
+    std::optional<std::pair<glm::vec2, glm::vec2>> box_of(const qs::Sprite* sprite) const {
+        for (const qs::DrawQuad& quad : list_.quads()) {
+            if (quad.texture.sprite != sprite) continue;
+            glm::vec2 low = quad.corners[0], high = quad.corners[0];
+            for (glm::vec2 corner : quad.corners) {
+                low = glm::min(low, corner);
+                high = glm::max(high, corner);
+            }
+            return std::pair{low, high};
+        }
+        return std::nullopt;
+    }
+
     double block_shown(const TargetDisplay& display) {
         std::size_t block = list_.quads().size();
         // The first quad of its picture: the counter under it shows the same picture later, smaller.
@@ -423,6 +439,33 @@ TEST_F(ScreenCheck, SeenTextsAndControlsDoNotOverlapTextsContrastAndTheBlockInFr
 }
 
 // The contrast again on the pixels a player sees: a few screens as the desktop renderer draws them.
+// Each tool in front, at rest: the block or head shows whole above it and the tool's picture lies
+// wholly on the screen, on a 9:16 phone and a tall one.
+TEST_F(ScreenCheck, AtRestTheToolInFrontLeavesTheBlockWholeAndStaysOnTheScreen) {
+    for (Shape shape : shapes)
+        for (const ScreenState& state : screen_states()) {
+            if (std::string(state.name) != "tool_in_front") continue;
+            PlayedScreen played(state);
+            Scenario& game = played.game;
+            SeenScreen seen(game, played.over(), *atlas, float(shape.width), float(shape.height));
+            const std::string tool = game.dump()["active_tool"];
+            const std::string where = tool + " at " + std::to_string(shape.width) + " x " + std::to_string(shape.height);
+            auto display = game.runner().scene().find_first<TargetDisplay>();
+            ASSERT_TRUE(display);
+            EXPECT_GE(seen.block_shown(*display), 0.99) << where;
+            const qs::SpriteRenderer* picture = nullptr;
+            for (const _ToolType* each : game.runner().scene().find_all<_ToolType>())
+                if (each->iTool == GameManager::I()->ActiveTool)
+                    picture = each->object().find_child("tool")->get<qs::SpriteRenderer>();
+            ASSERT_TRUE(picture) << where;
+            auto box = seen.box_of(picture->sprite);
+            ASSERT_TRUE(box) << where;
+            EXPECT_TRUE(box->first.x >= 0 && box->first.y >= 0 && box->second.x <= float(shape.width) &&
+                        box->second.y <= float(shape.height))
+                << where << ": [" << box->first.x << ", " << box->first.y << " - " << box->second.x << ", " << box->second.y << "]";
+        }
+}
+
 TEST_F(ScreenCheck, SeenTextsContrastWithTheRenderedPixelsBehindThem) {
     const std::set<std::string> drawn_states = {"mining", "settings", "reset_popup", "won", "ad"};
     for (Shape shape : shapes)

@@ -44,7 +44,7 @@ void TargetDisplay::on_enable() {
         impact_in_ = swing_motion::impact_seconds;
         // A place swing puts a block down when there is one to spend, counted before it is spent.
         ModifierManager* modifiers = ModifierManager::I();
-        place_pop_ = GameManager::I()->ActiveTool == toolr::place && modifiers && services().prefs &&
+        place_pop_ = GameManager::Required().ActiveTool == toolr::place && modifiers && services().prefs &&
                      services().prefs->get_int(enum_name(modifiers->ActieveBlock), 0) >= 1;
     });
 }
@@ -148,8 +148,8 @@ void TargetDisplay::react(bool mob, bool locked) {
     if (since_place_ < place_seconds) scale *= pop_in(since_place_ / place_seconds);
     target->object().transform().set_local_scale(scale);
     face_camera(recoil);
-    if (GameManager::I()->mainCameraT)
-        target->object().transform().set_local_position(GameManager::I()->mainCameraT->rotation() * offset);
+    if (GameManager::Required().mainCameraT)
+        target->object().transform().set_local_position(GameManager::Required().mainCameraT->rotation() * offset);
 
     target->color = locked ? locked_grey : red ? mob_red : qs::Color{};
     if (flash) flash->color = red ? qs::Color{1, 0.2f, 0.2f, 0.45f * lit} : qs::Color{1, 1, 1, locked ? 0 : 0.5f * lit};
@@ -167,7 +167,7 @@ void TargetDisplay::broke(bool mob) {
                                                                .spin = 90, .grow = 1.2f, .size = 2.2f});
         return;
     }
-    const blockr block = ModifierManager::I()->ActieveBlock;
+    const blockr block = ModifierManager::Required().ActieveBlock;
     if (!is_declared(block)) return;
     const auto& bits = bits_[std::size_t(block)];
     if (bits[0]) debris_.burst(bits, 16, {0, 0, 0}, 2.4f, {.speed = 9, .lift = 6, .size = 2.4f});
