@@ -1,11 +1,32 @@
-#define STB_IMAGE_WRITE_IMPLEMENTATION
 #include "png_writer.h"
 
-#include <stb/stb_image_write.h>
+#include <zlib.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 #include <string>
+
+namespace {
+
+// Debian's zlib at its best level in place of stb's own compressor: a picture is written once and
+// downloaded by every phone, and comes out about a seventh smaller. Null when it cannot.
+unsigned char* compress_best(const unsigned char* data, int length, int* packed_length, int) {
+    uLongf size = compressBound(uLong(length));
+    auto* packed = static_cast<unsigned char*>(std::malloc(size));
+    if (!packed || compress2(packed, &size, data, uLong(length), Z_BEST_COMPRESSION) != Z_OK) {
+        std::free(packed);
+        return nullptr;
+    }
+    *packed_length = int(size);
+    return packed;
+}
+
+}  // namespace
+
+#define STBIW_ZLIB_COMPRESS compress_best
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
 
 void write_png(const std::filesystem::path& path, const Image& image) {
     static_assert(sizeof(Color) == 4, "pixels must be packed RGBA bytes");
@@ -49,8 +70,7 @@ void write_white_png(const std::filesystem::path& path, int width, int height, c
         rows.append(reinterpret_cast<const char*>(coverage.data()) + size_t(y) * size_t(width), size_t(width));
     }
     int packed_size = 0;
-    unsigned char* packed = stbi_zlib_compress(reinterpret_cast<unsigned char*>(rows.data()), int(rows.size()),
-                                               &packed_size, stbi_write_png_compression_level);
+    unsigned char* packed = compress_best(reinterpret_cast<unsigned char*>(rows.data()), int(rows.size()), &packed_size, 9);
     if (!packed) throw std::runtime_error("cannot compress " + path.string());
     std::string header, alphas;
     put_u32(header, uint32_t(width));

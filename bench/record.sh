@@ -24,8 +24,9 @@ previous() {
 rows=()
 # row NAME VALUE TARGET VERDICT
 row() { rows+=("| $1 | $2 | $3 | $4 | $(previous "$1") |"); }
-within() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v <= limit ? "within" : "OVER") }'; }
-at_least() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v >= limit ? "within" : "UNDER") }'; }
+# A verdict on a figure; a dash for one not measured.
+within() { awk -v v="$1" -v limit="$2" 'BEGIN { if (v !~ /^-?[0-9.]+$/) print "-"; else print (v + 0 <= limit ? "within" : "OVER") }'; }
+at_least() { awk -v v="$1" -v limit="$2" 'BEGIN { if (v !~ /^-?[0-9.]+$/) print "-"; else print (v + 0 >= limit ? "within" : "UNDER") }'; }
 
 # Google Benchmark: the idle frame (the scene's and drawn), an accepted swing, a store write.
 build/bench/qs_bench --benchmark_format=json >"$work/bench.json" 2>/dev/null
@@ -95,19 +96,51 @@ else
   row "web bundle, gzip (MiB)" "not built ($web_dir/ missing)" "under 2" "-"
 fi
 
-# The web build played as a phone (390 x 844 at 3x): a cold start under emulated 4G, the frame rate.
+# The web build played as a phone (390 x 844 at 3x): a cold start on a fast phone and on a mid-range
+# one, the frame rate while mining, the page at rest, the sound's latency and Lighthouse's audit.
 if [ -d "$web_dir" ] && [ -d tests/web/node_modules/playwright-core ] && node bench/web_bench.js "$web_dir" >"$work/web.json"; then
-  web() { jq -r ".$1" "$work/web.json"; }
-  row "web cold start over the wire, 4G (MB)" "$(web cold_start_wire_mb)" "under 1.2" "$(within "$(web cold_start_wire_mb)" 1.2)"
-  row "web time to Tap to play, 4G (s)" "$(web tap_to_play_s)" "none set: watched" "-"
-  row "web time to the first frame, 4G (s)" "$(web first_frame_s)" "under 2.5" "$(within "$(web first_frame_s)" 2.5)"
-  row "web start tap's longest task (ms)" "$(web start_tap_longest_task_ms)" "under 100" \
-    "$(within "$(web start_tap_longest_task_ms)" 100)"
-  row "web frames drawn per second while mining, 390 x 844 at 3x, software GL" "$(web drawn_fps_390x844_ratio3)" \
-    "55 or more" "$(at_least "$(web drawn_fps_390x844_ratio3)" 55)"
-  row "web page's animation frames per second meanwhile" "$(web page_fps_390x844_ratio3)" "none set: watched" "-"
+  web() { jq -r ".$1 // \"not measured\"" "$work/web.json"; }
+  for profile in "fast:4G" "mid_range:mid-range phone, slow 4G and CPU 4x"; do
+    IFS=: read -r key name <<<"$profile"
+    if [ "$key" = fast ]; then wire_limit=1.2; else wire_limit=0.35; fi
+    row "web cold start over the wire before the first frame, $name (MB)" "$(web "$key.wire_to_first_frame_mb")" \
+      "under $wire_limit" "$(within "$(web "$key.wire_to_first_frame_mb")" "$wire_limit")"
+    row "web cold start over the wire in all, $name (MB)" "$(web "$key.wire_total_mb")" "none set: watched" "-"
+    row "web time to Tap to play, $name (s)" "$(web "$key.tap_to_play_s")" "none set: watched" "-"
+    row "web time to the first frame, $name (s)" "$(web "$key.first_frame_s")" "under 2.5" \
+      "$(within "$(web "$key.first_frame_s")" 2.5)"
+    row "web longest task from the start tap to the first frame, $name (ms)" "$(web "$key.start_tap_longest_task_ms")" \
+      "under 100" "$(within "$(web "$key.start_tap_longest_task_ms")" 100)"
+  done
+  row "web frames drawn per second while mining, 390 x 844 at 3x, software GL" "$(web frames.drawn_fps_390x844_ratio3)" \
+    "55 or more" "$(at_least "$(web frames.drawn_fps_390x844_ratio3)" 55)"
+  row "web page's animation frames per second meanwhile" "$(web frames.page_fps_390x844_ratio3)" "none set: watched" "-"
+  row "web page at rest for a minute, the browser's CPU of one core (%)" "$(web rest.core_percent)" "under 3" \
+    "$(within "$(web rest.core_percent)" 3)"
+  row "the same browser showing a blank page (%)" "$(web rest.blank_page_core_percent)" "none set: watched" "-"
+  row "web frames drawn per second at rest" "$(web rest.frames_drawn_per_second)" "none set: watched" "-"
+  latency=$(jq -r '(.sound.base_latency_ms + .sound.output_latency_ms) // "not measured"' "$work/web.json")
+  row "web audio context's base + output latency, chromium (ms)" \
+    "$latency ($(web sound.base_latency_ms) + $(web sound.output_latency_ms))" "under 15" "$(within "$latency" 15)"
+  row "web from a jerk of the phone to its sound's start, median (ms)" "$(web sound.motion_to_sound_ms_median)" \
+    "none set: watched" "-"
+  row "web the same, worst of 20 (ms)" "$(web sound.motion_to_sound_ms_worst)" "none set: watched" "-"
+  row "web swings that started no sound, of 20 jerks" "$(web sound.swings_without_sound)" "0" \
+    "$(within "$(web sound.swings_without_sound)" 0)"
+  for category in performance accessibility best_practices seo; do
+    if [ "$category" = performance ] || [ "$category" = accessibility ]; then
+      target="95 or more"; verdict=$(at_least "$(web "lighthouse.$category")" 95)
+    else
+      target="none set: watched"; verdict="-"
+    fi
+    row "Lighthouse $(web lighthouse.version) mobile, ${category/_/ }" "$(web "lighthouse.$category")" "$target" "$verdict"
+  done
+  row "Lighthouse mobile LCP / TBT (ms)" "$(web lighthouse.lcp_ms) / $(web lighthouse.tbt_ms)" "none set: watched" "-"
+  row "Lighthouse mobile audits failing" "$(jq -r '(.lighthouse.failing // ["not measured"]) | join(", ")' "$work/web.json")" \
+    "none set: watched" "-"
 else
-  row "web cold start over the wire, 4G (MB)" "not measured (web build or browser tests' package missing)" "under 1.2" "-"
+  row "web cold start over the wire before the first frame, 4G (MB)" \
+    "not measured (web build or browser tests' package missing)" "under 1.2" "-"
 fi
 
 {

@@ -1,14 +1,24 @@
-// The web build's start and frame rate in Debian's chromium as a phone (390 x 844 CSS pixels,
-// pixel ratio 3, touch), served by scripts/serve_web.py as it ships (compressed copies and all):
-//   - a cold start under emulated 4G (60 ms, 9 Mbit/s each way): the bytes over the wire up to the
-//     first frame and in all, the time to "Tap to play" and to the first frame (the tap made the
-//     moment it is offered), and the longest task from the tap to the first frame;
+// The web build's start, frame rate, rest, sound and audit in Debian's chromium as a phone (390 x 844
+// CSS pixels, pixel ratio 3, touch), served by scripts/serve_web.py as it ships (compressed copies and all):
+//   - a cold start on two profiles: a fast phone on 4G (60 ms, 9 Mbit/s each way) and a mid-range
+//     phone on slow 4G (150 ms, 1.6 Mbit/s down, 750 kbit/s up) with the CPU slowed 4x. Each gives
+//     the bytes over the wire up to the first frame and in all, the time to "Tap to play" and to the
+//     first frame from the page's opening (the tap made the moment it is offered), and the longest
+//     task from the tap to the first frame;
 //   - the frames the game draws each second while the pickaxe swings without a pause (a jerk of
 //     the phone every tenth animation frame), unthrottled, WebGL on SwiftShader, beside the page's
 //     animation frames a second: the redraw gate leaves a frame that shows nothing new undrawn, so
-//     only the drawn ones tell how fast the game draws.
-// Prints one JSON object; a measurement, never a test. Run after a web build:
+//     only the drawn ones tell how fast the game draws;
+//   - the page at rest: the share of one core that all of the browser's processes take over a
+//     minute with no input, beside the same browser showing a blank page, and the frames drawn;
+//   - the sound: the audio context's base and output latency, and from each jerk of the phone to
+//     the start of the sound it makes, with the swings that started none;
+//   - Lighthouse's mobile audit (its own simulated slow 4G and slow CPU): the category scores, the
+//     main timings and the audits that fail.
+// Prints one JSON object; a measurement, never a test: a part that cannot be measured is null, with
+// the reason on stderr. Run after a web build:
 //   node bench/web_bench.js [WEB_DIR]
+const fs = require("node:fs");
 const path = require("node:path");
 
 const tests_web = path.resolve(__dirname, "../tests/web");
@@ -16,7 +26,12 @@ const { start_serve_web } = require(path.join(tests_web, "serve_web.js"));
 const { open_phone, open_game } = require(path.join(tests_web, "phone_page.js"));
 
 const web_dir = path.resolve(process.argv[2] || path.join(__dirname, "../web"));
-const four_g = { offline: false, latency: 60, downloadThroughput: 9e6 / 8, uploadThroughput: 9e6 / 8 };
+const profiles = {
+    fast: { network: { offline: false, latency: 60, downloadThroughput: 9e6 / 8, uploadThroughput: 9e6 / 8 }, cpu: 1 },
+    mid_range: { network: { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 },
+                 cpu: 4 },
+};
+const rest_seconds = 60;
 
 // Long tasks and the page's own marks, recorded from the page's first script on.
 function watch_tasks() {
@@ -26,16 +41,22 @@ function watch_tasks() {
     }).observe({ type: "longtask", buffered: true });
 }
 
-async function cold_start(url) {
+async function cold_start(url, profile) {
     const phone = await open_phone({ width: 390, height: 844 }, 3);
     try {
         const { context, page } = phone;
         const cdp = await context.newCDPSession(page);
         await cdp.send("Network.enable");
         await cdp.send("Network.setCacheDisabled", { cacheDisabled: true });
-        await cdp.send("Network.emulateNetworkConditions", four_g);
-        let wire = 0;
-        cdp.on("Network.loadingFinished", (event) => { wire += event.encodedDataLength; });
+        await cdp.send("Network.emulateNetworkConditions", profile.network);
+        await cdp.send("Emulation.setCPUThrottlingRate", { rate: profile.cpu });
+        // Bytes by request: what has arrived of it, then its whole length with headers once it ends.
+        const received = new Map();
+        cdp.on("Network.dataReceived", (event) => {
+            received.set(event.requestId, (received.get(event.requestId) || 0) + event.encodedDataLength);
+        });
+        cdp.on("Network.loadingFinished", (event) => { received.set(event.requestId, event.encodedDataLength); });
+        const wire = () => [...received.values()].reduce((sum, bytes) => sum + bytes, 0);
         await page.addInitScript(watch_tasks);
         await page.goto(url, { waitUntil: "commit" });
         await page.waitForFunction(() => document.getElementById("tap-title").textContent === "Tap to play",
@@ -43,7 +64,7 @@ async function cold_start(url) {
         await page.tap("#tap");
         await page.waitForFunction(() => performance.getEntriesByName("qs-first-frame").length > 0,
                                    null, { timeout: 60000, polling: 10 });
-        const wire_to_first_frame = wire;
+        const wire_to_first_frame = wire();
         const timings = await page.evaluate(() => {
             const mark = (name) => performance.getEntriesByName(name)[0].startTime;
             const tap = mark("qs-start-tap"), first = mark("qs-first-frame");
@@ -52,8 +73,8 @@ async function cold_start(url) {
                      longest_task: Math.max(0, ...during.map(([, length]) => length)),
                      tasks: during.map(([, length]) => Math.round(length)) };
         });
-        await page.waitForTimeout(2000);  // whatever the game fetches after its first frame
-        return { ...timings, wire_to_first_frame, wire_total: wire };
+        await page.waitForTimeout(8000);  // whatever the game fetches after its first frame
+        return { ...timings, wire_to_first_frame, wire_total: wire() };
     } finally {
         await phone.close();
     }
@@ -89,24 +110,179 @@ async function frame_rate(url) {
     }
 }
 
+// The processor time (s) taken so far by the browser whose profile is `profile` and every process
+// under it, from /proc.
+function browser_cpu_seconds(profile) {
+    const stats = new Map();  // pid -> [parent, ticks]
+    let browser = null;
+    for (const name of fs.readdirSync("/proc")) {
+        if (!/^\d+$/.test(name)) continue;
+        try {
+            const stat = fs.readFileSync(`/proc/${name}/stat`, "utf8");
+            const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+            stats.set(Number(name), [Number(fields[1]), Number(fields[11]) + Number(fields[12])]);
+            if (browser === null && fs.readFileSync(`/proc/${name}/cmdline`, "utf8").includes(`--user-data-dir=${profile}`))
+                browser = Number(name);
+        } catch (e) { /* a process that ended meanwhile */ }
+    }
+    if (browser === null) throw new Error("the browser's process is not found");
+    const tree = new Set([browser]);
+    for (let grown = true; grown;) {
+        grown = false;
+        for (const [pid, [parent]] of stats)
+            if (!tree.has(pid) && tree.has(parent)) { tree.add(pid); grown = true; }
+    }
+    let ticks = 0;
+    for (const pid of tree) ticks += stats.get(pid)[1];
+    return ticks / 100;  // USER_HZ is 100 on Linux
+}
+
+// The share of a core (%) the browser takes over `rest_seconds` with the page left alone.
+async function share_at_rest(phone) {
+    const before = browser_cpu_seconds(phone.profile), started = process.hrtime.bigint();
+    await phone.page.waitForTimeout(rest_seconds * 1000);
+    const elapsed = Number(process.hrtime.bigint() - started) / 1e9;
+    return 100 * (browser_cpu_seconds(phone.profile) - before) / elapsed;
+}
+
+async function at_rest(url) {
+    const blank = await open_phone({ width: 390, height: 844 }, 3);
+    let blank_share;
+    try {
+        await blank.page.goto(url.replace(/index\.html$/, "manifest.webmanifest"));
+        await blank.page.waitForTimeout(2000);
+        blank_share = await share_at_rest(blank);
+    } finally {
+        await blank.close();
+    }
+    const phone = await open_phone({ width: 390, height: 844 }, 3);
+    try {
+        await open_game(phone.page, url);
+        await phone.page.waitForTimeout(3000);
+        const drawn_before = await phone.page.evaluate(() => window.quakestone.framesDrawn());
+        const share = await share_at_rest(phone);
+        const drawn = await phone.page.evaluate(() => window.quakestone.framesDrawn()) - drawn_before;
+        return { share, blank_share, drawn_per_second: drawn / rest_seconds };
+    } finally {
+        await phone.close();
+    }
+}
+
+// Every sound's start, as the page's audio context is asked for it: the page's clock then, and how
+// far ahead of the context's clock it was scheduled.
+function watch_sound_starts() {
+    window.qs_sound_starts = [];
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (when, ...rest) {
+        const ahead = Math.max(0, (when || 0) - this.context.currentTime);
+        window.qs_sound_starts.push([performance.now(), ahead * 1000]);
+        return start.call(this, when, ...rest);
+    };
+}
+
+async function sound(url) {
+    const phone = await open_phone({ width: 390, height: 844 }, 3);
+    try {
+        const { page } = phone;
+        await page.addInitScript(watch_sound_starts);
+        await open_game(page, url);
+        return await page.evaluate(() => new Promise((done) => {
+            const gravity = 9.80665, jerks = 20, context = Module.audioContext;
+            const motion = (y) => window.dispatchEvent(new DeviceMotionEvent("devicemotion", {
+                accelerationIncludingGravity: { x: 0, y, z: gravity }, interval: 16 }));
+            const delays = [];
+            let silent = 0, done_jerks = 0;
+            const jerk = () => {
+                const mines = window.quakestone.state().mines, at = performance.now();
+                window.qs_sound_starts.length = 0;
+                motion(0.5 * gravity);
+                setTimeout(() => motion(0), 60);
+                setTimeout(() => {
+                    const swung = window.quakestone.state().mines > mines;
+                    const first = window.qs_sound_starts.find(([time]) => time >= at);
+                    if (swung && first) delays.push(first[0] - at + first[1]);
+                    else if (swung) ++silent;
+                    if (++done_jerks < jerks) return jerk();
+                    delays.sort((a, b) => a - b);
+                    done({ base_latency_ms: context.baseLatency * 1000, output_latency_ms: (context.outputLatency || 0) * 1000,
+                           state: context.state, sample_rate: context.sampleRate,
+                           motion_to_sound_ms_median: delays.length ? delays[delays.length >> 1] : null,
+                           motion_to_sound_ms_worst: delays.length ? delays[delays.length - 1] : null,
+                           swings_with_sound: delays.length, swings_without_sound: silent });
+                }, 300);
+            };
+            jerk();
+        }));
+    } finally {
+        await phone.close();
+    }
+}
+
+// Lighthouse's mobile audit of the page in Debian's chromium, as it comes (its simulated throttling).
+async function lighthouse_audit(url) {
+    const { default: lighthouse } = await import(path.join(tests_web, "node_modules/lighthouse/core/index.js"));
+    const chrome_launcher = await import(path.join(tests_web, "node_modules/chrome-launcher/dist/index.js"));
+    const flags = ["--headless=new", "--disable-gpu", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+                   "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"];
+    if (process.getuid && process.getuid() === 0) flags.push("--no-sandbox");
+    const chrome = await chrome_launcher.launch({ chromePath: "/usr/bin/chromium", chromeFlags: flags, logLevel: "silent" });
+    try {
+        const { lhr } = await lighthouse(url, { port: chrome.port, output: "json", logLevel: "error" });
+        const score = (id) => lhr.categories[id] ? Math.round(lhr.categories[id].score * 100) : null;
+        const ms = (id) => lhr.audits[id] ? Math.round(lhr.audits[id].numericValue) : null;
+        const failing = Object.values(lhr.audits)
+            .filter((audit) => audit.score !== null && audit.score < 0.9 &&
+                               ["binary", "numeric", "metricSavings"].includes(audit.scoreDisplayMode))
+            .map((audit) => audit.id).sort();
+        return { version: lhr.lighthouseVersion, performance: score("performance"), accessibility: score("accessibility"),
+                 best_practices: score("best-practices"), seo: score("seo"),
+                 fcp_ms: ms("first-contentful-paint"), lcp_ms: ms("largest-contentful-paint"),
+                 tbt_ms: ms("total-blocking-time"), failing };
+    } finally {
+        await chrome.kill();
+    }
+}
+
+// A part's figures, or null with the reason on stderr.
+async function measured(name, part) {
+    try {
+        return await part();
+    } catch (error) {
+        console.error(`web_bench: ${name} not measured: ${error && error.stack || error}`);
+        return null;
+    }
+}
+
 (async () => {
     const server = await start_serve_web(web_dir);
     try {
         const url = server.url + "/index.html";
-        const start = await cold_start(url);
-        const frames = await frame_rate(url);
-        const round = (value, places) => Number(value.toFixed(places));
-        console.log(JSON.stringify({
-            cold_start_wire_mb: round(start.wire_to_first_frame / 1e6, 3),
-            cold_start_wire_total_mb: round(start.wire_total / 1e6, 3),
-            tap_to_play_s: round(start.tap_ready / 1000, 2),
-            first_frame_s: round(start.first_frame / 1000, 2),
-            start_tap_longest_task_ms: round(start.longest_task, 0),
-            start_tap_long_tasks_ms: start.tasks,
-            drawn_fps_390x844_ratio3: round(frames.drawn_fps, 1),
-            page_fps_390x844_ratio3: round(frames.page_fps, 1),
-            canvas: frames.canvas,
-        }));
+        const round = (value, places) => value === null || value === undefined ? null : Number(value.toFixed(places));
+        const result = {};
+        for (const [name, profile] of Object.entries(profiles)) {
+            const start = await measured(`the ${name} cold start`, () => cold_start(url, profile));
+            result[name] = start && {
+                wire_to_first_frame_mb: round(start.wire_to_first_frame / 1e6, 3),
+                wire_total_mb: round(start.wire_total / 1e6, 3),
+                tap_to_play_s: round(start.tap_ready / 1000, 2),
+                first_frame_s: round(start.first_frame / 1000, 2),
+                start_tap_longest_task_ms: round(start.longest_task, 0),
+                start_tap_long_tasks_ms: start.tasks,
+            };
+        }
+        const frames = await measured("the frame rate", () => frame_rate(url));
+        result.frames = frames && { drawn_fps_390x844_ratio3: round(frames.drawn_fps, 1),
+                                    page_fps_390x844_ratio3: round(frames.page_fps, 1), canvas: frames.canvas };
+        const rest = await measured("the page at rest", () => at_rest(url));
+        result.rest = rest && { core_percent: round(rest.share, 1), blank_page_core_percent: round(rest.blank_share, 1),
+                                frames_drawn_per_second: round(rest.drawn_per_second, 2) };
+        const heard = await measured("the sound", () => sound(url));
+        result.sound = heard && { ...heard, base_latency_ms: round(heard.base_latency_ms, 1),
+                                  output_latency_ms: round(heard.output_latency_ms, 1),
+                                  motion_to_sound_ms_median: round(heard.motion_to_sound_ms_median, 1),
+                                  motion_to_sound_ms_worst: round(heard.motion_to_sound_ms_worst, 1) };
+        result.lighthouse = await measured("Lighthouse", () => lighthouse_audit(url));
+        console.log(JSON.stringify(result));
     } finally {
         await server.stop();
     }

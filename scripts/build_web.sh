@@ -4,11 +4,13 @@
 # stamped with the build's content hash and every file gets its compressed copies (stamp_web.py).
 # The assets come from the desktop build's generator (build/assets), so that build runs first; the
 # bundle takes the sounds' packed Ogg Vorbis copies only, and leaves the WAV files, the contact sheet, the
-# loudness notes and the page's own icons out; the sounds come packed (sounds/packs/).
+# loudness notes and the page's own icons out; the sounds come packed (sounds/packs/). The page's
+# style sheet is written into index.html, and the game's start-up cover beside it, for the first screen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export NODE_PATH=/usr/share/nodejs  # Emscripten's optimiser uses Debian's acorn
-[ -f build/assets/font/atlas.json ] && [ -f build/assets/sounds/packs/later.ogg ] && [ -d build/assets/web/icons ] ||
+streamed_packs=(stones later)  # fetched after the first frame, from beside the page
+[ -f build/assets/font/atlas.json ] && [ -f build/assets/sounds/packs/stones.ogg ] && [ -d build/assets/web/icons ] ||
   bash scripts/build.sh
 bundle="$PWD/build-web/bundle"
 rm -rf "$bundle"
@@ -16,18 +18,22 @@ mkdir -p "$bundle"
 cp -r build/assets/. "$bundle/"
 rm -rf "$bundle/web"
 find "$bundle" \( -name '*.wav' -o -name contact_sheet.png -o -name '*.md' \) -delete
-# The sounds not needed in the first minute are fetched after the first frame, from beside the page.
-rm "$bundle/sounds/packs/later.ogg"
+for pack in "${streamed_packs[@]}"; do rm "$bundle/sounds/packs/$pack.ogg"; done
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DQS_ASSET_DIR="$PWD/build/assets" \
   -DQS_WEB_ASSET_DIR="$bundle" >/dev/null
 cmake --build build-web --target quakestone_web
 rm -rf web
 mkdir -p web/icons
-cp app/web/index.html app/web/page.js app/web/page.css app/web/manifest.webmanifest web/
+awk -v css=app/web/page.css 'index($0, "<link rel=\"stylesheet\" href=\"page.css\">") {
+    print "<style>"; while ((getline line < css) > 0) print line; print "</style>"; next } { print }' \
+  app/web/index.html >web/index.html
+grep -q "<style>" web/index.html || { echo "build_web.sh: index.html has no page.css link to fill in" >&2; exit 1; }
+cp app/web/page.js app/web/manifest.webmanifest web/
+cp build/assets/ui/cover.png web/
 cp build/assets/web/icons/*.png web/icons/
 cp build-web/app/web/quakestone.js build-web/app/web/quakestone.wasm build-web/app/web/quakestone.data web/
 mkdir -p web/sounds/packs
-cp build/assets/sounds/packs/later.ogg web/sounds/packs/
+for pack in "${streamed_packs[@]}"; do cp "build/assets/sounds/packs/$pack.ogg" web/sounds/packs/; done
 # Debian's Python, which has the Brotli module when python3-brotli is installed.
 python=$(command -v /usr/bin/python3 || command -v python3)
 "$python" scripts/stamp_web.py web

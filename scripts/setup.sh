@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsqlite3-dev nlohmann-json3-dev libglm-dev libstb-dev libvorbis-dev libebur128-dev fonts-dejavu-core
+  libsqlite3-dev nlohmann-json3-dev libglm-dev libstb-dev libvorbis-dev libebur128-dev zlib1g-dev fonts-dejavu-core
   libsdl2-dev libopenal-dev libcurl4-openssl-dev
   xvfb xauth
   emscripten chromium nodejs python3 python3-brotli openssl

@@ -40,8 +40,9 @@ var page = (function () {
     }
   }
 
-  var audio_opened = false;
+  var audio_opened = false, runtime_ready = false;
   function loaded() {
+    runtime_ready = true;
     show_progress(1);
     if (!can_draw()) {
       tap.classList.add("stopped");
@@ -50,13 +51,16 @@ var page = (function () {
         "here. Turn on hardware acceleration in the browser's settings, or open the game in another browser.";
       return;
     }
+    setTimeout(open_audio, 0);  // a task of its own, after the one that started the game's runtime
+  }
+
+  function open_audio() {
     // Made now, the browser's audio context is the one slow step left out of the start tap, which
     // only resumes it.
     audio_opened = Module._qs_open_audio();
     apply_sound();
     performance.mark("qs-tap-ready");
     title.textContent = "Tap to play";
-    note.textContent = "Shake the phone to mine, swipe to turn the ring.";
     tap.classList.add("ready");
     keep_for_offline();
   }
@@ -141,6 +145,25 @@ var page = (function () {
   }
   tap.addEventListener("click", start);
   tap.addEventListener("touchend", start);
+
+  // ---- The game rests between the scenery's frames while nothing happens; a touch, a key or the
+  // phone moving wakes it at once. A phone lying still reads the same to within its noise.
+
+  var motion_noise = 0.3;  // m/s², summed over the three axes
+  var last_reading = null;
+  function wake() { if (runtime_ready) Module._qs_wake(); }
+  ["pointerdown", "pointermove", "touchstart", "keydown"].forEach(function (type) {
+    window.addEventListener(type, wake, { capture: true, passive: true });
+  });
+  window.addEventListener("devicemotion", function (event) {
+    var reading = event.accelerationIncludingGravity;
+    if (!reading) return;
+    var now = [reading.x || 0, reading.y || 0, reading.z || 0];
+    var moved = !last_reading || Math.abs(now[0] - last_reading[0]) + Math.abs(now[1] - last_reading[1]) +
+                                 Math.abs(now[2] - last_reading[2]) > motion_noise;
+    last_reading = now;
+    if (moved) wake();
+  }, { passive: true });
 
   // ---- Full screen, and portrait where the browser lets a page lock it.
 

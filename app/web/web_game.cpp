@@ -5,13 +5,16 @@
 // the first tap: making the browser's audio context is slow, and the tap only has to resume it,
 // since sound and motion both need one. After the tap it calls qs_start_step once per task until
 // the game runs, so no task of the start-up is long; the browser's animation frames drive the game
-// from there. A lost WebGL context leaves the game playing undrawn; when the context is back the
+// from there, and while it rests a timer at the scenery's rate does (the page's qs_wake, at any
+// touch, key or movement of the phone, brings the animation frames back). A lost WebGL context leaves the game playing undrawn; when the context is back the
 // renderer is made anew, so every picture is loaded into it again. qs_state_json is the page's
 // read-only view of the game for its tests, qs_press their way to press a control by name, qs_tap
 // by a point of the layout, qs_controls_json what they can press and where, and qs_frames_drawn
 // how many frames reached the canvas. The page may give the promotion picture's address in place
 // of the build's (Module.promoPictureLink), read once at the start.
 #include <emscripten/emscripten.h>
+#include <emscripten/eventloop.h>
+#include <emscripten/html5.h>
 
 #include <cstdlib>
 #include <exception>
@@ -49,11 +52,33 @@ namespace {
 constexpr const char* asset_dir = "/assets";
 constexpr const char* canvas = "#game";
 constexpr double picture_loading_slice = 0.025;  // seconds of a start step spent on pictures
+constexpr int frames_before_rest = 30;           // half a second of animation frames
 
 // The page's handle on the browser's audio context, to pause it while the tab is hidden and to
 // resume it at a tap: Emscripten's OpenAL keeps the one it made for the device.
 EM_JS(void, share_audio_context, (), {
     if (typeof AL !== "undefined" && AL.currentCtx) Module.audioContext = AL.currentCtx.audioCtx;
+});
+
+// The runtime's OpenAL makes its AudioContext with a sample rate and no latency hint, which leaves
+// the browser's default buffering (about 40 ms more from a swing to the ear in chromium). While the
+// audio opens, a context made without a hint asks for the lowest latency the browser gives.
+EM_JS(void, ask_for_lowest_audio_latency, (bool asking), {
+    if (!asking) {
+        if (Module.plainAudioContext) window.AudioContext = Module.plainAudioContext;
+        return;
+    }
+    var Plain = window.AudioContext;
+    if (typeof Plain !== "function") return;
+    Module.plainAudioContext = Plain;
+    window.AudioContext = function(options) {
+        var hinted = Object.assign({latencyHint: 0}, options || {});
+        try {
+            return new Plain(hinted);
+        } catch (e) {
+            return new Plain(options);
+        }
+    };
 });
 
 // The promotion picture's address the page gives in place of the build's, or "" for none: the
@@ -136,7 +161,11 @@ struct WebGame : FramePlatform {
             drawing->render();
             ++frames_drawn;
         }
+        quiet_frames = drawing_lost || !redraw.changed_more_than_scenery() ? quiet_frames + 1 : 0;
     }
+
+    // Whether only the scenery has moved for a while: the frames may come at its rate.
+    bool resting() const { return quiet_frames >= frames_before_rest; }
 
     void context_lost() { drawing_lost = true; }
 
@@ -183,6 +212,7 @@ struct WebGame : FramePlatform {
     bool first_frame_listed = false;
     qs::RedrawGate redraw;
     unsigned frames_drawn = 0;  // for the page's measure of the drawing rate
+    int quiet_frames = 0;       // in a row, showing nothing new but the scenery
     double last_ = 0;
 };
 
@@ -190,12 +220,47 @@ std::unique_ptr<qs::Audio> opened_audio;  // from before the first tap until the
 WebGame* starting = nullptr;  // from the first tap on; lives as long as the page
 WebGame* running = nullptr;   // once the start's last step is done
 
+// The game's frames: one each animation frame while anything happens; at rest one each idle
+// interval of the redraw gate, on a timer, so that the browser makes no frames of its own between
+// them. Exactly one of the two is asked for at a time.
+long animation_frame = 0, rest_timer = 0;
+
+EM_BOOL on_animation_frame(double, void*);
+void on_rest_timer(void*);
+
+void ask_for_next_frame() {
+    if (running->resting()) rest_timer = emscripten_set_timeout(on_rest_timer, qs::RedrawGate::idle_interval * 1000, nullptr);
+    else animation_frame = emscripten_request_animation_frame(on_animation_frame, nullptr);
+}
+
 void run_frame() {
     try {
         running->frame();
     } catch (const std::exception& failure) {
         qs::log_error(std::string("frame: ") + failure.what());
     }
+    ask_for_next_frame();
+}
+
+EM_BOOL on_animation_frame(double, void*) {
+    animation_frame = 0;
+    run_frame();
+    return EM_FALSE;
+}
+
+void on_rest_timer(void*) {
+    rest_timer = 0;
+    run_frame();
+}
+
+// Something happened: the frames come with the animation frames again from the next one on.
+void wake() {
+    if (!running) return;
+    running->quiet_frames = 0;
+    if (!rest_timer) return;
+    emscripten_clear_timeout(rest_timer);
+    rest_timer = 0;
+    animation_frame = emscripten_request_animation_frame(on_animation_frame, nullptr);
 }
 
 }  // namespace
@@ -208,12 +273,15 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE bool qs_open_audio() {
     if (opened_audio || starting) return true;
     page_system();
+    ask_for_lowest_audio_latency(true);
     try {
         opened_audio = qs::OpenAlAudio::open(asset_dir);
     } catch (const std::exception& failure) {
+        ask_for_lowest_audio_latency(false);
         qs::log_error(std::string("quakestone cannot start: ") + failure.what());
         return false;
     }
+    ask_for_lowest_audio_latency(false);
     share_audio_context();
     return true;
 }
@@ -235,7 +303,7 @@ EMSCRIPTEN_KEEPALIVE int qs_start_step() {
         return -1;
     }
     running = starting;
-    emscripten_set_main_loop(run_frame, 0, false);
+    ask_for_next_frame();
     return 0;
 }
 
@@ -276,9 +344,13 @@ EMSCRIPTEN_KEEPALIVE const char* qs_state_json() {
     return text.c_str();
 }
 
+// The page saw a touch, a key or the phone moving: the game stops resting.
+EMSCRIPTEN_KEEPALIVE void qs_wake() { wake(); }
+
 // Presses the control of that name as its button would; false when there is none or the game has
 // not started.
 EMSCRIPTEN_KEEPALIVE bool qs_press(const char* control) {
+    wake();
     return running && running->game->controls.press(control);
 }
 
@@ -286,6 +358,7 @@ EMSCRIPTEN_KEEPALIVE bool qs_press(const char* control) {
 // takes, on what the last frame drew.
 EMSCRIPTEN_KEEPALIVE void qs_tap(float x, float y) {
     if (!running) return;
+    wake();
     double now = qs::WebInput::now();
     running->pointers->down(0, {x, y}, now);
     running->pointers->up(0, {x, y}, now);

@@ -93,9 +93,10 @@ inline constexpr qs::Vec3 lock_offset{-370, -20, 0};
 inline constexpr float lock_size = 130;
 inline constexpr std::array<float, 3> slot_x{-140, 100, 340};  // from the panel's centre
 inline constexpr float slot_y = -35, slot_frame_size = 170, slot_picture_size = 126;
-// Under the settings button: the top left corner is the web page's, where its own buttons sit.
-inline constexpr qs::Vec3 won_button_centre{945, 250, 0};
-inline constexpr float won_card_width = 260, won_card_height = 130;
+// Below the settings button and its hint, above the block's corner: the top left corner is the web
+// page's, where its own buttons sit.
+inline constexpr qs::Vec3 won_button_centre{956, 355, 0};
+inline constexpr float won_card_width = 236, won_card_height = 130;
 // The bow's tutorial above the head, clear of the bow and of the buttons in the corners.
 inline constexpr qs::Vec3 bow_tut_centre{540, 300, 0};
 // The bow's help, under the bow held at the right, beside the picker's button, while the bow is in

@@ -57,7 +57,7 @@ void build_settings_button(InterfaceBuilder& ui, Menu& menu) {
 
     // The hint from the game manager points at the button.
     qs::SceneObject& hint = *manager.SettingsTut;
-    hint.transform().set_position({980, 250, 0});
+    hint.transform().set_position({980, 230, 0});
     ui.image("arrow", &hint, {0, 0, 0}, 110, 110, "panel_arrow");
 
     // The decoration's delayed hop is pressed with the button: it plays only when the press opens.

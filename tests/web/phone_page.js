@@ -14,7 +14,7 @@ const consent_key = "quakestone-house-ads.consent";
 const gravity = 9.80665;
 
 // A fresh browser profile showing a phone of `viewport` CSS pixels at that many device pixels to
-// one; close() takes it all away.
+// one; close() takes it all away, and `profile` is its folder.
 async function open_phone(viewport = { width: 390, height: 844 }, ratio = 1) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), "quakestone-chromium-"));
     const args = ["--disable-gpu", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-first-run",
@@ -31,7 +31,7 @@ async function open_phone(viewport = { width: 390, height: 844 }, ratio = 1) {
         await context.close();
         fs.rmSync(profile, { recursive: true, force: true });
     };
-    return { context, page, problems, close };
+    return { context, page, problems, close, profile };
 }
 
 // A test file's set-up: the build in `web_dir` served once for the file, and a fresh phone (as

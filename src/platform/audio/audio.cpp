@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <set>
 
 #include "platform/audio/pack_shelf.h"
 #include "platform/audio/wav_file.h"
@@ -10,6 +11,20 @@
 namespace qs {
 namespace {
 constexpr const char* pack_folder = "sounds/packs";
+
+// The files in the folders of these files, found by listing each folder once: a look-up of each
+// file is slow on the page's file system, and the web bundle has packs in place of WAV files.
+std::set<std::string> files_beside(const std::set<std::string>& files) {
+    std::set<std::filesystem::path> folders;
+    for (const std::string& file : files) folders.insert(std::filesystem::path(file).parent_path());
+    std::set<std::string> found;
+    for (const std::filesystem::path& folder : folders) {
+        std::error_code failed;
+        for (std::filesystem::directory_iterator entry(folder, failed), end; !failed && entry != end; entry.increment(failed))
+            found.insert(entry->path().string());
+    }
+    return found;
+}
 }  // namespace
 
 Audio::Audio(std::string asset_dir) : asset_dir_(std::move(asset_dir)) {
@@ -22,9 +37,12 @@ Audio::Audio(std::string asset_dir) : asset_dir_(std::move(asset_dir)) {
     } catch (const std::exception& error) {
         log_error("sound packs' index " + index.string() + " not read: " + error.what() + "; the packed sounds stay silent");
     }
+    std::set<std::string> wavs;
+    for (const auto& [path, clip] : packs_.clips) wavs.insert(wav_path(path));
+    const std::set<std::string> present = files_beside(wavs);
     for (const auto& [path, clip] : packs_.clips) {
         std::string file = wav_path(path);
-        if (!std::filesystem::is_regular_file(file, missing)) continue;
+        if (!present.contains(file)) continue;
         try {
             wav_headers_.emplace(path, read_wav_header(file));
         } catch (const std::exception&) {
@@ -40,8 +58,8 @@ std::string Audio::wav_path(std::string_view path) const {
 
 bool Audio::has_clip_file(std::string_view path) const {
     std::error_code ignored;
-    return wav_headers_.find(path) != wav_headers_.end() || std::filesystem::is_regular_file(wav_path(path), ignored) ||
-           packs_.find(path);
+    return wav_headers_.find(path) != wav_headers_.end() || packs_.find(path) ||
+           std::filesystem::is_regular_file(wav_path(path), ignored);
 }
 
 std::unique_ptr<AudioClip> Audio::load_clip(std::string_view path) {

@@ -171,8 +171,12 @@ private:
 std::string_view OpenAlAudio::buffering_config() { return "[general]\nperiod_size = 441\nperiods = 2\nsends = 0\n"; }
 
 // OpenAL Soft reads its configuration when the first device opens; a file of our own is the one
-// way to shorten the buffer on versions that ignore the refresh attribute.
+// way to shorten the buffer on versions that ignore the refresh attribute. The browser's OpenAL
+// reads no file: its buffering is the audio context's.
 void OpenAlAudio::ask_for_short_buffering() {
+#ifdef __EMSCRIPTEN__
+    return;
+#endif
     if (std::getenv("ALSOFT_CONF")) return;
     std::error_code failed;
     auto path = std::filesystem::temp_directory_path(failed) / "quakestone-alsoft.conf";

@@ -33,6 +33,7 @@ RedrawGate::Change RedrawGate::change_from_drawn(const DrawList& list) const {
 
 bool RedrawGate::wants(const DrawList& list, double now) {
     Change change = change_from_drawn(list);
+    last_change_ = change;
     if (change == Change::None || (change == Change::Scenery && now - drawn_at_ < idle_interval))
         return false;
     drawn_.assign(list.quads().begin(), list.quads().end());

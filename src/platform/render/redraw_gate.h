@@ -13,7 +13,7 @@ namespace qs {
 
 class RedrawGate {
   public:
-    static constexpr double idle_interval = 1.0 / 10;  // seconds between frames that move only scenery // seconds between frames that move only scenery
+    static constexpr double idle_interval = 1.0 / 10;  // seconds between frames that move only scenery
 
     RedrawGate();
 
@@ -21,6 +21,8 @@ class RedrawGate {
     bool wants(const DrawList& list, double now);
     // The drawn picture was lost (the window was exposed, the canvas resized): the next frame draws.
     void forget() { drawn_any_ = false; }
+    // Whether the list last asked about showed more than the scenery moving: a frame not at rest.
+    bool changed_more_than_scenery() const { return last_change_ == Change::Shown; }
 
   private:
     enum class Change { None, Scenery, Shown };
@@ -30,6 +32,7 @@ class RedrawGate {
     Viewport drawn_viewport_;
     double drawn_at_ = 0;
     bool drawn_any_ = false;
+    Change last_change_ = Change::Shown;
 };
 
 }  // namespace qs
