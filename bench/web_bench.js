@@ -116,7 +116,7 @@ async function frame_rate(url) {
 // under it, from /proc: { all, pages } (pages: its renderer processes).
 function browser_cpu_seconds(profile) {
     const stats = new Map();  // pid -> [parent, ticks, a page's process]
-    let browser = null;
+    const named = new Set();  // the processes that name the profile: the browser and some of its own
     for (const name of fs.readdirSync("/proc")) {
         if (!/^\d+$/.test(name)) continue;
         try {
@@ -124,10 +124,12 @@ function browser_cpu_seconds(profile) {
             const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
             const command = fs.readFileSync(`/proc/${name}/cmdline`, "utf8");
             stats.set(Number(name), [Number(fields[1]), Number(fields[11]) + Number(fields[12]), command.includes("--type=renderer")]);
-            if (browser === null && command.includes(`--user-data-dir=${profile}`)) browser = Number(name);
+            if (command.includes(`--user-data-dir=${profile}`)) named.add(Number(name));
         } catch (e) { /* a process that ended meanwhile */ }
     }
-    if (browser === null) throw new Error("the browser's process is not found");
+    // The browser is the one whose parent does not name it (process ids wrap, so not the lowest).
+    const browser = [...named].find((pid) => !named.has(stats.get(pid)[0]));
+    if (browser === undefined) throw new Error("the browser's process is not found");
     const tree = new Set([browser]);
     for (let grown = true; grown;) {
         grown = false;
