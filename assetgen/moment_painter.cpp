@@ -25,16 +25,23 @@ auto paint(PartGrid& g, Part p) {
     return [&g, p](int x, int y) { g.set(x, y, p); };
 }
 
-// Rings of warm light stepping down in strength: a soft light in the art's blocky pixels.
+// A burst of light: eight rays of warm yellow round a bright heart, the way the art shows a shine
+// (a see-through yellow over the night sky would read as grey).
 Image glow() {
-    Image img(16, 16);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) {
-            float r = std::hypot(x + 0.5f - 8, y + 0.5f - 8) / 8;
+    Image img(32, 32);
+    constexpr float tau = 6.2831853f;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const float dx = x + 0.5f - 16, dy = y + 0.5f - 16;
+            const float r = std::hypot(dx, dy) / 16;
             if (r >= 1) continue;
-            int step = int((1 - r) * 4);  // 0 at the rim to 3 at the heart
-            if (step == 0) continue;
-            img.set(x, y, rgb(step >= 3 ? 0xfffbe0 : step == 2 ? 0xffe27a : 0xffc93c, uint8_t(30 + 60 * step)));
+            const float a = std::atan2(dy, dx) / tau * 8;  // eight rays round
+            const float across = std::abs(a - std::round(a));  // 0 on a ray's middle, 0.5 between rays
+            if (r < 0.34f) {
+                img.set(x, y, rgb(0xfffbe0, 235));
+            } else if (across < 0.2f * (1.2f - r)) {
+                img.set(x, y, r < 0.65f ? rgb(0xffe27a, 220) : rgb(0xffc93c, 170));
+            }
         }
     return img;
 }

@@ -28,7 +28,7 @@ awk -v css=app/web/page.css 'index($0, "<link rel=\"stylesheet\" href=\"page.css
     print "<style>"; while ((getline line < css) > 0) print line; print "</style>"; next } { print }' \
   app/web/index.html >web/index.html
 grep -q "<style>" web/index.html || { echo "build_web.sh: index.html has no page.css link to fill in" >&2; exit 1; }
-cp app/web/page.js app/web/manifest.webmanifest web/
+cp app/web/page.js app/web/progress_keeper.js app/web/manifest.webmanifest web/
 cp build/assets/ui/cover.png web/
 cp build/assets/web/icons/*.png web/icons/
 cp build-web/app/web/quakestone.js build-web/app/web/quakestone.wasm build-web/app/web/quakestone.data web/

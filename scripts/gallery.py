@@ -13,7 +13,7 @@ out = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else root / "build" / "gall
 only = set(sys.argv[2:])  # none: every screen
 
 shapes = {"9x16": (1080, 1920), "tall": (1170, 2532), "landscape": (2532, 1170)}
-readme_shape, readme_screen = (360, 640), "swing_break_05"  # the README's picture, kept small
+readme_shape, readme_screen = (360, 640), "unlock_sword"  # the README's picture, kept small
 past_cover = "accel 0 0 -1\nframes 80\n"
 shake = "accel 0 -0.6 -1\nframes 1\naccel 0 0 -1\nframes 10\n"
 every_tool = {"stone_cobblestone": 7, "stone_iron": 12, "stone_gold": 10, "wood_britch": 5, "stone_redstone": 8,
@@ -22,6 +22,7 @@ every_tool = {"stone_cobblestone": 7, "stone_iron": 12, "stone_gold": 10, "wood_
 bow_needs = {"grass_dirt": 12, "grass_sand": 5, "creper": 5}
 hoe_needs = {"wood_britch": 5, "stone_redstone": 8, "stone_ice": 11}
 hoe_short = {"wood_britch": 6, "stone_redstone": 3}  # one met, one on its way, one not begun
+sword_needs = {"flintsteel": 5, "stone_coal": 10, "wood_oak": 10, "Tutorial": 1}  # a returning player's
 
 
 def turns(count, direction):
@@ -44,6 +45,7 @@ screens = {
     "won_arriving": (past_cover + turns(7, "right") + "frames 30\npress ad_close\nframes 20\n", 0, bow_needs, True),
     "locked_progress": (past_cover + turns(2, "right"), 0, hoe_short, True),
     "unlock": (past_cover + turns(1, "right") + "swipe right\nframes 40\n", 0, hoe_needs, True),
+    "unlock_sword": (past_cover + turns(3, "right") + "swipe right\nframes 40\n", 0, sword_needs, True),
     "first_hint": (past_cover + "frames 25\n", 0, {}, True),
     "tap_hint": (past_cover + "press click_mining_toggle\nframes 5\n", 0, {}, True),
     "consent": ("accel 0 0 -1\nframes 150\n", 0, {}, False),

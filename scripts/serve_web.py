@@ -14,8 +14,9 @@ time (the names carry no hash), so a new build is seen at once and an unchanged 
 A Range request gets its part of those bytes (206). Only files whose real path lies inside the
 served folder are served: a link out of it is not followed. Every connection has its own thread
 from the start, TLS handshake included, and has client_seconds to send the head of each request
-(the handshake too), so a silent or trickling client is cut off and holds up nobody; a client cut
-off or gone is one line on standard error. --plain serves HTTP instead (the browser tests and the
+(the handshake too), so a silent or trickling client is cut off and holds up nobody, as is one
+that takes nothing of an answer for stalled_seconds; a client cut off or gone is one line on
+standard error. --plain serves HTTP instead (the browser tests and the
 benchmark, on 127.0.0.1), and a port of 0 takes any free one; a line "play: open URL" names each
 address."""
 import argparse
@@ -38,6 +39,7 @@ types = {".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=u
          ".webmanifest": "application/manifest+json"}
 encodings = [("br", ".br"), ("gzip", ".gz")]  # preferred first among equal weights
 client_seconds = 10  # for a request's head to arrive whole, the TLS handshake for the first
+stalled_seconds = 20  # a client that takes none of an answer for this long is cut off
 root_certificate_path = "/local-root.crt"
 
 
@@ -109,8 +111,13 @@ class Watchdog:
         self.timer.cancel()
 
 
+log_lock = threading.Lock()  # the threads' lines, each whole
+
+
 def log_dropped(client_address, reason):
-    print(f"serve_web: client {client_address[0]}:{client_address[1]} dropped: {reason}", file=sys.stderr, flush=True)
+    with log_lock:
+        sys.stderr.write(f"serve_web: client {client_address[0]}:{client_address[1]} dropped: {reason}\n")
+        sys.stderr.flush()
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -257,6 +264,7 @@ class Server(http.server.ThreadingHTTPServer):
     tls = None
 
     def finish_request(self, request, client_address):
+        request.settimeout(stalled_seconds)
         if self.tls:
             request = self.tls.wrap_socket(request, server_side=True, do_handshake_on_connect=False)
             watchdog = Watchdog(request, client_address, "TLS handshake")

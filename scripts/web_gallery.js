@@ -118,6 +118,8 @@ async function shots_of(shape, url) {
     await shoot(page, "unlock");
     await page.waitForTimeout(1300);
     await shoot(page, "won");
+    await page.waitForTimeout(700);
+    await shoot(page, "won_later");
     await press(page, "won_close");
     await page.waitForTimeout(800);
     await shoot(page, "bow_in_front");

@@ -34,6 +34,7 @@
 #include "scene/game_scene.h"
 #include "scene/house_ad_card.h"
 #include "scene/pointer_router.h"
+#include "scene/promotion_scene.h"
 #include "script_feeder.h"
 
 namespace {
@@ -183,6 +184,7 @@ int play_desktop_game(const DesktopOptions& options) {
 
         std::unique_ptr<GameScene> game =
             start_game_scene(qs::Services{prefs.get(), &input, &system, &random, &ads, &resources, audio.get(), &net, &share, &haptics});
+        if (!options.promo_picture.empty()) use_promo_picture_link(game->scene, options.promo_picture);
         HouseAdsOverlay ads_overlay(ads, drawing, options.asset_dir);
         for (std::string_view control : HouseAdsOverlay::controls)
             game->controls.bind(std::string(control), [&ads_overlay, control] { ads_overlay.press(control); });

@@ -12,6 +12,7 @@ struct DesktopOptions {
     std::string screenshot_path;  // set: write the last of the `frames` frames as a PNG
     long frames = 0;              // set: play this many frames at 1/60 s each, as fast as they come, and stop
     std::string script_path;      // a runner script fed to the game as it plays
+    std::string promo_picture;    // set: the promotion picture's address in place of the build's
     bool vsync = true;
 };
 

@@ -1,5 +1,5 @@
 // quakestone: the desktop game.
-//   quakestone [--store PATH] [--frames N] [--screenshot FILE --frames N] [--script FILE] [--no-vsync]
+//   quakestone [--store PATH] [--frames N] [--screenshot FILE --frames N] [--script FILE] [--promo-picture URL] [--no-vsync]
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -9,7 +9,7 @@
 namespace {
 int usage(const std::string& why) {
     std::cerr << "quakestone: " << why
-              << "\nusage: quakestone [--store PATH] [--frames N] [--screenshot FILE --frames N] [--script FILE] [--no-vsync]\n";
+              << "\nusage: quakestone [--store PATH] [--frames N] [--screenshot FILE --frames N] [--script FILE] [--promo-picture URL] [--no-vsync]\n";
     return 2;
 }
 }  // namespace
@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
             if (*end != '\0' || options.frames < 1) return usage("--frames takes a whole number from 1");
         } else if (arg == "--script" && has_value) {
             options.script_path = argv[++i];
+        } else if (arg == "--promo-picture" && has_value) {
+            options.promo_picture = argv[++i];
         } else if (arg == "--no-vsync") {
             options.vsync = false;
         } else {

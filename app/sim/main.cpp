@@ -1,5 +1,5 @@
 // quakestone-sim: plays the game's scene headless from a script file or from standard input.
-//   quakestone-sim [--store PATH] [--seed N] [--assets DIR] [SCRIPT]
+//   quakestone-sim [--store PATH] [--seed N] [--assets DIR] [--promo-picture URL] [SCRIPT]
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -9,7 +9,7 @@
 
 namespace {
 int usage(const char* why) {
-    std::cerr << "quakestone-sim: " << why << "\nusage: quakestone-sim [--store PATH] [--seed N] [--assets DIR] [SCRIPT]\n";
+    std::cerr << "quakestone-sim: " << why << "\nusage: quakestone-sim [--store PATH] [--seed N] [--assets DIR] [--promo-picture URL] [SCRIPT]\n";
     return 2;
 }
 }  // namespace
@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
             options.store_path = argv[++i];
         } else if (arg == "--assets" && i + 1 < argc) {
             options.asset_dir = argv[++i];
+        } else if (arg == "--promo-picture" && i + 1 < argc) {
+            options.promo_picture = argv[++i];
         } else if (arg == "--seed" && i + 1 < argc) {
             char* end = nullptr;
             options.seed = std::strtoull(argv[++i], &end, 10);

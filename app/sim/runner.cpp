@@ -12,11 +12,13 @@
 #include "core/rotate_point.h"
 #include "modifiers/modifier_manager.h"
 #include "platform/ads/house_ads_overlay.h"
+#include "platform/net/curl_net.h"
 #include "platform/prefs/sqlite_prefs.h"
 #include "platform/render/ui_text.h"
 #include "platform/system/log.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/text/decimal.h"
+#include "scene/promotion_scene.h"
 #include "script.h"
 #include "tools/bow.h"
 #include "tools/flint_steel.h"
@@ -74,7 +76,9 @@ Runner::Runner(std::ostream& out, RunnerOptions options)
              }),
       random_(options.seed),
       resources_(options.asset_dir),
-      audio_(options.asset_dir) {
+      audio_(options.asset_dir),
+      promo_picture_(options.promo_picture) {
+    if (!promo_picture_.empty()) real_net_ = std::make_unique<qs::CurlNet>();
     system_.on_open_url = [this](std::string_view url) { emit("open_url", {{"url", url}}); };
     system_.on_quit = [this] { emit("quit"); };
     ads_.on_call = [this](std::string_view call) { emit("ad", {{"what", call}}); };
@@ -109,8 +113,10 @@ Runner::LogCapture::~LogCapture() { qs::set_log_sink({}); }
 
 void Runner::start_scene() {
     game_.reset();
-    net_.requested.clear();  // its list of asked links is read by no one here; a long run keeps no history
-    game_ = start_game_scene(qs::Services{&prefs_, &input_, &system_, &random_, &ads_, &resources_, &audio_, &net_, &share_, &haptics_});
+    canned_net_.requested.clear();  // its list of asked links is read by no one here; a long run keeps no history
+    qs::Net* net = real_net_ ? real_net_.get() : &canned_net_;
+    game_ = start_game_scene(qs::Services{&prefs_, &input_, &system_, &random_, &ads_, &resources_, &audio_, net, &share_, &haptics_});
+    if (!promo_picture_.empty()) use_promo_picture_link(game_->scene, promo_picture_);
     // Added after the scene's own handlers, so a swing is reported once the game has reacted to it.
     GameManager::Shaked.remove(this);
     GameManager::Shaked.add(this, [this](qs::Behaviour&, const qs::EventArgs&) { report_swing(enum_name(game_->game->ActiveTool)); });

@@ -37,6 +37,9 @@ struct RunnerOptions {
     std::string store_path;
     uint64_t seed = 1;
     std::string asset_dir = QS_ASSET_DIR;  // a missing folder only means pictures and sounds missing
+    // Set: the promotion picture is downloaded from here, over the network as the desktop does (so
+    // when the download ends depends on the wall clock, not on the frames); else no download answers.
+    std::string promo_picture;
 };
 
 class Runner : private FramePlatform {
@@ -105,7 +108,9 @@ private:
     qs::ScriptedAds ads_;
     qs::FolderResources resources_;
     qs::HeadlessAudio audio_;  // before the scene, which holds its clips and channels
-    qs::CannedNet net_;       // answers nothing: downloads fail, as from a host out of reach
+    qs::CannedNet canned_net_;  // answers nothing: downloads fail, as from a host out of reach
+    std::unique_ptr<qs::Net> real_net_;  // with a promotion picture address of its own
+    std::string promo_picture_;
     qs::RecordedShare share_;
     qs::RecordedHaptics haptics_;
     qs::GestureRecogniser gestures_{input_};

@@ -140,8 +140,9 @@ var page = (function () {
     ask_for_motion();
     if (!audio_opened) return failed();
     apply_sound();  // inside the tap, so the browser lets it sound
-    // Two frames: the starting state is painted before the first heavy step runs.
-    requestAnimationFrame(function () { setTimeout(next_step, 0); });
+    // Two frames: the starting state is painted before the first heavy step runs. Only one tab
+    // plays; this one may have to wait for another to hand the game over.
+    progress_keeper.start(function () { requestAnimationFrame(function () { setTimeout(next_step, 0); }); });
   }
   tap.addEventListener("click", start);
   tap.addEventListener("touchend", start);

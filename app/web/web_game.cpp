@@ -11,7 +11,8 @@
 // read-only view of the game for its tests, qs_press their way to press a control by name, qs_tap
 // by a point of the layout, qs_controls_json what they can press and where, and qs_frames_drawn
 // how many frames reached the canvas. The page may give the promotion picture's address in place
-// of the build's (Module.promoPictureLink), read once at the start.
+// of the build's (Module.promoPictureLink), read once at the start. qs_stop ends the game for good
+// when another tab takes it over (progress_keeper.js).
 #include <emscripten/emscripten.h>
 #include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
@@ -46,6 +47,7 @@
 #include "scene/game_scene.h"
 #include "scene/house_ad_card.h"
 #include "scene/pointer_router.h"
+#include "scene/promotion_scene.h"
 
 namespace {
 
@@ -123,8 +125,7 @@ struct WebGame : FramePlatform {
                 qs::Services{&prefs, &input, &system, &random, &ads, &resources, audio.get(), &net, &share, &haptics});
             for (std::string_view control : HouseAdsOverlay::controls)
                 game->controls.bind(std::string(control), [this, control] { ads_overlay->press(control); });
-            if (std::string link = promo_picture_link_of_page(); !link.empty())
-                game->scene.for_each<CrossPromotion>([&link](CrossPromotion& promotion) { promotion.picture_link = link; });
+            if (std::string link = promo_picture_link_of_page(); !link.empty()) use_promo_picture_link(game->scene, link);
             start_drawing();
             return false;
         }
@@ -219,6 +220,7 @@ struct WebGame : FramePlatform {
 std::unique_ptr<qs::Audio> opened_audio;  // from before the first tap until the game takes it
 WebGame* starting = nullptr;  // from the first tap on; lives as long as the page
 WebGame* running = nullptr;   // once the start's last step is done
+bool stopped = false;         // the game went to another tab: this page plays no more
 
 // The game's frames: one each animation frame while anything happens; at rest one each idle
 // interval of the redraw gate, on a timer, so that the browser makes no frames of its own between
@@ -290,6 +292,7 @@ EMSCRIPTEN_KEEPALIVE bool qs_open_audio() {
 // while steps are left, 0 once the game runs (and every call after), -1 when it cannot start (the
 // reason on the console).
 EMSCRIPTEN_KEEPALIVE int qs_start_step() {
+    if (stopped) return -1;
     if (running) return 0;
     if (!starting && !opened_audio) return -1;
     try {
@@ -307,6 +310,18 @@ EMSCRIPTEN_KEEPALIVE int qs_start_step() {
     return 0;
 }
 
+// Another tab of the page takes the game over: no frame runs any more and the input stops
+// listening, for good (the page plays again only by loading anew, from the store). Every unit is
+// already kept: the store is written through.
+EMSCRIPTEN_KEEPALIVE void qs_stop() {
+    stopped = true;
+    if (!running) return;
+    if (animation_frame) emscripten_cancel_animation_frame(animation_frame);
+    if (rest_timer) emscripten_clear_timeout(rest_timer);
+    animation_frame = rest_timer = 0;  // and so wake() asks for none
+    running->web_input.reset();
+}
+
 // The page's WebGL context was lost: drawing stops, the game plays on.
 EMSCRIPTEN_KEEPALIVE void qs_context_lost() {
     if (running) running->context_lost();
@@ -314,7 +329,7 @@ EMSCRIPTEN_KEEPALIVE void qs_context_lost() {
 
 // The context is back: true once the game draws again.
 EMSCRIPTEN_KEEPALIVE bool qs_context_restored() {
-    if (!running) return true;
+    if (!running || stopped) return true;
     try {
         running->context_restored();
     } catch (const std::exception& failure) {

@@ -36,6 +36,10 @@ PromotionSlots build_promotion(InterfaceBuilder& ui, qs::SceneObject& corner, qs
     return slots;
 }
 
+void use_promo_picture_link(qs::Scene& scene, const std::string& link) {
+    scene.for_each<CrossPromotion>([&link](CrossPromotion& promotion) { promotion.picture_link = link; });
+}
+
 qs::UiText& build_won_promotion(InterfaceBuilder& ui, CrossPromotion& promotion, qs::SceneObject& won,
                                 qs::Vec3 picture_at, qs::Vec3 line_at, float line_width, float font_size) {
     promotion.YouWonImage = &ui.image("YouWonImage", &won, picture_at, 400, 200, "promo");

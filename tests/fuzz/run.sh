@@ -10,9 +10,12 @@ bash scripts/build_sanitized.sh >/dev/null
 out=build-sanitize/tests/fuzz
 fuzzers=(fuzz_script_line fuzz_runner_lines fuzz_store_open fuzz_picture_decoder)
 pids=()
+# The picture decoder's own options, as in tests/fuzz/CMakeLists.txt.
+declare -A options=([fuzz_picture_decoder]="-max_len=2097152 -malloc_limit_mb=300")
 for name in "${fuzzers[@]}"; do
   mkdir -p "$out/corpus/$name" "$out/findings"
-  "$out/$name" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 \
+  # shellcheck disable=SC2086
+  "$out/$name" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 ${options[$name]:-} \
     -artifact_prefix="$out/findings/$name-" "$out/corpus/$name" "tests/fuzz/corpus/$name" \
     >"$out/$name.log" 2>&1 &
   pids+=($!)

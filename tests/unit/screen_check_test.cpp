@@ -28,6 +28,7 @@
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "scene/presentation/target_display.h"
+#include "tools/bow.h"
 #include "scene/house_ad_card.h"
 #include "support/scenario.h"
 #include "support/temp_dir.h"
@@ -464,6 +465,25 @@ TEST_F(ScreenCheck, AtRestTheToolInFrontLeavesTheBlockWholeAndStaysOnTheScreen) 
                         box->second.y <= float(shape.height))
                 << where << ": [" << box->first.x << ", " << box->first.y << " - " << box->second.x << ", " << box->second.y << "]";
         }
+}
+
+// A shot of the bow, drawn short, longer or full, ends in the head: the arrow's picture lies over the
+// head's at the end of its flight, as a hit reads.
+TEST_F(ScreenCheck, TheBowsArrowEndsItsFlightInTheHead) {
+    for (const char* held : {"0.2", "0.6", "1.2"}) {
+        Scenario game;
+        game.run(every_tool + past_cover + turns(7) + "longtap start\nwait " + held + "\nlongtap end\nwait 0.95\n");
+        ASSERT_EQ(game.dump()["active_tool"], "bow");
+        SeenScreen seen(game, nullptr, *atlas, 1080, 1920);
+        auto display = game.runner().scene().find_first<TargetDisplay>();
+        auto archer = game.runner().scene().find_first<bow>();
+        ASSERT_TRUE(display && archer);
+        auto head = seen.box_of(display->target->sprite), arrow = seen.box_of(archer->ArrowSprite);
+        ASSERT_TRUE(head && arrow) << "drawn for " << held << " s";
+        const glm::vec2 tip = (arrow->first + arrow->second) / 2.0f;
+        EXPECT_TRUE(tip.x > head->first.x && tip.x < head->second.x && tip.y > head->first.y && tip.y < head->second.y)
+            << "drawn for " << held << " s: the arrow ends at " << tip.x << ", " << tip.y;
+    }
 }
 
 TEST_F(ScreenCheck, SeenTextsContrastWithTheRenderedPixelsBehindThem) {

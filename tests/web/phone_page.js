@@ -14,15 +14,16 @@ const consent_key = "quakestone-house-ads.consent";
 const gravity = 9.80665;
 
 // A fresh browser profile showing a phone of `viewport` CSS pixels at that many device pixels to
-// one; close() takes it all away, and `profile` is its folder.
-async function open_phone(viewport = { width: 390, height: 844 }, ratio = 1) {
+// one; close() takes it all away, and `profile` is its folder. `env`: the browser's environment in
+// place of this process's.
+async function open_phone(viewport = { width: 390, height: 844 }, ratio = 1, { env } = {}) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), "quakestone-chromium-"));
     const args = ["--disable-gpu", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-first-run",
                   "--disable-background-networking", "--disable-component-update", "--disable-sync"];
     if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
     const context = await chromium.launchPersistentContext(profile, {
         executablePath: execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim(),
-        headless: true, args, viewport, deviceScaleFactor: ratio, hasTouch: true, isMobile: true,
+        headless: true, args, viewport, deviceScaleFactor: ratio, hasTouch: true, isMobile: true, env,
     });
     const page = context.pages()[0] || (await context.newPage());
     const problems = [];

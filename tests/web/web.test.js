@@ -249,6 +249,9 @@ for (const [what, answer, reason] of [
     ["more than 2 MiB", { status: 200, contentType: "image/png", body: Buffer.alloc(3 * 1024 * 1024) },
      /download larger than 2097152 bytes/],
     ["no picture", { status: 200, contentType: "image/png", body: "not a picture at all" }, /promotion picture not shown: /],
+    ["a 1 x 1 picture whose data inflates to 2 GB", { status: 200, contentType: "image/png",
+        body: fs.readFileSync(path.join(root, "tests/fuzz/corpus/fuzz_picture_decoder/inflating-1x1")) },
+     /does not inflate to the 5 bytes a 1 x 1 picture needs/],
 ]) {
     test(`a promotion picture answered with ${what} is a failure`, async () => {
         await context.unroute(promo_link);
@@ -257,6 +260,9 @@ for (const [what, answer, reason] of [
         await open_and_tap();
         await page.waitForTimeout(500);
         assert.ok(logged.some((line) => /promotion picture not shown: /.test(line) && reason.test(line)), JSON.stringify(logged));
+        // The game's memory only grows, so its size now is its peak.
+        const heap_mb = await page.evaluate(() => Module.HEAPU8.length / (1024 * 1024));
+        assert.ok(heap_mb < 300, `the game's memory grew to ${heap_mb} MB`);
         // The browser's own line about an HTTP error is no fault of the game.
         assert.deepEqual(problems.filter((line) => !/Failed to load resource/.test(line)), []);
     });

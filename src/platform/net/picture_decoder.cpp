@@ -6,6 +6,7 @@
 #include <stb_image.h>
 
 #include "platform/net/png_chunks.h"
+#include "platform/net/png_image_data.h"
 
 namespace qs {
 namespace {
@@ -33,6 +34,7 @@ DecodedPicture decode_picture(const std::vector<unsigned char>& bytes, int max_s
     if (width < 1 || height < 1 || width > max_side || height > max_side)
         return {nullptr, "picture of " + std::to_string(width) + " x " + std::to_string(height) +
                              " pixels is larger than " + std::to_string(max_side) + " a side"};
+    if (std::string refusal = png_image_data_refusal(bytes); !refusal.empty()) return {nullptr, "not a picture: " + refusal};
     stbi_uc* pixels = stbi_load_from_memory(data, length, &width, &height, &channels, 4);
     if (!pixels) return {nullptr, std::string("cannot decode the picture: ") + stbi_failure_reason()};
     auto picture = std::make_shared<Picture>();

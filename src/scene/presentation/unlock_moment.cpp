@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "core/game_manager.h"
 #include "core/tool_type.h"
 #include "platform/ads/ads.h"
@@ -15,7 +17,7 @@
 #include "scene/presentation/tool_display.h"
 
 namespace {
-constexpr float light_size = 1.9f;  // world scale at its fullest
+constexpr float light_size = 1.1f;  // world scale at its fullest
 constexpr float light_behind = 0.08f;  // world units behind the tool, from the camera
 constexpr Debris::Burst sparkle_burst{.speed = 1.8f, .lift = 1.2f, .gravity = 2, .seconds = 1.2f, .spin = 0,
                                       .size = 0.2f, .tint = {1, 0.95f, 0.7f, 1}};
@@ -78,7 +80,7 @@ void UnlockMoment::show_light(float seconds) {
     const float strength = std::sin(3.14159265f * std::sqrt(t));  // quick up, slow down
     qs::Transform& where = light->object().transform();
     where.set_position(picture->position() + camera * qs::Vec3(0, 0, light_behind));
-    where.set_rotation(camera);
+    where.set_rotation(camera * glm::angleAxis(glm::radians(-40 * since_), qs::Vec3(0, 0, 1)));  // the rays turn slowly
     where.set_local_scale(qs::Vec3(light_size * (0.6f + 0.4f * strength)));
-    light->color.a = 0.85f * strength;
+    light->color.a = strength;
 }
