@@ -115,9 +115,11 @@ if [ -d "$web_dir" ] && [ -d tests/web/node_modules/playwright-core ] && node be
   row "web frames drawn per second while mining, 390 x 844 at 3x, software GL" "$(web frames.drawn_fps_390x844_ratio3)" \
     "55 or more" "$(at_least "$(web frames.drawn_fps_390x844_ratio3)" 55)"
   row "web page's animation frames per second meanwhile" "$(web frames.page_fps_390x844_ratio3)" "none set: watched" "-"
-  row "web page at rest for a minute, the browser's CPU of one core (%)" "$(web rest.core_percent)" "under 3" \
-    "$(within "$(web rest.core_percent)" 3)"
-  row "the same browser showing a blank page (%)" "$(web rest.blank_page_core_percent)" "none set: watched" "-"
+  row "web page at rest for a minute, its own process's CPU of one core (%)" "$(web rest.page_core_percent)" "under 3" \
+    "$(within "$(web rest.page_core_percent)" 3)"
+  row "the same, all of the browser's processes, drawing in software (%)" "$(web rest.core_percent)" "none set: watched" "-"
+  row "the same browser showing a blank page, all of its processes (%)" "$(web rest.blank_page_core_percent)" \
+    "none set: watched" "-"
   row "web frames drawn per second at rest" "$(web rest.frames_drawn_per_second)" "none set: watched" "-"
   latency=$(jq -r '(.sound.base_latency_ms + .sound.output_latency_ms) // "not measured"' "$work/web.json")
   row "web audio context's base + output latency, chromium (ms)" \

@@ -9,8 +9,10 @@
 //     the phone every tenth animation frame), unthrottled, WebGL on SwiftShader, beside the page's
 //     animation frames a second: the redraw gate leaves a frame that shows nothing new undrawn, so
 //     only the drawn ones tell how fast the game draws;
-//   - the page at rest: the share of one core that all of the browser's processes take over a
-//     minute with no input, beside the same browser showing a blank page, and the frames drawn;
+//   - the page at rest (after a first swing, which ends the first run's shaking-phone hint): the
+//     share of one core over a minute with no input that the page's own process takes, and all of
+//     the browser's processes (its GPU process draws with SwiftShader, in software), beside the same
+//     browser showing a blank page, and the frames drawn;
 //   - the sound: the audio context's base and output latency, and from each jerk of the phone to
 //     the start of the sound it makes, with the swings that started none;
 //   - Lighthouse's mobile audit (its own simulated slow 4G and slow CPU): the category scores, the
@@ -23,7 +25,7 @@ const path = require("node:path");
 
 const tests_web = path.resolve(__dirname, "../tests/web");
 const { start_serve_web } = require(path.join(tests_web, "serve_web.js"));
-const { open_phone, open_game } = require(path.join(tests_web, "phone_page.js"));
+const { open_phone, open_game, jerk } = require(path.join(tests_web, "phone_page.js"));
 
 const web_dir = path.resolve(process.argv[2] || path.join(__dirname, "../web"));
 const profiles = {
@@ -111,38 +113,44 @@ async function frame_rate(url) {
 }
 
 // The processor time (s) taken so far by the browser whose profile is `profile` and every process
-// under it, from /proc.
+// under it, from /proc: { all, pages } (pages: its renderer processes).
 function browser_cpu_seconds(profile) {
-    const stats = new Map();  // pid -> [parent, ticks]
-    let browser = null;
+    const stats = new Map();  // pid -> [parent, ticks, a page's process]
+    const named = new Set();  // the processes that name the profile: the browser and some of its own
     for (const name of fs.readdirSync("/proc")) {
         if (!/^\d+$/.test(name)) continue;
         try {
             const stat = fs.readFileSync(`/proc/${name}/stat`, "utf8");
             const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
-            stats.set(Number(name), [Number(fields[1]), Number(fields[11]) + Number(fields[12])]);
-            if (browser === null && fs.readFileSync(`/proc/${name}/cmdline`, "utf8").includes(`--user-data-dir=${profile}`))
-                browser = Number(name);
+            const command = fs.readFileSync(`/proc/${name}/cmdline`, "utf8");
+            stats.set(Number(name), [Number(fields[1]), Number(fields[11]) + Number(fields[12]), command.includes("--type=renderer")]);
+            if (command.includes(`--user-data-dir=${profile}`)) named.add(Number(name));
         } catch (e) { /* a process that ended meanwhile */ }
     }
-    if (browser === null) throw new Error("the browser's process is not found");
+    // The browser is the one whose parent does not name it (process ids wrap, so not the lowest).
+    const browser = [...named].find((pid) => !named.has(stats.get(pid)[0]));
+    if (browser === undefined) throw new Error("the browser's process is not found");
     const tree = new Set([browser]);
     for (let grown = true; grown;) {
         grown = false;
         for (const [pid, [parent]] of stats)
             if (!tree.has(pid) && tree.has(parent)) { tree.add(pid); grown = true; }
     }
-    let ticks = 0;
-    for (const pid of tree) ticks += stats.get(pid)[1];
-    return ticks / 100;  // USER_HZ is 100 on Linux
+    const seconds = { all: 0, pages: 0 };
+    for (const pid of tree) {
+        const [, ticks, page] = stats.get(pid);
+        seconds.all += ticks / 100;  // USER_HZ is 100 on Linux
+        if (page) seconds.pages += ticks / 100;
+    }
+    return seconds;
 }
 
-// The share of a core (%) the browser takes over `rest_seconds` with the page left alone.
+// The share of a core (%) the browser takes over `rest_seconds` with the page left alone: { all, pages }.
 async function share_at_rest(phone) {
     const before = browser_cpu_seconds(phone.profile), started = process.hrtime.bigint();
     await phone.page.waitForTimeout(rest_seconds * 1000);
-    const elapsed = Number(process.hrtime.bigint() - started) / 1e9;
-    return 100 * (browser_cpu_seconds(phone.profile) - before) / elapsed;
+    const elapsed = Number(process.hrtime.bigint() - started) / 1e9, after = browser_cpu_seconds(phone.profile);
+    return { all: 100 * (after.all - before.all) / elapsed, pages: 100 * (after.pages - before.pages) / elapsed };
 }
 
 async function at_rest(url) {
@@ -158,6 +166,7 @@ async function at_rest(url) {
     const phone = await open_phone({ width: 390, height: 844 }, 3);
     try {
         await open_game(phone.page, url);
+        await jerk(phone.page);
         await phone.page.waitForTimeout(3000);
         const drawn_before = await phone.page.evaluate(() => window.quakestone.framesDrawn());
         const share = await share_at_rest(phone);
@@ -274,7 +283,8 @@ async function measured(name, part) {
         result.frames = frames && { drawn_fps_390x844_ratio3: round(frames.drawn_fps, 1),
                                     page_fps_390x844_ratio3: round(frames.page_fps, 1), canvas: frames.canvas };
         const rest = await measured("the page at rest", () => at_rest(url));
-        result.rest = rest && { core_percent: round(rest.share, 1), blank_page_core_percent: round(rest.blank_share, 1),
+        result.rest = rest && { page_core_percent: round(rest.share.pages, 1), core_percent: round(rest.share.all, 1),
+                                blank_page_core_percent: round(rest.blank_share.all, 1),
                                 frames_drawn_per_second: round(rest.drawn_per_second, 2) };
         const heard = await measured("the sound", () => sound(url));
         result.sound = heard && { ...heard, base_latency_ms: round(heard.base_latency_ms, 1),

@@ -129,6 +129,7 @@ void build_click_mining(InterfaceBuilder& ui, qs::SceneObject& panel, Lang& lang
 qs::SceneObject& popup(InterfaceBuilder& ui, const char* name, float width, float height) {
     qs::UiImage& dimming = ui.panel(name, nullptr, layout::screen_centre, qs::reference_width, qs::reference_height, dimming_color);
     dimming.blocks_pointer = true;
+    dimming.fills_bars = true;
     qs::SceneObject& layer = hidden(dimming.object());
     ui.game.named_objects.push_back(&layer);
     ui.panel("PopUpPanel", &layer, {0, 0, 0}, width, height, popup_color).blocks_pointer = true;

@@ -32,6 +32,7 @@ void build_won_banner(InterfaceBuilder& ui, Lang& lang, CrossPromotion& promotio
     won.transform().set_position(layout::screen_centre);
     qs::UiImage& dimming = ui.panel("WonDimming", &won, {}, qs::reference_width, qs::reference_height, layout::dimming_color);
     dimming.blocks_pointer = true;
+    dimming.fills_bars = true;
     WonCelebration& celebration = build_won_celebration(ui, dimming);
     qs::SceneObject& trim = ui.panel("WonTrim", &dimming.object(), centre, width + 2 * trim_width, height + 2 * trim_width,
                                      trim_color).object();

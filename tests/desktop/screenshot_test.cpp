@@ -201,8 +201,9 @@ TEST_F(DesktopScreenshots, ALockedToolShowsItsRequirementsUnderTheCount) {
 // Each pop-up of the settings, opened by a tap where its entry is drawn on a tall phone's window
 // (540 x 1170: the 9:16 layout with bars of 105 pixels above and below): it is drawn over all the
 // rest, which is dimmed under it (no white is left outside it), and the bars keep showing the
-// backdrop going on past the layout (the sky above, the ground below), untouched by the pop-up.
-TEST_F(DesktopScreenshots, APopUpIsDrawnOverTheDimmedRestAndTheBarsShowOnlyTheBackdrop) {
+// backdrop going on past the layout (the sky above, the ground below), dimmed with the rest so no
+// bright edge is left beside the pop-up.
+TEST_F(DesktopScreenshots, APopUpIsDrawnOverTheDimmedRestAndTheBarsShowOnlyTheDimmedBackdrop) {
     struct PopUp {
         const char* name;
         const char* entry;   // the tap on its entry in the settings
@@ -226,9 +227,10 @@ TEST_F(DesktopScreenshots, APopUpIsDrawnOverTheDimmedRestAndTheBarsShowOnlyTheBa
         EXPECT_GT(brightest(shown, pop_up.top, pop_up.bottom), 200) << pop_up.name;
         EXPECT_LT(brightest(shown, bar, pop_up.top), 150) << pop_up.name;
         EXPECT_LT(brightest(shown, pop_up.bottom, 1 - bar), 150) << pop_up.name;
-        EXPECT_TRUE(alike(shown, open, 0, 0, shown.width, 100) &&
-                    alike(shown, open, 0, shown.height - 100, shown.width, shown.height))
-            << pop_up.name;
+        EXPECT_FALSE(bare(shown, 0, 0, shown.width, 100)) << pop_up.name << ": the sky still shows, dimmed";
+        EXPECT_FALSE(bare(shown, 0, shown.height - 100, shown.width, shown.height)) << pop_up.name;
+        EXPECT_LT(brightest(shown, 0, bar), brightest(open, 0, bar)) << pop_up.name << ": the bar above is dimmed";
+        EXPECT_LT(brightest(shown, 1 - bar, 1), brightest(open, 1 - bar, 1)) << pop_up.name << ": the bar below too";
     }
 }
 

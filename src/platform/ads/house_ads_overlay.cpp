@@ -56,7 +56,7 @@ void HouseAdsOverlay::draw() {
 }
 
 void HouseAdsOverlay::draw_consent() {
-    drawing_.fill_box(screen_centre, screen_size, dim);
+    drawing_.fill_screen(dim);
     drawing_.block_box(screen_centre, screen_size);
     drawing_.fill_box(dialog_centre, dialog_size, dialog_colour);
     drawing_.text_box(title_, title_centre, text_size);
@@ -70,7 +70,7 @@ void HouseAdsOverlay::draw_consent() {
 }
 
 void HouseAdsOverlay::draw_interstitial() {
-    drawing_.fill_box(screen_centre, screen_size, interstitial_colour);
+    drawing_.fill_screen(interstitial_colour);
     drawing_.text_box(ad_mark_, ad_mark_centre, ad_mark_size);
     drawing_.picture_box(ads_.card().picture_path, card_centre, card_size);
     drawing_.text_box(card_line_, card_line_centre, card_line_size);

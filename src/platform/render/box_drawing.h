@@ -20,6 +20,9 @@ class BoxDrawing {
 public:
     virtual ~BoxDrawing() = default;
     virtual void fill_box(glm::vec2 centre, glm::vec2 size, Color color) = 0;
+    // The whole screen, the bars around the layout included (a dimming or an ad's ground), so a
+    // taller or wider screen shows no bright edges beside it.
+    virtual void fill_screen(Color color) = 0;
     virtual void picture_box(const std::string& path, glm::vec2 centre, glm::vec2 size) = 0;
     virtual void text_box(const UiText& text, glm::vec2 centre, glm::vec2 size) = 0;
     virtual void block_box(glm::vec2 centre, glm::vec2 size) = 0;

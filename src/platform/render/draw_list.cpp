@@ -83,7 +83,10 @@ void DrawList::add_element(const Behaviour& element) {
     case Drawn::image: {
         const auto& image = static_cast<const UiImage&>(element);
         DrawTexture texture = image.sprite ? DrawTexture{DrawTexture::Kind::Sprite, image.sprite} : DrawTexture{};
-        add_box(texture, centre, size, image.color, mirror_signs(object.transform()), image.scenery);
+        if (image.fills_bars && !image.sprite)
+            fill_screen(image.color);
+        else
+            add_box(texture, centre, size, image.color, mirror_signs(object.transform()), image.scenery);
         if (image.blocks_pointer) add_region(centre, size, {});
         break;
     }
@@ -211,6 +214,12 @@ void DrawList::add_region(glm::vec2 centre, glm::vec2 size, std::string_view con
 }
 
 void DrawList::fill_box(glm::vec2 centre, glm::vec2 size, Color color) { add_box({}, centre, size, color); }
+
+void DrawList::fill_screen(Color color) {
+    const ClipRect screen{0, 0, viewport_.width, viewport_.height};
+    add_quad({{}, {glm::vec2(0, 0), {viewport_.width, 0}, {viewport_.width, viewport_.height}, {0, viewport_.height}},
+              whole_picture, color, screen});
+}
 
 void DrawList::picture_box(const std::string& path, glm::vec2 centre, glm::vec2 size) {
     add_box({DrawTexture::Kind::File, nullptr, &path}, centre, size, Color{});

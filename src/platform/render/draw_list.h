@@ -109,6 +109,7 @@ public:
 
     // Boxes by centre and size in reference pixels, for overlays the scene does not hold.
     void fill_box(glm::vec2 centre, glm::vec2 size, Color color) override;
+    void fill_screen(Color color) override;
     void picture_box(const std::string& path, glm::vec2 centre, glm::vec2 size) override;
     void text_box(const UiText& text, glm::vec2 centre, glm::vec2 size) override;
     void block_box(glm::vec2 centre, glm::vec2 size) override;

@@ -188,6 +188,8 @@ void SdlRenderer::draw_part(const ScreenRect& part, bool clear_to_backdrop) {
 
 void SdlRenderer::fill_box(glm::vec2 centre, glm::vec2 size, Color color) { list_.fill_box(centre, size, color); }
 
+void SdlRenderer::fill_screen(Color color) { list_.fill_screen(color); }
+
 void SdlRenderer::picture_box(const std::string& path, glm::vec2 centre, glm::vec2 size) {
     list_.picture_box(path, centre, size);
 }

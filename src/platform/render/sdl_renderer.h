@@ -66,6 +66,7 @@ public:
 
     // Each adds to the frame's list, over what is listed.
     void fill_box(glm::vec2 centre, glm::vec2 size, Color color) override;
+    void fill_screen(Color color) override;
     void picture_box(const std::string& path, glm::vec2 centre, glm::vec2 size) override;
     void text_box(const UiText& text, glm::vec2 centre, glm::vec2 size) override;
     void block_box(glm::vec2 centre, glm::vec2 size) override;

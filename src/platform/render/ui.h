@@ -32,6 +32,7 @@ public:
     Color color;
     bool blocks_pointer = false;  // takes the presses on it, so nothing beneath gets them (panels, dimming)
     bool scenery = false;  // moves by itself (a drifting cloud, a pulsing glow): redrawn at the idle rate
+    bool fills_bars = false;  // a plain dimming layer: drawn over the whole screen, the bars included
 };
 
 // The signs of an element's scale along x and y up its hierarchy: a negative one mirrors its

@@ -254,6 +254,8 @@ void WebGlRenderer::fill_box(glm::vec2 centre, glm::vec2 size, Color color) {
     list_.fill_box(centre, size, color);
 }
 
+void WebGlRenderer::fill_screen(Color color) { list_.fill_screen(color); }
+
 void WebGlRenderer::picture_box(const std::string& path, glm::vec2 centre, glm::vec2 size) {
     list_.picture_box(path, centre, size);
 }
