@@ -61,6 +61,13 @@ std::string png_of(uint32_t width, uint32_t height, char depth, char colour_type
            chunk("IDAT", data) + chunk("IEND", "");
 }
 
+// The same file with a second header chunk, of a huge picture, right after its first.
+std::string with_second_header(const std::string& png) {
+    constexpr std::size_t after_first_header = 8 + 12 + 13;
+    const std::string second("\x00\x00\x00\x0dIHDR\x20\x00\x00\x00\x00\x00\x00\x02\x08\x00\x00\x00\x00\x00\x00\x00\x00", 25);
+    return png.substr(0, after_first_header) + second + png.substr(after_first_header);
+}
+
 TEST(PictureDecoder, ImageDataMustInflateToWhatTheHeaderNeeds) {
     struct Case {
         const char* what;
@@ -82,6 +89,10 @@ TEST(PictureDecoder, ImageDataMustInflateToWhatTheHeaderNeeds) {
                   "not a picture: the image data does not inflate to the 26 bytes a 3 x 2 picture needs (25)"},
              Case{"the interlaced size taken for a plain one", png_of(3, 2, 8, 6, 0, interlaced_3x2),
                   "not a picture: the image data does not inflate to the 26 bytes a 3 x 2 picture needs (more, or damaged)"},
+             // A second header of 536870912 x 2 grey pixels after a good one: stb_image reads the first, and
+             // sizing by the second asked for 1 GiB before anything was inflated.
+             Case{"a second header after the first", with_second_header(png_of(3, 2, 8, 6, 0, rgba_3x2)),
+                  "not a picture: the PNG has more than one header"},
          }) {
         qs::DecodedPicture decoded = qs::decode_picture(bytes_of(c.file), 256);
         if (!c.error) {

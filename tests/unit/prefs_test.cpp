@@ -132,7 +132,9 @@ TEST(SqlitePrefs, ASavedValueOfAKindTheGameNeverWritesReadsAsTheDefaultAndStaysI
 // settings never written into it first.
 TEST(SqlitePrefs, ADatabaseWhosePrefsTheStoreCannotUseIsMovedAsideUntouched) {
     for (const char* shape : {"CREATE TABLE prefs (name TEXT, amount INTEGER); INSERT INTO prefs VALUES ('dirt', 2)",
-                              "CREATE TABLE t (key TEXT, value); CREATE VIEW prefs AS SELECT * FROM t"}) {
+                              "CREATE TABLE t (key TEXT, value); CREATE VIEW prefs AS SELECT * FROM t",
+                              // a view that cannot be read at all: its column does not exist
+                              "CREATE TABLE t (key TEXT, value); CREATE VIEW prefs AS SELECT nosuch FROM t"}) {
         TempDir dir;
         std::string path = dir.file("progress.db");
         sqlite3* db = nullptr;

@@ -57,7 +57,11 @@ std::string png_image_data_refusal(const std::vector<unsigned char>& png) {
         const uint32_t length = big_endian(&png[at]);
         const std::string_view type(reinterpret_cast<const char*>(&png[at + 4]), 4);
         const unsigned char* data = &png[at + 8];
-        if (type == "IHDR" && length == 13) {
+        if (type == "IHDR") {
+            // The header is the first chunk and the only one: stb_image sizes the picture by the
+            // first, so a later one must not size the buffer here.
+            if (has_header) return "the PNG has more than one header";
+            if (at != signature || length != 13) return "the PNG has no usable header";
             header = read_header(data);
             has_header = true;
         } else if (type == "IDAT") {

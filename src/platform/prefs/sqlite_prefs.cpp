@@ -62,8 +62,16 @@ int compile(sqlite3* db, const char* sql) {
     return result;
 }
 
+// Whether the file has anything named prefs: our table, or a view or another table in its place.
+// Looked up by name, not by reading it, since a view whose own definition is broken cannot be read
+// and is no fresh store either.
 bool has_prefs_table(sqlite3* db) {
-    return compile(db, "SELECT 1 FROM prefs") == SQLITE_OK;
+    sqlite3_stmt* found = nullptr;
+    bool any = sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_schema WHERE name = 'prefs' COLLATE NOCASE", -1, &found,
+                                  nullptr) == SQLITE_OK &&
+               sqlite3_step(found) == SQLITE_ROW;
+    sqlite3_finalize(found);
+    return any;
 }
 
 // The value in column `column` of a row as the store reads it, or none when it is not one the game
