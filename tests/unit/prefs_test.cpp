@@ -62,6 +62,19 @@ INSTANTIATE_TEST_SUITE_P(
                               [](const TempDir& dir) { return std::make_unique<qs::SqlitePrefs>(dir.file("p.db")); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+std::string file_bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Runs SQL on the file at `path` as another program would, with SQLite directly.
+void run_sql(const std::string& path, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
 TEST(SqlitePrefs, WritesSurviveReopeningAndDeleteAllToo) {
     TempDir dir;
     {
@@ -137,12 +150,8 @@ TEST(SqlitePrefs, ADatabaseWhosePrefsTheStoreCannotUseIsMovedAsideUntouched) {
                               "CREATE TABLE t (key TEXT, value); CREATE VIEW prefs AS SELECT nosuch FROM t"}) {
         TempDir dir;
         std::string path = dir.file("progress.db");
-        sqlite3* db = nullptr;
-        sqlite3_open(path.c_str(), &db);
-        sqlite3_exec(db, shape, nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-        std::ifstream before_file(path, std::ios::binary);
-        std::string before((std::istreambuf_iterator<char>(before_file)), std::istreambuf_iterator<char>());
+        run_sql(path, shape);
+        const std::string before = file_bytes(path);
 
         LogCapture log;
         qs::SqlitePrefs(path).set_int("Tutorial", 1);
@@ -226,11 +235,6 @@ TEST(SqlitePrefs, ATableWithRowsOutOfKeyOrderIsMovedAside) {
     qs::SqlitePrefs(path).set_int("stone_cobblestone", 7);
     EXPECT_TRUE(std::filesystem::exists(path + ".damaged-1"));
     EXPECT_EQ(qs::SqlitePrefs(path).get_int("stone_cobblestone"), 7);
-}
-
-std::string file_bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 std::set<std::string> names_in(const TempDir& dir) {
@@ -447,10 +451,7 @@ TEST(SqlitePrefs, ATableWhoseColumnTypesRefuseTheGamesValuesIsDamage) {
                               "CREATE TABLE prefs (key TEXT PRIMARY KEY, value CHECK (value > 0))"}) {
         TempDir dir;
         std::string path = dir.file("progress.db");
-        sqlite3* db = nullptr;
-        sqlite3_open(path.c_str(), &db);
-        sqlite3_exec(db, shape, nullptr, nullptr, nullptr);
-        sqlite3_close(db);
+        run_sql(path, shape);
         const std::string before = file_bytes(path);
         LogCapture log;
         {
