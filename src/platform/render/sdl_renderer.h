@@ -19,6 +19,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/flat_pieces.h"
 #include "platform/render/font_atlas.h"
+#include "platform/render/opaque_covers.h"
 #include "platform/render/picture.h"
 
 struct SDL_Renderer;
@@ -85,6 +86,7 @@ private:
     SDL_Texture* texture(const Sprite& sprite);
     SDL_Texture* texture(const DrawTexture& texture);
     void draw_part(const ScreenRect& part, bool clear_to_backdrop);
+    bool covers_whole(const DrawQuad& quad);
 
     SDL_Renderer* renderer_;
     std::string asset_dir_;
@@ -100,6 +102,8 @@ private:
     DrawList list_{&atlas_};
     std::vector<DrawQuad> drawn_;  // the list as drawn: flat pictures in their pieces
     std::vector<ScreenRect> touched_;  // what each of them can touch
+    std::vector<OpaqueCover> covers_;  // what hides the quads under it
+    UncoveredPieces pieces_;
     std::vector<DrawQuad> kept_drawn_;  // the last frame's, while the target keeps it
     bool kept_ = false;
     int kept_width_ = 0, kept_height_ = 0;
