@@ -18,6 +18,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/flat_pieces.h"
 #include "platform/render/font_atlas.h"
+#include "platform/render/kept_frame.h"
 #include "platform/render/ui_text.h"
 
 namespace qs {
@@ -28,16 +29,18 @@ struct Sprite;
 
 class WebGlRenderer : public BoxDrawing {
 public:
-    // `canvas` is the CSS selector of the page's canvas. Throws std::runtime_error when WebGL or the
-    // font atlas's layout cannot be had.
-    WebGlRenderer(const char* canvas, const std::string& asset_dir);
+    // `canvas` is the CSS selector of the page's canvas; `later`, the pictures still coming, which
+    // are not drawn until they are here (it outlives the renderer). Throws std::runtime_error when
+    // WebGL or the font atlas's layout cannot be had.
+    WebGlRenderer(const char* canvas, const std::string& asset_dir, const LaterPictures* later);
     ~WebGlRenderer();
     WebGlRenderer(const WebGlRenderer&) = delete;
     WebGlRenderer& operator=(const WebGlRenderer&) = delete;
 
     // Starts the frame's list with the scene.
     void list_scene(const Scene& scene);
-    // Draws the frame's list.
+    // Draws the frame's list over the last frame drawn, where it changed (the whole of the first
+    // frame, and of the first at a new canvas size).
     void render();
     // Decodes and loads the pictures the frame's list draws that are not loaded yet, until `seconds`
     // have passed; true once every one is in. A start spreads the first frame's loading with it
@@ -72,6 +75,8 @@ private:
     const FlatPicture& flat(const std::string& path);  // a picture file's pieces, loaded on first use
     unsigned upload(const unsigned char* rgba, int width, int height, int filter);  // records the opaque ones
     void update_viewport();
+    bool draw_part(const ScreenRect& part);
+    void scissor(const ScreenRect& rect);
 
     const char* canvas_;
     std::string asset_dir_;
@@ -91,6 +96,7 @@ private:
     std::unordered_map<const Picture*, Downloaded> downloaded_;
     DrawList list_{&atlas_};
     std::vector<DrawQuad> drawn_;  // the list as drawn: flat pictures in their pieces
+    KeptFrame kept_;  // what the canvas holds
     std::vector<Vertex> batch_;
     int canvas_width_ = 1, canvas_height_ = 1;
 };
