@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <climits>
 #include <cstdlib>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
@@ -107,26 +108,53 @@ std::vector<int16_t> SoundPack::decode(std::size_t first, std::size_t count) {
     return samples;
 }
 
+namespace {
+
+// The words of a line, as blanks part them.
+std::vector<std::string_view> words_of(std::string_view line) {
+    std::vector<std::string_view> words;
+    for (std::size_t at = 0;;) {
+        at = line.find_first_not_of(" \t\r", at);
+        if (at == std::string_view::npos) return words;
+        std::size_t end = std::min(line.find_first_of(" \t\r", at), line.size());
+        words.push_back(line.substr(at, end - at));
+        at = end;
+    }
+}
+
+// A whole word as a number, or false.
+template <typename Number> bool number_of(std::string_view word, Number& number) {
+    auto [end, failed] = std::from_chars(word.data(), word.data() + word.size(), number);
+    return failed == std::errc() && end == word.data() + word.size();
+}
+
+}  // namespace
+
 SoundIndex SoundIndex::read(const std::string& text) {
     SoundIndex index;
-    std::istringstream lines(text);
-    std::string line;
-    for (int number = 1; std::getline(lines, line); ++number) {
-        std::istringstream words(line);
-        std::string kind, name, pack, extra;
-        if (!(words >> kind) || kind[0] == '#') continue;
+    std::string_view rest = text;
+    for (int number = 1; !rest.empty(); ++number) {
+        std::size_t end = std::min(rest.find('\n'), rest.size());
+        const std::vector<std::string_view> words = words_of(rest.substr(0, end));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        if (words.empty() || words[0][0] == '#') continue;
+        const std::string_view kind = words[0];
         auto bad = [&](const std::string& why) {
             return std::runtime_error("line " + std::to_string(number) + ": " + why);
         };
         if (kind == "pack") {
             Pack entry;
-            if (!(words >> entry.name >> entry.rate >> entry.samples) || (words >> extra)) throw bad("not `pack NAME RATE SAMPLES`");
+            if (words.size() != 4 || !number_of(words[2], entry.rate) || !number_of(words[3], entry.samples))
+                throw bad("not `pack NAME RATE SAMPLES`");
+            entry.name = words[1];
             if (entry.rate <= 0 || entry.rate > 192000) throw bad("no usable rate");
             if (entry.name.find_first_of("/\\.") != std::string::npos) throw bad("a pack's name is a plain name");
             index.packs.push_back(entry);
         } else if (kind == "clip") {
             Clip clip;
-            if (!(words >> name >> pack >> clip.first >> clip.count) || (words >> extra)) throw bad("not `clip PATH PACK FIRST COUNT`");
+            if (words.size() != 5 || !number_of(words[3], clip.first) || !number_of(words[4], clip.count))
+                throw bad("not `clip PATH PACK FIRST COUNT`");
+            const std::string name(words[1]), pack(words[2]);
             auto known = std::find_if(index.packs.begin(), index.packs.end(), [&](const Pack& p) { return p.name == pack; });
             if (known == index.packs.end()) throw bad("no pack " + pack + " before it");
             if (clip.count == 0 || clip.first > known->samples || clip.count > known->samples - clip.first)
