@@ -40,6 +40,7 @@
 #include "platform/render/ui.h"
 #include "platform/render/webgl_renderer.h"
 #include "platform/resources/folder_resources.h"
+#include "platform/resources/web_later_pictures.h"
 #include "platform/prefs/web_progress_file.h"
 #include "platform/share/web_share.h"
 #include "platform/system/log.h"
@@ -109,15 +110,18 @@ qs::WebSystem& page_system() {
     return system;
 }
 
+void wake();  // the frames come with the animation frames again (below)
+
 // Everything the game runs on, made from the first tap on and kept while the page is open.
 struct WebGame : FramePlatform {
     explicit WebGame(std::unique_ptr<qs::Audio> opened_audio)
-        : random(std::uint64_t(emscripten_get_now() * 1000)), resources(asset_dir), audio(std::move(opened_audio)) {}
+        : random(std::uint64_t(emscripten_get_now() * 1000)), resources(asset_dir, &later_pictures),
+          audio(std::move(opened_audio)) {}
 
     // The rest of the start, a step a call: true once the game runs. Throws when it cannot start.
     bool start_step() {
         if (!drawing) {
-            drawing = std::make_unique<qs::WebGlRenderer>(canvas, asset_dir);
+            drawing = std::make_unique<qs::WebGlRenderer>(canvas, asset_dir, &later_pictures);
             return false;
         }
 
@@ -161,7 +165,8 @@ struct WebGame : FramePlatform {
         // A frame not drawn leaves the canvas showing the last one.
         if (!drawing_lost && redraw.wants(drawing->list(), last_)) {
             drawing->render();
-            ++frames_drawn;
+            // The pictures the first frame did not need come after it, and show once they are here.
+            if (++frames_drawn == 1 && later_pictures.any_coming()) qs::fetch_later_pictures(later_pictures, wake);
         }
         quiet_frames = drawing_lost || !redraw.changed_more_than_scenery() ? quiet_frames + 1 : 0;
     }
@@ -179,7 +184,7 @@ struct WebGame : FramePlatform {
         pointers.reset();
         ads_overlay.reset();
         drawing.reset();
-        drawing = std::make_unique<qs::WebGlRenderer>(canvas, asset_dir);
+        drawing = std::make_unique<qs::WebGlRenderer>(canvas, asset_dir, &later_pictures);
         redraw.forget();
         start_drawing();
         drawing_lost = false;
@@ -200,6 +205,7 @@ struct WebGame : FramePlatform {
     qs::GestureRecogniser gestures{input};
     qs::Random random;
     qs::HouseAds ads{std::make_unique<qs::LocalStorageConsentKeeper>(), house_ad_card(asset_dir), qs::HouseAds::Timing{}};
+    qs::LaterPictures later_pictures = qs::LaterPictures::read(asset_dir);
     qs::FolderResources resources;
     qs::WebNet net;
     qs::WebShare share;

@@ -106,8 +106,8 @@ GLuint WebGlRenderer::upload(const unsigned char* rgba, int width, int height, G
     return texture;
 }
 
-WebGlRenderer::WebGlRenderer(const char* canvas, const std::string& asset_dir)
-    : canvas_(canvas), asset_dir_(asset_dir), atlas_(FontAtlas::load(asset_dir + "/font/atlas.json")) {
+WebGlRenderer::WebGlRenderer(const char* canvas, const std::string& asset_dir, const LaterPictures* later)
+    : canvas_(canvas), asset_dir_(asset_dir), atlas_(FontAtlas::load(asset_dir + "/font/atlas.json")), list_(&atlas_, later) {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.alpha = EM_FALSE;  // the page behind never shows through

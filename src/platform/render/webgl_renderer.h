@@ -28,9 +28,10 @@ struct Sprite;
 
 class WebGlRenderer : public BoxDrawing {
 public:
-    // `canvas` is the CSS selector of the page's canvas. Throws std::runtime_error when WebGL or the
-    // font atlas's layout cannot be had.
-    WebGlRenderer(const char* canvas, const std::string& asset_dir);
+    // `canvas` is the CSS selector of the page's canvas; `later`, the pictures still coming, which
+    // are not drawn until they are here (it outlives the renderer). Throws std::runtime_error when
+    // WebGL or the font atlas's layout cannot be had.
+    WebGlRenderer(const char* canvas, const std::string& asset_dir, const LaterPictures* later);
     ~WebGlRenderer();
     WebGlRenderer(const WebGlRenderer&) = delete;
     WebGlRenderer& operator=(const WebGlRenderer&) = delete;
