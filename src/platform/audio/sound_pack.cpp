@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <climits>
@@ -10,7 +9,8 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
-#include <string_view>
+
+#include "platform/text/words.h"
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
@@ -108,35 +108,11 @@ std::vector<int16_t> SoundPack::decode(std::size_t first, std::size_t count) {
     return samples;
 }
 
-namespace {
-
-// The words of a line, as blanks part them.
-std::vector<std::string_view> words_of(std::string_view line) {
-    std::vector<std::string_view> words;
-    for (std::size_t at = 0;;) {
-        at = line.find_first_not_of(" \t\r", at);
-        if (at == std::string_view::npos) return words;
-        std::size_t end = std::min(line.find_first_of(" \t\r", at), line.size());
-        words.push_back(line.substr(at, end - at));
-        at = end;
-    }
-}
-
-// A whole word as a number, or false.
-template <typename Number> bool number_of(std::string_view word, Number& number) {
-    auto [end, failed] = std::from_chars(word.data(), word.data() + word.size(), number);
-    return failed == std::errc() && end == word.data() + word.size();
-}
-
-}  // namespace
-
 SoundIndex SoundIndex::read(const std::string& text) {
     SoundIndex index;
-    std::string_view rest = text;
-    for (int number = 1; !rest.empty(); ++number) {
-        std::size_t end = std::min(rest.find('\n'), rest.size());
-        const std::vector<std::string_view> words = words_of(rest.substr(0, end));
-        rest.remove_prefix(std::min(end + 1, rest.size()));
+    const std::vector<std::string_view> lines = lines_of(text);
+    for (std::size_t number = 1; number <= lines.size(); ++number) {
+        const std::vector<std::string_view> words = words_of(lines[number - 1]);
         if (words.empty() || words[0][0] == '#') continue;
         const std::string_view kind = words[0];
         auto bad = [&](const std::string& why) {

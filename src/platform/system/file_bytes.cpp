@@ -17,4 +17,9 @@ std::vector<unsigned char> read_file_bytes(const std::string& path) {
     return bytes;
 }
 
+bool write_file_bytes(const std::string& path, const unsigned char* bytes, std::size_t count) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
+    return file && std::fwrite(bytes, 1, count, file.get()) == count && std::fclose(file.release()) == 0;
+}
+
 }  // namespace qs
