@@ -19,7 +19,7 @@ FontAtlas FontAtlas::load(const std::string& json_path) {
     }
     FontAtlas atlas;
     try {
-        nlohmann::json json = nlohmann::json::parse(std::string(text.begin(), text.end()));
+        nlohmann::ordered_json json = nlohmann::ordered_json::parse(std::string(text.begin(), text.end()));
         atlas.image_path = (std::filesystem::path(json_path).parent_path() / json.at("image").get<std::string>()).string();
         atlas.width = json.at("width");
         atlas.height = json.at("height");
