@@ -31,6 +31,11 @@ public:
     // `canvas` is the CSS selector of the page's canvas. Throws std::runtime_error when WebGL or the
     // font atlas's layout cannot be had.
     WebGlRenderer(const char* canvas, const std::string& asset_dir);
+    // The same with the font atlas's layout read before, so that reading it and making the renderer
+    // can be tasks of their own.
+    WebGlRenderer(const char* canvas, const std::string& asset_dir, FontAtlas atlas);
+    // The layout of the asset folder's font atlas. Throws std::runtime_error when it cannot be had.
+    static FontAtlas load_atlas(const std::string& asset_dir);
     ~WebGlRenderer();
     WebGlRenderer(const WebGlRenderer&) = delete;
     WebGlRenderer& operator=(const WebGlRenderer&) = delete;
