@@ -59,15 +59,21 @@ void put_chunk(std::string& out, const char* type, const std::string& data) {
 
 } // namespace
 
-// An indexed PNG whose 256 colours are white at every alpha, index k at alpha k: one byte a pixel,
-// which takes a third of the time of an RGBA file to read at the game's start. Rows are written
-// unfiltered: for glyphs' coverage that is both smaller and quicker to read.
+// An indexed PNG of 4 bits a pixel whose 16 colours are white at evenly spaced alphas, index k at
+// alpha 17 k: coverage rounded to the nearest of 16 levels, which smooth sampling and the eye cannot
+// tell from 256 at the sizes texts are drawn, in about half the bytes of one byte a pixel (every
+// phone downloads the atlas before its first frame). Rows are written unfiltered: for glyphs'
+// coverage that is both smaller and quicker to read.
 void write_white_png(const std::filesystem::path& path, int width, int height, const std::vector<uint8_t>& coverage) {
-    std::string rows;
-    rows.reserve(coverage.size() + size_t(height));
+    constexpr int kLevels = 16;
+    const size_t row_bytes = (size_t(width) + 1) / 2;
+    std::string rows(size_t(height) * (row_bytes + 1), '\0');
     for (int y = 0; y < height; ++y) {
-        rows += '\0';
-        rows.append(reinterpret_cast<const char*>(coverage.data()) + size_t(y) * size_t(width), size_t(width));
+        char* row = rows.data() + size_t(y) * (row_bytes + 1) + 1;  // after the row's filter byte, 0: none
+        for (int x = 0; x < width; ++x) {
+            int level = (coverage[size_t(y) * size_t(width) + size_t(x)] * (kLevels - 1) + 127) / 255;
+            row[x / 2] = char(row[x / 2] | (x % 2 ? level : level << 4));
+        }
     }
     int packed_size = 0;
     unsigned char* packed = compress_best(reinterpret_cast<unsigned char*>(rows.data()), int(rows.size()), &packed_size, 9);
@@ -75,11 +81,11 @@ void write_white_png(const std::filesystem::path& path, int width, int height, c
     std::string header, alphas;
     put_u32(header, uint32_t(width));
     put_u32(header, uint32_t(height));
-    header += std::string("\x08\x03\x00\x00\x00", 5); // 8 bits an index, indexed colour
-    for (int k = 0; k < 256; ++k) alphas += char(k);
+    header += std::string("\x04\x03\x00\x00\x00", 5); // 4 bits an index, indexed colour
+    for (int k = 0; k < kLevels; ++k) alphas += char(k * 255 / (kLevels - 1));
     std::string png = "\x89PNG\r\n\x1a\n";
     put_chunk(png, "IHDR", header);
-    put_chunk(png, "PLTE", std::string(256 * 3, char(0xFF)));
+    put_chunk(png, "PLTE", std::string(kLevels * 3, char(0xFF)));
     put_chunk(png, "tRNS", alphas);
     put_chunk(png, "IDAT", std::string(reinterpret_cast<char*>(packed), size_t(packed_size)));
     put_chunk(png, "IEND", "");

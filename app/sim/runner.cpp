@@ -4,7 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
+#include <filesystem>
 #include <optional>
+#include <set>
 
 #include "audio/audio_manager.h"
 #include "core/enums.h"
@@ -75,6 +77,7 @@ Runner::Runner(std::ostream& out, RunnerOptions options)
                      if (auto tool = unlocked_tool(key)) emit("unlock", {{"tool", enum_name(*tool)}});
              }),
       random_(options.seed),
+      asset_dir_(options.asset_dir),
       resources_(options.asset_dir),
       audio_(options.asset_dir),
       promo_picture_(options.promo_picture),
@@ -338,6 +341,8 @@ void Runner::run_command(const ScriptCommand& command) {
         start_scene();
     } else if (name == "dump") {
         emit("state", state());
+    } else if (name == "pictures") {
+        emit("pictures", {{"files", pictures_drawn()}});
     } else {
         error("unknown command " + name);
     }
@@ -384,6 +389,16 @@ Runner::Fields Runner::pressable() {
                                       round(region.max.y - region.min.y)}}});
     });
     return controls;
+}
+
+// The asset folder's picture files the frame's list draws, by their paths in the folder, each once:
+// what a first download must carry for the frame to show whole.
+Runner::Fields Runner::pictures_drawn() {
+    std::set<std::string> files;
+    for (const qs::DrawQuad& quad : seen().quads())
+        if (const std::string* file = qs::picture_file(quad.texture))
+            files.insert(std::filesystem::path(*file).lexically_relative(asset_dir_).generic_string());
+    return files;
 }
 
 Runner::Fields Runner::state() {

@@ -81,6 +81,7 @@ private:
     void error(std::string_view text, std::string_view quoted_line = {});
     Fields state();
     Fields pressable();
+    Fields pictures_drawn();
     const qs::MemoryPrefs& stored() const;
     std::unique_ptr<qs::Prefs> open_store(const std::string& path);
 
@@ -107,6 +108,7 @@ private:
     qs::RecordedSystem system_;
     qs::Random random_;
     qs::ScriptedAds ads_;
+    std::string asset_dir_;
     qs::FolderResources resources_;
     qs::HeadlessAudio audio_;  // before the scene, which holds its clips and channels
     qs::CannedNet canned_net_;  // answers nothing: downloads fail, as from a host out of reach

@@ -43,6 +43,7 @@
 #include "platform/render/ui.h"
 #include "platform/render/webgl_renderer.h"
 #include "platform/resources/folder_resources.h"
+#include "platform/resources/web_later_pictures.h"
 #include "platform/prefs/web_progress_file.h"
 #include "platform/share/web_share.h"
 #include "platform/system/log.h"
@@ -129,11 +130,20 @@ qs::WebSystem& page_system() {
     return system;
 }
 
+// The pictures the first download left out, read at the first call (the renderer's making, before
+// the first tap): the renderer and the game's resources list them from then on.
+qs::LaterPictures& page_later_pictures() {
+    static qs::LaterPictures later = qs::LaterPictures::read(asset_dir);
+    return later;
+}
+
+void wake();  // the frames come with the animation frames again (below)
+
 // Everything the game runs on, made from the first tap on and kept while the page is open.
 struct WebGame : FramePlatform {
     WebGame(std::unique_ptr<qs::Audio> opened_audio, std::unique_ptr<qs::WebGlRenderer> made_drawing)
-        : random(std::uint64_t(emscripten_get_now() * 1000)), resources(asset_dir), audio(std::move(opened_audio)),
-          drawing(std::move(made_drawing)),
+        : random(std::uint64_t(emscripten_get_now() * 1000)), resources(asset_dir, &later_pictures),
+          audio(std::move(opened_audio)), drawing(std::move(made_drawing)),
           scene_start(std::make_unique<GameSceneStart>(qs::Services{&prefs, &input, &system, &random, &ads, &resources,
                                                                     audio.get(), &net, &share, &haptics, &progress_file})) {}
 
@@ -180,7 +190,8 @@ struct WebGame : FramePlatform {
         // A frame not drawn leaves the canvas showing the last one.
         if (!drawing_lost && redraw.wants(drawing->list(), last_)) {
             drawing->render();
-            ++frames_drawn;
+            // The pictures the first frame did not need come after it, and show once they are here.
+            if (++frames_drawn == 1 && later_pictures.any_coming()) qs::fetch_later_pictures(later_pictures, wake);
         }
         quiet_frames = drawing_lost || !redraw.changed_more_than_scenery() ? quiet_frames + 1 : 0;
     }
@@ -198,7 +209,7 @@ struct WebGame : FramePlatform {
         pointers.reset();
         ads_overlay.reset();
         drawing.reset();
-        drawing = std::make_unique<qs::WebGlRenderer>(canvas, asset_dir);
+        drawing = std::make_unique<qs::WebGlRenderer>(canvas, asset_dir, &later_pictures);
         redraw.forget();
         start_drawing();
         drawing_lost = false;
@@ -219,6 +230,7 @@ struct WebGame : FramePlatform {
     qs::GestureRecogniser gestures{input};
     qs::Random random;
     qs::HouseAds ads{std::make_unique<qs::LocalStorageConsentKeeper>(), house_ad_card(asset_dir), qs::HouseAds::Timing{}};
+    qs::LaterPictures& later_pictures = page_later_pictures();
     qs::FolderResources resources;
     qs::WebNet net;
     qs::WebShare share;
@@ -310,8 +322,9 @@ EMSCRIPTEN_KEEPALIVE bool qs_open_drawing() {
     if (made_drawing || starting) return true;
     page_system();
     try {
-        made_drawing = read_atlas ? std::make_unique<qs::WebGlRenderer>(canvas, asset_dir, std::move(*read_atlas))
-                                  : std::make_unique<qs::WebGlRenderer>(canvas, asset_dir);
+        qs::LaterPictures* later = &page_later_pictures();
+        made_drawing = read_atlas ? std::make_unique<qs::WebGlRenderer>(canvas, asset_dir, later, std::move(*read_atlas))
+                                  : std::make_unique<qs::WebGlRenderer>(canvas, asset_dir, later);
         read_atlas.reset();
     } catch (const std::exception& failure) {
         qs::log_error(std::string("quakestone cannot draw: ") + failure.what());

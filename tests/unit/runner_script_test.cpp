@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "script.h"
@@ -216,3 +217,22 @@ TEST(RunnerEvents, AStoreInAFolderThatCannotBeSearchedIsPlayedAndSaidInWords) {
 }
 
 }  // namespace
+
+// `pictures` lists the picture files the frame draws, by their paths in the asset folder: the first
+// screen's tool and block, and the picker's blocks once it is open (the web build splits its first
+// download by this list).
+TEST(RunnerEvents, PicturesListsTheFilesTheFrameDraws) {
+    Scenario game;
+    auto drawn = [&game] {
+        auto lines = only(game.run("pictures"), "pictures");
+        EXPECT_EQ(lines.size(), 1u);
+        return lines.empty() ? std::set<std::string>{} : lines[0]["files"].get<std::set<std::string>>();
+    };
+    game.run("frames 2");
+    std::set<std::string> first = drawn();
+    EXPECT_TRUE(first.contains("Initial/Tools/pickaxe.png"));
+    EXPECT_TRUE(first.contains("blocks/stone_cobblestone.png"));
+    EXPECT_FALSE(first.contains("blocks/stone_diamond.png"));
+    game.run("press modifier_button\nwait 1");
+    EXPECT_TRUE(drawn().contains("blocks/stone_diamond.png"));
+}

@@ -121,5 +121,25 @@ async function jerk(page) {
     await page.waitForTimeout(240);
 }
 
+// The most frequent opaque colours of a picture, as "r,g,b" keys, decoded by the page itself.
+async function palette_of(page, png_bytes, top) {
+    return page.evaluate(async ([data, top]) => {
+        const image = new Image();
+        image.src = "data:image/png;base64," + data;
+        await image.decode();
+        const canvas = new OffscreenCanvas(image.width, image.height);
+        const drawing = canvas.getContext("2d");
+        drawing.drawImage(image, 0, 0);
+        const pixels = drawing.getImageData(0, 0, image.width, image.height).data;
+        const counts = new Map();
+        for (let i = 0; i < pixels.length; i += 4) {
+            if (pixels[i + 3] < 255) continue;
+            const key = `${pixels[i]},${pixels[i + 1]},${pixels[i + 2]}`;
+            counts.set(key, (counts.get(key) || 0) + 1);
+        }
+        return [...counts.entries()].sort((a, b) => b[1] - a[1]).slice(0, top).map(([key, count]) => ({ key, count }));
+    }, [png_bytes.toString("base64"), top]);
+}
+
 module.exports = { consent_key, open_phone, fresh_phone_for_each_test, wait_for_tap_to_play, open_game, to_page,
-                   controls, middle_of, touch, drag, jerk };
+                   controls, middle_of, touch, drag, jerk, palette_of };

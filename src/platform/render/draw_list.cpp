@@ -39,7 +39,17 @@ Color outline_for(const Color& text) {
     return luminance > 0.35f ? dark_outline : light_outline;
 }
 
-DrawList::DrawList(const FontAtlas* atlas) : atlas_(atlas) {
+const std::string* picture_file(const DrawTexture& texture) {
+    switch (texture.kind) {
+    case DrawTexture::Kind::Sprite: return texture.sprite->pixels ? nullptr : &texture.sprite->path;
+    case DrawTexture::Kind::File: return texture.file;
+    case DrawTexture::Kind::Plain:
+    case DrawTexture::Kind::Font: return nullptr;
+    }
+    return nullptr;
+}
+
+DrawList::DrawList(const FontAtlas* atlas, const LaterPictures* later) : atlas_(atlas), later_(later) {
     if (atlas_) texts_.emplace(*atlas_);
     quads_.reserve(4096);  // a text takes two quads a glyph: its outline and itself
     regions_.reserve(128);
@@ -172,8 +182,12 @@ void DrawList::add_glyphs(const UiText& text, const TextLayout& layout, glm::vec
 }
 
 // A quad that shows nothing inside its clip (a menu slot turned off screen, a line scrolled out of
-// the layout) is left out: it would cost the backends a draw and every pixel test for nothing.
+// the layout) is left out: it would cost the backends a draw and every pixel test for nothing. So
+// is one of a picture still coming: nothing is drawn for it until it is here, and the frame it
+// arrives in lists it, which the redraw gate and the damage see as any change.
 void DrawList::add_quad(const DrawQuad& quad) {
+    if (later_ && later_->any_coming())
+        if (const std::string* file = picture_file(quad.texture); file && later_->coming(*file)) return;
     glm::vec2 min = quad.corners[0], max = quad.corners[0];
     for (glm::vec2 corner : quad.corners) {
         min = glm::min(min, corner);

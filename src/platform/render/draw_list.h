@@ -22,6 +22,7 @@
 #include "platform/render/text_layout_cache.h"
 #include "platform/render/viewport.h"
 #include "platform/render/world_view.h"
+#include "platform/resources/later_pictures.h"
 
 namespace qs {
 
@@ -38,6 +39,10 @@ struct DrawTexture {
     const std::string* file = nullptr;  // Kind::File: a picture file, kept by whoever drew it
     bool operator==(const DrawTexture&) const = default;
 };
+
+// The asset folder's picture file a texture is drawn from: a sprite's or a file's; none for a plain
+// colour, the font, or a downloaded picture.
+const std::string* picture_file(const DrawTexture& texture);
 
 struct ClipRect {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // screen pixels
@@ -99,8 +104,9 @@ struct TextPlace {
 
 class DrawList : public BoxDrawing {
 public:
-    // Without an atlas texts take no quads (the headless runner, which only hit-tests).
-    explicit DrawList(const FontAtlas* atlas = nullptr);
+    // Without an atlas texts take no quads (the headless runner, which only hit-tests). With `later`,
+    // a picture of it that is still coming takes no quad until it is here.
+    explicit DrawList(const FontAtlas* atlas = nullptr, const LaterPictures* later = nullptr);
 
     // Starts a frame on a screen: the bars' backdrop and the layout's own.
     void begin(const Viewport& viewport);
@@ -145,6 +151,7 @@ private:
                     bool taps_only = false);
 
     const FontAtlas* atlas_;
+    const LaterPictures* later_;
     std::optional<TextLayoutCache> texts_;
     WorldView world_;
     Viewport viewport_;

@@ -18,6 +18,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/flat_pieces.h"
 #include "platform/render/font_atlas.h"
+#include "platform/render/kept_frame.h"
 #include "platform/render/ui_text.h"
 
 namespace qs {
@@ -28,12 +29,13 @@ struct Sprite;
 
 class WebGlRenderer : public BoxDrawing {
 public:
-    // `canvas` is the CSS selector of the page's canvas. Throws std::runtime_error when WebGL or the
-    // font atlas's layout cannot be had.
-    WebGlRenderer(const char* canvas, const std::string& asset_dir);
+    // `canvas` is the CSS selector of the page's canvas; `later`, the pictures still coming, which
+    // are not drawn until they are here (it outlives the renderer). Throws std::runtime_error when
+    // WebGL or the font atlas's layout cannot be had.
+    WebGlRenderer(const char* canvas, const std::string& asset_dir, const LaterPictures* later);
     // The same with the font atlas's layout read before, so that reading it and making the renderer
     // can be tasks of their own.
-    WebGlRenderer(const char* canvas, const std::string& asset_dir, FontAtlas atlas);
+    WebGlRenderer(const char* canvas, const std::string& asset_dir, const LaterPictures* later, FontAtlas atlas);
     // The layout of the asset folder's font atlas. Throws std::runtime_error when it cannot be had.
     static FontAtlas load_atlas(const std::string& asset_dir);
     ~WebGlRenderer();
@@ -42,7 +44,8 @@ public:
 
     // Starts the frame's list with the scene.
     void list_scene(const Scene& scene);
-    // Draws the frame's list.
+    // Draws the frame's list over the last frame drawn, where it changed (the whole of the first
+    // frame, and of the first at a new canvas size).
     void render();
     // Decodes and loads the pictures the frame's list draws that are not loaded yet, until `seconds`
     // have passed; true once every one is in. A start spreads the first frame's loading with it
@@ -77,6 +80,8 @@ private:
     const FlatPicture& flat(const std::string& path);  // a picture file's pieces, loaded on first use
     unsigned upload(const unsigned char* rgba, int width, int height, int filter);  // records the opaque ones
     void update_viewport();
+    bool draw_part(const ScreenRect& part);
+    void scissor(const ScreenRect& rect);
 
     const char* canvas_;
     std::string asset_dir_;
@@ -96,6 +101,7 @@ private:
     std::unordered_map<const Picture*, Downloaded> downloaded_;
     DrawList list_{&atlas_};
     std::vector<DrawQuad> drawn_;  // the list as drawn: flat pictures in their pieces
+    KeptFrame kept_;  // what the canvas holds
     std::vector<Vertex> batch_;
     int canvas_width_ = 1, canvas_height_ = 1;
 };
