@@ -263,6 +263,54 @@ test("a lost WebGL context comes back and the game plays on with its counts", as
     assert.deepEqual(problems, []);
 });
 
+// The canvas's pixels as the game's WebGL context holds them, kept in the page as window[name].
+function keep_canvas_pixels(name) {
+    return page.evaluate((name) => {
+        const gl = document.getElementById("game").getContext("webgl");
+        const pixels = new Uint8Array(gl.drawingBufferWidth * gl.drawingBufferHeight * 4);
+        gl.readPixels(0, 0, gl.drawingBufferWidth, gl.drawingBufferHeight, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
+        window[name] = pixels;
+    }, name);
+}
+
+test("frames drawn in their changed parts over the kept canvas show what a whole frame shows", async () => {
+    await open_and_tap();
+    // Parts change all over: the block cracks, the counts grow, the ring turns, the settings open and close.
+    for (let i = 0; i < 3; ++i) await jerk();
+    await phone_page.drag(page, [900, 960], [200, 960]);
+    await page.waitForTimeout(800);
+    await phone_page.touch(page, "settings_button");
+    await page.waitForTimeout(800);
+    await phone_page.touch(page, "settings_button");
+    await page.waitForTimeout(1500);
+    // The clock stops past the scenery's next frame: that one is drawn, then none would show anything new.
+    await page.evaluate(() => {
+        const stopped = performance.now() + 200;
+        performance.now = () => stopped;
+    });
+    await page.waitForTimeout(300);
+    const drawn = await page.evaluate(() => window.quakestone.framesDrawn());
+    await keep_canvas_pixels("in_parts");
+    // A lost and restored context draws the same frame whole, on a canvas the browser cleared.
+    await page.evaluate(() => {
+        window.lose = document.getElementById("game").getContext("webgl").getExtension("WEBGL_lose_context");
+        window.lose.loseContext();
+    });
+    await page.waitForTimeout(200);
+    await page.evaluate(() => window.lose.restoreContext());
+    await page.waitForFunction((drawn) => window.quakestone.framesDrawn() > drawn, drawn, { timeout: 5000 });
+    await keep_canvas_pixels("whole");
+    const differing = await page.evaluate(() => {
+        let count = 0;
+        for (let i = 0; i < window.whole.length; i += 4)
+            count += window.whole[i] !== window.in_parts[i] || window.whole[i + 1] !== window.in_parts[i + 1] ||
+                     window.whole[i + 2] !== window.in_parts[i + 2];
+        return count;
+    });
+    assert.equal(differing, 0, "pixels that differ between the frame drawn in parts and drawn whole");
+    assert.deepEqual(problems, []);
+});
+
 test("the page's button puts the game in full screen and takes it out again", async () => {
     await open_and_tap();
     await page.click("#fullscreen");

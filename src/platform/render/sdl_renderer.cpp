@@ -57,8 +57,6 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& asset_dir, F
     if (!atlas_texture_) throw std::runtime_error("cannot load the font picture " + atlas_.image_path);
     SDL_SetTextureScaleMode(atlas_texture_, SDL_ScaleModeLinear);
     drawn_.reserve(4096);
-    kept_drawn_.reserve(4096);
-    touched_.reserve(4096);
     vertices_.reserve(4096);
     indices_.reserve(6144);
 }
@@ -119,23 +117,15 @@ void SdlRenderer::list_scene(const Scene& scene) {
 const Damage& SdlRenderer::render(bool last_frame_kept) {
     list_in_pieces(list_.quads(), [this](const std::string& path) -> const FlatPicture& { return loaded(path).flat; }, drawn_);
     const Viewport& screen = list_.viewport();
-    int width = int(screen.width), height = int(screen.height);
-    bool whole = !last_frame_kept || !kept_ || kept_width_ != width || kept_height_ != height || drawn_.empty() ||
-                 !fills_screen(drawn_[0], screen);
-    damage_ = whole ? Damage::whole(width, height) : Damage::between(kept_drawn_, drawn_, width, height);
-    touched_.clear();
-    for (const DrawQuad& quad : drawn_) touched_.push_back(touched_by(quad));
-    if (damage_.is_whole()) {
-        draw_part({0, 0, width, height}, true);
+    const Damage& damage = kept_.damage(drawn_, screen, last_frame_kept);
+    if (damage.is_whole()) {
+        draw_part({0, 0, int(screen.width), int(screen.height)}, true);
     } else {
-        for (const ScreenRect& part : damage_) draw_part(part, false);
+        for (const ScreenRect& part : damage) draw_part(part, false);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
-    std::swap(drawn_, kept_drawn_);
-    kept_ = true;
-    kept_width_ = width;
-    kept_height_ = height;
-    return damage_;
+    kept_.keep(drawn_);
+    return damage;
 }
 
 // Runs of quads with the same picture, clip and blending go to SDL as one piece of geometry, each
@@ -162,7 +152,7 @@ void SdlRenderer::draw_part(const ScreenRect& part, bool clear_to_backdrop) {
             vertices_.clear();
             indices_.clear();
             for (std::size_t q = start; q < end; ++q) {
-                if (!touched_[q].overlaps(part)) continue;
+                if (!kept_.touches(q, part)) continue;
                 SDL_Color color = to_sdl(quads[q].color);
                 int base = int(vertices_.size());
                 for (std::size_t i = 0; i < 4; ++i)

@@ -19,6 +19,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/flat_pieces.h"
 #include "platform/render/font_atlas.h"
+#include "platform/render/kept_frame.h"
 #include "platform/render/picture.h"
 
 struct SDL_Renderer;
@@ -62,7 +63,7 @@ public:
     // (`last_frame_kept`), only where it changed. Returns where it drew, for the present.
     const Damage& render(bool last_frame_kept);
     // The target's picture was lost (the window was exposed): the next frame is drawn whole.
-    void forget() { kept_ = false; }
+    void forget() { kept_.forget(); }
 
     // Each adds to the frame's list, over what is listed.
     void fill_box(glm::vec2 centre, glm::vec2 size, Color color) override;
@@ -99,11 +100,7 @@ private:
     std::unique_ptr<UiText> notice_;
     DrawList list_{&atlas_};
     std::vector<DrawQuad> drawn_;  // the list as drawn: flat pictures in their pieces
-    std::vector<ScreenRect> touched_;  // what each of them can touch
-    std::vector<DrawQuad> kept_drawn_;  // the last frame's, while the target keeps it
-    bool kept_ = false;
-    int kept_width_ = 0, kept_height_ = 0;
-    Damage damage_;
+    KeptFrame kept_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

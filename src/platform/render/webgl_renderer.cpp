@@ -1,5 +1,5 @@
 // Implements: the frame's draw list on WebGL 1, one small shader, one vertex stream, the clip
-// rectangles as scissors. Does not: mipmap, or recover a lost context (the page reloads).
+// rectangles and the changed parts as scissors. Does not: mipmap, or recover a lost context (the page reloads).
 #include "platform/render/webgl_renderer.h"
 
 #include <algorithm>
@@ -113,6 +113,7 @@ WebGlRenderer::WebGlRenderer(const char* canvas, const std::string& asset_dir, c
     attributes.alpha = EM_FALSE;  // the page behind never shows through
     attributes.depth = EM_FALSE;
     attributes.antialias = EM_FALSE;
+    attributes.preserveDrawingBuffer = EM_TRUE;  // each frame is drawn over the last (render())
     attributes.majorVersion = 1;
     context_ = emscripten_webgl_create_context(canvas_, &attributes);
     if (context_ <= 0) throw std::runtime_error("this browser cannot draw with WebGL");
@@ -197,47 +198,72 @@ void WebGlRenderer::list_scene(const Scene& scene) {
     list_.add_scene(scene);
 }
 
-// Runs of quads with the same picture, clip and blending go to WebGL as one draw. A backdrop over
-// the whole canvas is a clear, and opaque colours of opaque pictures are written unblended: the
-// same pixels without reading those under them, which a software GL pays for by the pixel. A large
-// flat picture goes in its pieces.
+// The canvas keeps its drawing buffer (preserveDrawingBuffer), so a frame is drawn over the last
+// one in its changed parts only (kept_frame.h), each part a scissor: at rest a drifting cloud is
+// drawn again, not the whole canvas, and the software GL of many a browser pays by the pixel. A
+// frame drawn while a picture it lists is missing is not kept: the next is drawn whole.
 void WebGlRenderer::render() {
     emscripten_webgl_make_context_current(context_);
     glViewport(0, 0, canvas_width_, canvas_height_);
     glUniform2f(screen_uniform_, float(canvas_width_), float(canvas_height_));
     list_in_pieces(list_.quads(), [this](const std::string& path) -> const FlatPicture& { return flat(path); }, drawn_);
+    const Damage& damage = kept_.damage(drawn_, list_.viewport(), true);
+    bool complete = true;
+    glEnable(GL_SCISSOR_TEST);
+    for (const ScreenRect& part : damage) complete = draw_part(part) && complete;
+    glDisable(GL_SCISSOR_TEST);
+    kept_.keep(drawn_);
+    if (!complete) kept_.forget();
+}
+
+// Scissors count from the bottom edge.
+void WebGlRenderer::scissor(const ScreenRect& rect) {
+    glScissor(rect.x0, canvas_height_ - rect.y1, rect.x1 - rect.x0, rect.y1 - rect.y0);
+}
+
+// The part is cleared to the backdrop over the whole canvas (black where there is none, as a new
+// canvas is), then runs of quads with the same picture, clip and blending that touch it go to
+// WebGL as one draw each, cut to the part. Opaque colours of opaque pictures are written
+// unblended: the same pixels without reading those under them. A large flat picture goes in its
+// pieces. False when a picture was missing.
+bool WebGlRenderer::draw_part(const ScreenRect& part) {
     const std::vector<DrawQuad>& quads = drawn_;
     std::size_t from = 0;
+    Color backdrop{0, 0, 0, 1};
     if (!quads.empty() && fills_screen(quads[0], list_.viewport())) {
-        const Color& backdrop = quads[0].color;
-        glClearColor(backdrop.r, backdrop.g, backdrop.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+        backdrop = quads[0].color;
         from = 1;
     }
-    glEnable(GL_SCISSOR_TEST);
+    scissor(part);
+    glClearColor(backdrop.r, backdrop.g, backdrop.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    bool complete = true;
     for (std::size_t start = from; start < quads.size();) {
         const DrawQuad& first = quads[start];
-        bool translucent = first.color.a < 1;
         std::size_t end = run_end(quads, start);
-        if (unsigned picture = texture(first.texture)) {
-            batch_.clear();
-            for (std::size_t q = start; q < end; ++q) {
-                const DrawQuad& quad = quads[q];
-                for (int i : {0, 1, 2, 0, 2, 3})
-                    batch_.push_back({quad.corners[i].x, quad.corners[i].y, quad.uv[i].x, quad.uv[i].y, quad.color});
-            }
-            // Scissors count from the bottom edge.
-            glScissor(GLint(std::lround(first.clip.x0)), GLint(std::lround(float(canvas_height_) - first.clip.y1)),
-                      GLsizei(std::lround(first.clip.x1 - first.clip.x0)), GLsizei(std::lround(first.clip.y1 - first.clip.y0)));
-            if (translucent || !opaque_.contains(picture)) glEnable(GL_BLEND);
-            else glDisable(GL_BLEND);
-            glBindTexture(GL_TEXTURE_2D, picture);
-            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch_.size() * sizeof(Vertex)), batch_.data(), GL_STREAM_DRAW);
-            glDrawArrays(GL_TRIANGLES, 0, GLsizei(batch_.size()));
+        batch_.clear();
+        for (std::size_t q = start; q < end; ++q) {
+            if (!kept_.touches(q, part)) continue;
+            const DrawQuad& quad = quads[q];
+            for (int i : {0, 1, 2, 0, 2, 3})
+                batch_.push_back({quad.corners[i].x, quad.corners[i].y, quad.uv[i].x, quad.uv[i].y, quad.color});
         }
+        ScreenRect clip = part.within(clip_pixels(first.clip));
         start = end;
+        if (batch_.empty() || clip.empty()) continue;
+        unsigned picture = texture(first.texture);
+        if (!picture) {
+            complete = false;
+            continue;
+        }
+        scissor(clip);
+        if (first.color.a < 1 || !opaque_.contains(picture)) glEnable(GL_BLEND);
+        else glDisable(GL_BLEND);
+        glBindTexture(GL_TEXTURE_2D, picture);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch_.size() * sizeof(Vertex)), batch_.data(), GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, GLsizei(batch_.size()));
     }
-    glDisable(GL_SCISSOR_TEST);
+    return complete;
 }
 
 bool WebGlRenderer::load_pictures(double seconds) {

@@ -18,6 +18,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/flat_pieces.h"
 #include "platform/render/font_atlas.h"
+#include "platform/render/kept_frame.h"
 #include "platform/render/ui_text.h"
 
 namespace qs {
@@ -38,7 +39,8 @@ public:
 
     // Starts the frame's list with the scene.
     void list_scene(const Scene& scene);
-    // Draws the frame's list.
+    // Draws the frame's list over the last frame drawn, where it changed (the whole of the first
+    // frame, and of the first at a new canvas size).
     void render();
     // Decodes and loads the pictures the frame's list draws that are not loaded yet, until `seconds`
     // have passed; true once every one is in. A start spreads the first frame's loading with it
@@ -73,6 +75,8 @@ private:
     const FlatPicture& flat(const std::string& path);  // a picture file's pieces, loaded on first use
     unsigned upload(const unsigned char* rgba, int width, int height, int filter);  // records the opaque ones
     void update_viewport();
+    bool draw_part(const ScreenRect& part);
+    void scissor(const ScreenRect& rect);
 
     const char* canvas_;
     std::string asset_dir_;
@@ -92,6 +96,7 @@ private:
     std::unordered_map<const Picture*, Downloaded> downloaded_;
     DrawList list_{&atlas_};
     std::vector<DrawQuad> drawn_;  // the list as drawn: flat pictures in their pieces
+    KeptFrame kept_;  // what the canvas holds
     std::vector<Vertex> batch_;
     int canvas_width_ = 1, canvas_height_ = 1;
 };
