@@ -352,14 +352,14 @@ EMSCRIPTEN_KEEPALIVE bool qs_context_restored() {
 EMSCRIPTEN_KEEPALIVE const char* qs_state_json() {
     static std::string text;
     if (!running) return "";
-    nlohmann::json prefs = nlohmann::json::object();
+    nlohmann::ordered_json prefs = nlohmann::ordered_json::object();
     for (const auto& [key, value] : running->prefs.cache().values()) {
         if (const int* number = std::get_if<int>(&value)) prefs[key] = *number;
         else prefs[key] = std::get<std::string>(value);
     }
     const GameManager& manager = *running->game->game;
     constexpr const char* overlays[] = {"none", "consent", "interstitial"};
-    text = nlohmann::json{{"active_tool", enum_name(manager.ActiveTool)},
+    text = nlohmann::ordered_json{{"active_tool", enum_name(manager.ActiveTool)},
                           {"mines", manager.mines},
                           {"prefs", prefs},
                           {"ads_overlay", overlays[int(running->ads.overlay())]}}
@@ -396,7 +396,7 @@ EMSCRIPTEN_KEEPALIVE unsigned qs_frames_drawn() { return running ? running->fram
 EMSCRIPTEN_KEEPALIVE const char* qs_controls_json() {
     static std::string text;
     if (!running) return "";
-    nlohmann::json controls = nlohmann::json::array();
+    nlohmann::ordered_json controls = nlohmann::ordered_json::array();
     running->drawing->list().for_each_pressable([&controls](const qs::HitRegion& region) {
         std::string_view name = region.slider ? std::string_view(region.slider->control) : region.control;
         controls.push_back({{"name", name},

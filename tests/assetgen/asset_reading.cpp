@@ -13,6 +13,7 @@
 
 #include "platform/audio/pack_shelf.h"
 #include "platform/audio/sound_pack.h"
+#include "platform/system/file_bytes.h"
 
 namespace {
 

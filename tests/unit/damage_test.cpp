@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "platform/render/damage.h"
@@ -139,6 +140,32 @@ TEST(Damage, AQuadMovedByUnderAHundredthOfAPixelShowsAsItWasDrawn) {
         drawn = now;
     }
     EXPECT_EQ(drawn[2].corners[0].x, before[2].corners[0].x + 0.012f);
+}
+
+// A plain quad's uv shows nothing (the backdrop's pieces cut to the screen take one that wavers in
+// its last bits); a picture's counts by how far it moves the picture's texels across the quad.
+TEST(Damage, AUvChangeCountsByThePixelsItMovesThePicture) {
+    const std::string file = "a picture";
+    struct Case {
+        const char* what;
+        bool picture;
+        float shift;  // of every u, in units of the whole picture's width
+        bool shows_as_before;
+    } cases[] = {
+        {"a plain quad, any uv", false, 0.25f, true},
+        {"a picture, texels moved by a thousandth of a pixel", true, 0.001f / 20, true},
+        {"a picture, texels moved by half a pixel", true, 0.5f / 20, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<qs::DrawQuad> before = resting_screen();
+        if (c.picture) before[2].texture = {qs::DrawTexture::Kind::File, nullptr, &file};  // 20 pixels wide
+        std::vector<qs::DrawQuad> now = before;
+        for (glm::vec2& uv : now[2].uv) uv.x += c.shift;
+        EXPECT_EQ(qs::Damage::between(before, now, width, height).none(), c.shows_as_before) << c.what;
+        if (c.shows_as_before) {
+            EXPECT_EQ(now[2].uv, before[2].uv) << c.what << ": the uv drawn is kept";
+        }
+    }
 }
 
 TEST(Damage, AQuadCountsOnlyInsideItsClipAndTheScreen) {

@@ -10,6 +10,7 @@
 #include "platform/audio/pack_shelf.h"
 #include "platform/audio/sound_pack.h"
 #include "platform/audio/wav_file.h"
+#include "platform/system/file_bytes.h"
 #include "sound_packs.h"
 #include "wav_writer.h"  // kSampleRate
 #include "support/log_capture.h"

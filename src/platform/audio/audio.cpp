@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/audio/pack_shelf.h"
+#include "platform/system/file_bytes.h"
 #include "platform/audio/wav_file.h"
 #include "platform/system/log.h"
 

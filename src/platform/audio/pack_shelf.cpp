@@ -1,20 +1,10 @@
 #include "platform/audio/pack_shelf.h"
 
-#include <algorithm>
-#include <fstream>
 #include <stdexcept>
 
-namespace qs {
+#include "platform/system/file_bytes.h"
 
-std::vector<unsigned char> read_file_bytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) throw std::runtime_error("cannot open the file");
-    std::vector<unsigned char> bytes(std::size_t(std::max<std::streamoff>(0, file.tellg())));
-    file.seekg(0);
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size())))
-        throw std::runtime_error("cannot read the file");
-    return bytes;
-}
+namespace qs {
 
 bool PackShelf::coming(const ClipOrigin& origin) const {
     if (origin.pack.empty()) return false;

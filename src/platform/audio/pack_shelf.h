@@ -39,7 +39,4 @@ private:
     std::map<std::string, Shelved> packs_;  // by their path relative to the asset folder
 };
 
-// The whole file in one go. Throws when it cannot.
-std::vector<unsigned char> read_file_bytes(const std::string& path);
-
 }  // namespace qs

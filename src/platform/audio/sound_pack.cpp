@@ -8,8 +8,9 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
+
+#include "platform/text/words.h"
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
@@ -109,24 +110,27 @@ std::vector<int16_t> SoundPack::decode(std::size_t first, std::size_t count) {
 
 SoundIndex SoundIndex::read(const std::string& text) {
     SoundIndex index;
-    std::istringstream lines(text);
-    std::string line;
-    for (int number = 1; std::getline(lines, line); ++number) {
-        std::istringstream words(line);
-        std::string kind, name, pack, extra;
-        if (!(words >> kind) || kind[0] == '#') continue;
+    const std::vector<std::string_view> lines = lines_of(text);
+    for (std::size_t number = 1; number <= lines.size(); ++number) {
+        const std::vector<std::string_view> words = words_of(lines[number - 1]);
+        if (words.empty() || words[0][0] == '#') continue;
+        const std::string_view kind = words[0];
         auto bad = [&](const std::string& why) {
             return std::runtime_error("line " + std::to_string(number) + ": " + why);
         };
         if (kind == "pack") {
             Pack entry;
-            if (!(words >> entry.name >> entry.rate >> entry.samples) || (words >> extra)) throw bad("not `pack NAME RATE SAMPLES`");
+            if (words.size() != 4 || !number_of(words[2], entry.rate) || !number_of(words[3], entry.samples))
+                throw bad("not `pack NAME RATE SAMPLES`");
+            entry.name = words[1];
             if (entry.rate <= 0 || entry.rate > 192000) throw bad("no usable rate");
             if (entry.name.find_first_of("/\\.") != std::string::npos) throw bad("a pack's name is a plain name");
             index.packs.push_back(entry);
         } else if (kind == "clip") {
             Clip clip;
-            if (!(words >> name >> pack >> clip.first >> clip.count) || (words >> extra)) throw bad("not `clip PATH PACK FIRST COUNT`");
+            if (words.size() != 5 || !number_of(words[3], clip.first) || !number_of(words[4], clip.count))
+                throw bad("not `clip PATH PACK FIRST COUNT`");
+            const std::string name(words[1]), pack(words[2]);
             auto known = std::find_if(index.packs.begin(), index.packs.end(), [&](const Pack& p) { return p.name == pack; });
             if (known == index.packs.end()) throw bad("no pack " + pack + " before it");
             if (clip.count == 0 || clip.first > known->samples || clip.count > known->samples - clip.first)

@@ -58,7 +58,7 @@ namespace qs {
 
 LocalStoragePrefs::LocalStoragePrefs() {
     char* stored = read_stored_entries();
-    nlohmann::json entries = nlohmann::json::parse(stored, nullptr, false);
+    nlohmann::ordered_json entries = nlohmann::ordered_json::parse(stored, nullptr, false);
     std::free(stored);
     for (const auto& [key, text] : entries.items()) {
         std::optional<MemoryPrefs::Value> value = text.is_string() ? decode_stored_value(text.get<std::string>()) : std::nullopt;

@@ -3,10 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
 #include "platform/render/sprite.h"
 
 namespace qs {
 namespace {
+
+// A quad that shows as before takes the corners and uv it was drawn with.
+void take_shown(const DrawQuad& before, DrawQuad& now) {
+    now.corners = before.corners;
+    now.uv = before.uv;
+}
 
 ScreenRect joined(const ScreenRect& a, const ScreenRect& b) {
     return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
@@ -31,14 +40,22 @@ bool same_quad(const DrawQuad& a, const DrawQuad& b) {
 }
 
 // A hundredth of a pixel moves no edge or texel boundary across a pixel's centre but by the rarest
-// chance, and then one pixel at an edge by a shade.
+// chance, and then one pixel at an edge by a shade. A picture's uv moves its texels across the quad
+// by the uv's change times the quad's pixels per unit of uv; a plain quad's uv shows nothing (the
+// backdrop's pieces, cut to the screen, take a uv that wavers in its last bits as the camera moves).
 bool shows_as(const DrawQuad& before, const DrawQuad& now) {
     constexpr float unseen = 0.01f;
-    if (!same_picture(before.texture, now.texture) || before.uv != now.uv || before.color != now.color || before.clip != now.clip)
-        return false;
+    if (!same_picture(before.texture, now.texture) || before.color != now.color || before.clip != now.clip) return false;
     for (std::size_t i = 0; i < 4; ++i)
         if (std::abs(before.corners[i].x - now.corners[i].x) > unseen || std::abs(before.corners[i].y - now.corners[i].y) > unseen)
             return false;
+    if (now.texture.kind == DrawTexture::Kind::Plain || before.uv == now.uv) return true;
+    const glm::vec2 uv_span = glm::abs(now.uv[2] - now.uv[0]);
+    const glm::vec2 pixels(glm::distance(now.corners[0], now.corners[1]), glm::distance(now.corners[0], now.corners[3]));
+    for (std::size_t i = 0; i < 4; ++i) {
+        const glm::vec2 moved = glm::abs(before.uv[i] - now.uv[i]);
+        if (moved.x * pixels.x > unseen * uv_span.x || moved.y * pixels.y > unseen * uv_span.y) return false;
+    }
     return true;
 }
 
@@ -73,19 +90,19 @@ Damage Damage::between(const std::vector<DrawQuad>& before, std::vector<DrawQuad
     damage.screen_ = {0, 0, width, height};
     std::size_t start = 0;
     while (start < before.size() && start < now.size() && shows_as(before[start], now[start])) {
-        now[start].corners = before[start].corners;
+        take_shown(before[start], now[start]);
         ++start;
     }
     std::size_t before_end = before.size(), now_end = now.size();
     while (before_end > start && now_end > start && shows_as(before[before_end - 1], now[now_end - 1])) {
         --before_end;
         --now_end;
-        now[now_end].corners = before[before_end].corners;
+        take_shown(before[before_end], now[now_end]);
     }
     std::size_t i = start, j = start;
     while (i < before_end && j < now_end) {
         if (shows_as(before[i], now[j])) {
-            now[j].corners = before[i].corners;
+            take_shown(before[i], now[j]);
             ++i;
             ++j;
             continue;

@@ -22,7 +22,7 @@ class Damage {
     // Everything on a screen of `width` x `height` pixels.
     static Damage whole(int width, int height);
     // The parts of a screen of that size where `now` shows other than `before`. The quads of `now`
-    // that show as before (`shows_as`) take their corners from `before`.
+    // that show as before (`shows_as`) take their corners and uv from `before`.
     static Damage between(const std::vector<DrawQuad>& before, std::vector<DrawQuad>& now, int width, int height);
 
     bool is_whole() const { return whole_; }

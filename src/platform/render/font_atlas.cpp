@@ -1,19 +1,25 @@
 #include "platform/render/font_atlas.h"
 
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
+#include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/system/file_bytes.h"
 
 namespace qs {
 
 FontAtlas FontAtlas::load(const std::string& json_path) {
-    std::ifstream file(json_path);
-    if (!file) throw std::runtime_error("no font atlas at " + json_path);
+    std::vector<unsigned char> text;
+    try {
+        text = read_file_bytes(json_path);
+    } catch (const std::runtime_error&) {
+        throw std::runtime_error("no font atlas at " + json_path);
+    }
     FontAtlas atlas;
     try {
-        nlohmann::json json = nlohmann::json::parse(file);
+        nlohmann::ordered_json json = nlohmann::ordered_json::parse(std::string(text.begin(), text.end()));
         atlas.image_path = (std::filesystem::path(json_path).parent_path() / json.at("image").get<std::string>()).string();
         atlas.width = json.at("width");
         atlas.height = json.at("height");

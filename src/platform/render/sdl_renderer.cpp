@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "platform/render/color_byte.h"
+#include "platform/render/opaque_covers.h"
 #include "platform/render/picture.h"
 #include "platform/render/picture_file.h"
 #include "platform/render/pixel_blocks.h"
@@ -57,6 +58,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& asset_dir, F
     if (!atlas_texture_) throw std::runtime_error("cannot load the font picture " + atlas_.image_path);
     SDL_SetTextureScaleMode(atlas_texture_, SDL_ScaleModeLinear);
     drawn_.reserve(4096);
+    covers_.reserve(64);
     vertices_.reserve(4096);
     indices_.reserve(6144);
 }
@@ -118,6 +120,7 @@ const Damage& SdlRenderer::render(bool last_frame_kept) {
     list_in_pieces(list_.quads(), [this](const std::string& path) -> const FlatPicture& { return loaded(path).flat; }, drawn_);
     const Viewport& screen = list_.viewport();
     const Damage& damage = kept_.damage(drawn_, screen, last_frame_kept);
+    find_covers(drawn_, [this](const DrawQuad& quad) { return covers_whole(quad); }, covers_);
     if (damage.is_whole()) {
         draw_part({0, 0, int(screen.width), int(screen.height)}, true);
     } else {
@@ -133,7 +136,8 @@ const Damage& SdlRenderer::render(bool last_frame_kept) {
 // even under a picture that hides it all: without it the software rasteriser keeps the last frame,
 // at more memory and time. Opaque colours are written unblended: the same pixels, without reading
 // back the frame under them. A large flat picture is drawn in its flat pieces, for the same pixels
-// at less cost (flat_pieces.h).
+// at less cost (flat_pieces.h), and a plain quad under a large opaque one only round it
+// (opaque_covers.h).
 void SdlRenderer::draw_part(const ScreenRect& part, bool clear_to_backdrop) {
     const std::vector<DrawQuad>& quads = drawn_;
     std::size_t from = 0;
@@ -154,10 +158,14 @@ void SdlRenderer::draw_part(const ScreenRect& part, bool clear_to_backdrop) {
             for (std::size_t q = start; q < end; ++q) {
                 if (!kept_.touches(q, part)) continue;
                 SDL_Color color = to_sdl(quads[q].color);
-                int base = int(vertices_.size());
-                for (std::size_t i = 0; i < 4; ++i)
-                    vertices_.push_back({{quads[q].corners[i].x, quads[q].corners[i].y}, color, {quads[q].uv[i].x, quads[q].uv[i].y}});
-                for (int index : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + index);
+                std::size_t count = uncovered_pieces(quads, q, covers_, pieces_);
+                for (std::size_t p = 0; p < count; ++p) {
+                    const DrawQuad& piece = pieces_[p];
+                    int base = int(vertices_.size());
+                    for (std::size_t i = 0; i < 4; ++i)
+                        vertices_.push_back({{piece.corners[i].x, piece.corners[i].y}, color, {piece.uv[i].x, piece.uv[i].y}});
+                    for (int index : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + index);
+                }
             }
             ScreenRect clip = part.within(clip_pixels(first.clip));
             if (!vertices_.empty() && !clip.empty()) {
@@ -174,6 +182,16 @@ void SdlRenderer::draw_part(const ScreenRect& part, bool clear_to_backdrop) {
         }
         start = end;
     }
+}
+
+// A quad nothing under it shows through: an opaque colour, or an opaque picture (copied unblended)
+// at its full strength.
+bool SdlRenderer::covers_whole(const DrawQuad& quad) {
+    if (quad.color.a < 1) return false;
+    if (quad.texture.kind == DrawTexture::Kind::Plain) return true;
+    SDL_Texture* picture = texture(quad.texture);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    return picture && SDL_GetTextureBlendMode(picture, &mode) == 0 && mode == SDL_BLENDMODE_NONE;
 }
 
 void SdlRenderer::fill_box(glm::vec2 centre, glm::vec2 size, Color color) { list_.fill_box(centre, size, color); }

@@ -20,6 +20,7 @@
 #include "platform/render/flat_pieces.h"
 #include "platform/render/font_atlas.h"
 #include "platform/render/kept_frame.h"
+#include "platform/render/opaque_covers.h"
 #include "platform/render/picture.h"
 
 struct SDL_Renderer;
@@ -86,6 +87,7 @@ private:
     SDL_Texture* texture(const Sprite& sprite);
     SDL_Texture* texture(const DrawTexture& texture);
     void draw_part(const ScreenRect& part, bool clear_to_backdrop);
+    bool covers_whole(const DrawQuad& quad);
 
     SDL_Renderer* renderer_;
     std::string asset_dir_;
@@ -101,6 +103,8 @@ private:
     DrawList list_{&atlas_};
     std::vector<DrawQuad> drawn_;  // the list as drawn: flat pictures in their pieces
     KeptFrame kept_;
+    std::vector<OpaqueCover> covers_;  // what hides the quads under it
+    UncoveredPieces pieces_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

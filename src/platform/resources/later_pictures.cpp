@@ -1,10 +1,11 @@
 #include "platform/resources/later_pictures.h"
 
 #include <filesystem>
-#include <fstream>
 #include <numeric>
-#include <sstream>
 #include <stdexcept>
+
+#include "platform/system/file_bytes.h"
+#include "platform/text/words.h"
 
 namespace qs {
 namespace {
@@ -20,12 +21,14 @@ bool inside(const std::filesystem::path& path) {
 }  // namespace
 
 LaterPictures LaterPictures::read(const std::string& root) {
-    std::ifstream file(std::filesystem::path(root) / list_path);
-    if (!file) return LaterPictures::parse(root, "");
-    std::stringstream text;
-    text << file.rdbuf();
+    std::vector<unsigned char> text;
     try {
-        return LaterPictures::parse(root, text.str());
+        text = read_file_bytes((std::filesystem::path(root) / list_path).string());
+    } catch (const std::runtime_error&) {
+        return LaterPictures::parse(root, "");
+    }
+    try {
+        return LaterPictures::parse(root, std::string(text.begin(), text.end()));
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(std::string(list_path) + ", " + error.what());
     }
@@ -34,17 +37,17 @@ LaterPictures LaterPictures::read(const std::string& root) {
 LaterPictures LaterPictures::parse(const std::string& root, const std::string& text) {
     LaterPictures later;
     later.root_ = root;
-    std::istringstream lines(text);
-    std::string line;
-    for (int number = 1; std::getline(lines, line); ++number) {
-        std::istringstream words(line);
-        std::string kind, extra;
-        if (!(words >> kind) || kind[0] == '#') continue;
+    const std::vector<std::string_view> lines = lines_of(text);
+    for (std::size_t number = 1; number <= lines.size(); ++number) {
+        const std::vector<std::string_view> words = words_of(lines[number - 1]);
+        if (words.empty() || words[0][0] == '#') continue;
         auto bad = [&](const std::string& why) { return std::runtime_error("line " + std::to_string(number) + ": " + why); };
-        if (kind != "picture") throw bad("not a picture");
+        if (words[0] != "picture") throw bad("not a picture");
         Picture picture;
-        if (!(words >> picture.path >> picture.width >> picture.height >> picture.bytes) || (words >> extra))
+        if (words.size() != 5 || !number_of(words[2], picture.width) || !number_of(words[3], picture.height) ||
+            !number_of(words[4], picture.bytes))
             throw bad("not `picture PATH WIDTH HEIGHT BYTES`");
+        picture.path = words[1];
         if (!inside(picture.path)) throw bad(picture.path + " is not a path inside the asset folder");
         if (picture.width <= 0 || picture.height <= 0 || picture.bytes == 0) throw bad("an empty picture");
         if (!later.coming_.insert(later.file_of(picture)).second) throw bad(picture.path + " a second time");
@@ -67,8 +70,7 @@ void LaterPictures::arrived(const std::vector<unsigned char>& pack) {
     for (const Picture& picture : pictures_) {
         const std::filesystem::path file = file_of(picture);
         std::filesystem::create_directories(file.parent_path());
-        std::ofstream out(file, std::ios::binary);
-        if (!out.write(reinterpret_cast<const char*>(pack.data() + at), std::streamsize(picture.bytes)))
+        if (!write_file_bytes(file.string(), pack.data() + at, picture.bytes))
             throw std::runtime_error("cannot write " + file.string());
         at += picture.bytes;
         coming_.erase(file.string());
