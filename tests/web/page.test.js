@@ -322,43 +322,64 @@ function keep_canvas_pixels(name) {
     }, name);
 }
 
-test("frames drawn in their changed parts over the kept canvas show what a whole frame shows", async () => {
-    await open_and_tap();
-    // Parts change all over: the block cracks, the counts grow, the ring turns, the settings open and close.
-    for (let i = 0; i < 3; ++i) await jerk();
-    await phone_page.drag(page, [900, 960], [200, 960]);
-    await page.waitForTimeout(800);
-    await phone_page.touch(page, "settings_button");
-    await page.waitForTimeout(800);
-    await phone_page.touch(page, "settings_button");
-    await page.waitForTimeout(1500);
-    // The clock stops past the scenery's next frame: that one is drawn, then none would show anything new.
-    await page.evaluate(() => {
-        const stopped = performance.now() + 200;
-        performance.now = () => stopped;
+// What changes before the canvas is compared with the same frame drawn whole: each frame after it
+// is drawn over the last one kept, in its changed parts.
+const kept_canvas_changes = [
+    ["the block cracks, the counts grow, the ring turns, the settings open and close", async () => {
+        for (let i = 0; i < 3; ++i) await jerk();
+        await phone_page.drag(page, [900, 960], [200, 960]);
+        await page.waitForTimeout(800);
+        await phone_page.touch(page, "settings_button");
+        await page.waitForTimeout(800);
+        await phone_page.touch(page, "settings_button");
+        await page.waitForTimeout(1500);
+    }],
+    ["the canvas is resized, which clears it", async () => {
+        await jerk();
+        await page.waitForTimeout(800);
+        await page.setViewportSize({ width: 360, height: 640 });
+        await page.waitForTimeout(1500);
+    }],
+];
+
+for (const [what, change] of kept_canvas_changes) {
+    test(`the canvas kept from frame to frame shows what the same frame drawn whole shows after ${what}`, async () => {
+        await open_and_tap();
+        await change();
+        // The clock stops past the scenery's next frame: that one is drawn, then none would show anything new.
+        await page.evaluate(() => {
+            const stopped = performance.now() + 200;
+            performance.now = () => stopped;
+        });
+        // Whatever was still on its way out settles: no frame is drawn for half a second.
+        let drawn = -1;
+        for (let tries = 0; tries < 20; ++tries) {
+            const now = await page.evaluate(() => window.quakestone.framesDrawn());
+            if (now === drawn) break;
+            drawn = now;
+            await page.waitForTimeout(500);
+        }
+        await keep_canvas_pixels("kept");
+        // A lost and restored context draws the same frame whole, on a canvas the browser cleared.
+        await page.evaluate(() => {
+            window.lose = document.getElementById("game").getContext("webgl").getExtension("WEBGL_lose_context");
+            window.lose.loseContext();
+        });
+        await page.waitForTimeout(200);
+        await page.evaluate(() => window.lose.restoreContext());
+        await page.waitForFunction((drawn) => window.quakestone.framesDrawn() > drawn, drawn, { timeout: 5000 });
+        await keep_canvas_pixels("whole");
+        const differing = await page.evaluate(() => {
+            let count = 0;
+            for (let i = 0; i < window.whole.length; i += 4)
+                count += window.whole[i] !== window.kept[i] || window.whole[i + 1] !== window.kept[i + 1] ||
+                         window.whole[i + 2] !== window.kept[i + 2];
+            return count;
+        });
+        assert.equal(differing, 0, "pixels that differ between the kept canvas and the frame drawn whole");
+        assert.deepEqual(problems, []);
     });
-    await page.waitForTimeout(300);
-    const drawn = await page.evaluate(() => window.quakestone.framesDrawn());
-    await keep_canvas_pixels("in_parts");
-    // A lost and restored context draws the same frame whole, on a canvas the browser cleared.
-    await page.evaluate(() => {
-        window.lose = document.getElementById("game").getContext("webgl").getExtension("WEBGL_lose_context");
-        window.lose.loseContext();
-    });
-    await page.waitForTimeout(200);
-    await page.evaluate(() => window.lose.restoreContext());
-    await page.waitForFunction((drawn) => window.quakestone.framesDrawn() > drawn, drawn, { timeout: 5000 });
-    await keep_canvas_pixels("whole");
-    const differing = await page.evaluate(() => {
-        let count = 0;
-        for (let i = 0; i < window.whole.length; i += 4)
-            count += window.whole[i] !== window.in_parts[i] || window.whole[i + 1] !== window.in_parts[i + 1] ||
-                     window.whole[i + 2] !== window.in_parts[i + 2];
-        return count;
-    });
-    assert.equal(differing, 0, "pixels that differ between the frame drawn in parts and drawn whole");
-    assert.deepEqual(problems, []);
-});
+}
 
 test("the page's button puts the game in full screen and takes it out again", async () => {
     await open_and_tap();
