@@ -131,7 +131,39 @@ Damage Damage::between(const std::vector<DrawQuad>& before, std::vector<DrawQuad
     return damage;
 }
 
-void Damage::add_quad(const DrawQuad& quad) { add(touched_by(quad).within(screen_)); }
+// A turned quad (a swinging tool) fills as little as half its box: a large one counts in bands
+// across it, each as wide as the quad within the band and a pixel round, which the parts then join
+// where drawing them apart costs more.
+void Damage::add_quad(const DrawQuad& quad) {
+    const ScreenRect box = touched_by(quad).within(screen_);
+    const bool turned = std::abs(quad.corners[0].x - quad.corners[3].x) >= 1 || std::abs(quad.corners[0].y - quad.corners[1].y) >= 1;
+    if (!turned || box.area() < 4 * part_cost()) {
+        add(box);
+        return;
+    }
+    constexpr int bands = 8;
+    for (int band = 0; band < bands; ++band) {
+        const int y0 = box.y0 + (box.y1 - box.y0) * band / bands, y1 = box.y0 + (box.y1 - box.y0) * (band + 1) / bands;
+        const float low = float(y0 - 1), high = float(y1 + 1);
+        float x0 = float(box.x1), x1 = float(box.x0);
+        for (std::size_t i = 0; i < 4; ++i) {
+            const glm::vec2 a = quad.corners[i], b = quad.corners[(i + 1) % 4];
+            if (std::max(a.y, b.y) < low || std::min(a.y, b.y) > high) continue;
+            // The edge's piece within the band's rows: its ends, or where it crosses the band's edges.
+            for (float y : {std::clamp(a.y, low, high), std::clamp(b.y, low, high)}) {
+                const float t = a.y == b.y ? 0 : std::clamp((y - a.y) / (b.y - a.y), 0.0f, 1.0f);
+                const float x = a.x + (b.x - a.x) * t;
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+            }
+            if (a.y == b.y) {
+                x0 = std::min(x0, b.x);
+                x1 = std::max(x1, b.x);
+            }
+        }
+        add(ScreenRect{int(std::floor(x0)) - 1, y0, int(std::ceil(x1)) + 1, y1}.within(box));
+    }
+}
 
 // The pixels two parts drawn as one would draw beyond the two drawn apart (their common pixels count
 // twice apart: they are drawn twice).
