@@ -238,7 +238,28 @@ long animation_frame = 0, rest_timer = 0;
 EM_BOOL on_animation_frame(double, void*);
 void on_rest_timer(void*);
 
+// The runtime's OpenAL feeds its sources and notes the ends of their sounds on a timer of its own,
+// 40 times a second, playing or not. While the game rests and no sound plays the timer has nothing
+// to do: it stops then, and runs again as the game wakes or a sound starts (the game's sounds are
+// whole buffers, each scheduled in full as it starts).
+EM_JS(void, run_audio_timer, (bool wanted), {
+    var context = typeof AL !== "undefined" ? AL.currentCtx : null;
+    if (!context) return;
+    wanted = !!wanted;  // a number from the wasm
+    for (var id in context.sources)
+        if (!wanted && context.sources[id].state === 0x1012 /* AL_PLAYING */) wanted = true;
+    var running = !!context.interval;
+    if (running === wanted) return;
+    if (wanted) {
+        context.interval = setInterval(function() { AL.scheduleContextAudio(context); }, AL.QUEUE_INTERVAL);
+    } else {
+        clearInterval(context.interval);
+        context.interval = 0;
+    }
+});
+
 void ask_for_next_frame() {
+    run_audio_timer(!running->resting());
     if (running->resting()) rest_timer = emscripten_set_timeout(on_rest_timer, qs::RedrawGate::idle_interval * 1000, nullptr);
     else animation_frame = emscripten_request_animation_frame(on_animation_frame, nullptr);
 }
@@ -267,6 +288,7 @@ void on_rest_timer(void*) {
 void wake() {
     if (!running) return;
     running->quiet_frames = 0;
+    run_audio_timer(true);
     if (!rest_timer) return;
     emscripten_clear_timeout(rest_timer);
     rest_timer = 0;

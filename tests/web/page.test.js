@@ -112,6 +112,26 @@ test("the game draws the frames in which the pickaxe swings, and at rest only th
     assert.ok(swinging >= 40, `swinging ${swinging} of 60 frames drawn`);
 });
 
+test("at rest the page asks for no animation frame and runs no repeating timer", async () => {
+    await page.addInitScript(() => {
+        window.rest_counts = { animation_frames: 0, interval_runs: 0 };
+        const ask = window.requestAnimationFrame, repeat = window.setInterval;
+        window.requestAnimationFrame = (callback) => { ++window.rest_counts.animation_frames; return ask(callback); };
+        window.setInterval = (callback, ...rest) => repeat(() => { ++window.rest_counts.interval_runs; callback(); }, ...rest);
+    });
+    await open_and_tap();
+    await jerk();  // a swing and its sound, then nothing more
+    await page.waitForTimeout(3000);
+    const drawn = await page.evaluate(() => {
+        window.rest_counts = { animation_frames: 0, interval_runs: 0 };
+        return window.quakestone.framesDrawn();
+    });
+    await page.waitForTimeout(2000);
+    const counts = await page.evaluate(() => window.rest_counts);
+    assert.deepEqual(counts, { animation_frames: 0, interval_runs: 0 });
+    assert.ok(await page.evaluate(() => window.quakestone.framesDrawn()) > drawn, "the scenery still moves");
+});
+
 test("the page is installable: its manifest is valid and its service worker is active", async () => {
     await page.goto(url());
     await wait_for_tap_to_play();
