@@ -6,7 +6,7 @@
 # bundle takes the sounds' packed Ogg Vorbis copies only, and leaves the WAV files, the contact sheet, the
 # loudness notes and the page's own icons out; the sounds come packed (sounds/packs/), and the
 # pictures the first frame does not draw in a pack of their own (pictures/later.pack). The page's
-# style sheet is written into index.html, and the game's start-up cover beside it, for the first screen.
+# style sheet and the game's start-up cover are written into index.html, for the first screen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export NODE_PATH=/usr/share/nodejs  # Emscripten's optimiser uses Debian's acorn
@@ -39,8 +39,10 @@ awk -v css=app/web/page.css 'index($0, "<link rel=\"stylesheet\" href=\"page.css
     print "<style>"; while ((getline line < css) > 0) print line; print "</style>"; next } { print }' \
   app/web/index.html >web/index.html
 grep -q "<style>" web/index.html || { echo "build_web.sh: index.html has no page.css link to fill in" >&2; exit 1; }
+cover="data:image/png;base64,$(base64 -w0 build/assets/ui/cover.png)"
+grep -q 'src="cover.png"' web/index.html || { echo "build_web.sh: index.html has no cover to fill in" >&2; exit 1; }
+sed -i "s|src=\"cover.png\"|src=\"$cover\"|" web/index.html
 cp app/web/page.js app/web/progress_keeper.js app/web/manifest.webmanifest web/
-cp build/assets/ui/cover.png web/
 cp build/assets/web/icons/*.png web/icons/
 cp build-web/app/web/quakestone.js build-web/app/web/quakestone.wasm build-web/app/web/quakestone.data web/
 mkdir -p web/sounds/packs

@@ -27,36 +27,44 @@ var page = (function () {
     if (counts && Number(counts[2]) > 0) show_progress(0.95 * Number(counts[1]) / Number(counts[2]));
   }
 
-  // Whether this browser can draw the game at all: WebGL may be missing, or turned off with the
-  // browser's hardware acceleration. Asked once, on a canvas of its own that is let go at once.
-  function can_draw() {
-    try {
-      var probe = document.createElement("canvas").getContext("webgl");
-      var lose = probe && probe.getExtension("WEBGL_lose_context");
-      if (lose) lose.loseContext();
-      return !!probe;
-    } catch (e) {
-      return false;
-    }
+  // A task of its own for each slow step, so that the page answers between them; no timer's
+  // clamping, which would add a few milliseconds a step.
+  var steps = new MessageChannel(), next_steps = [];
+  steps.port1.onmessage = function () { next_steps.shift()(); };
+  function in_next_task(step) {
+    next_steps.push(step);
+    steps.port2.postMessage(null);
   }
 
   var audio_opened = false, runtime_ready = false;
   function loaded() {
     runtime_ready = true;
     show_progress(1);
-    if (!can_draw()) {
+    in_next_task(function () {  // after the task that started the game's runtime
+      Module._qs_read_font_atlas();
+      in_next_task(open_drawing);
+    });
+  }
+
+  // The game's renderer, made before the tap, since it needs nothing of the player's. It fails where
+  // the browser cannot draw the game at all: WebGL missing, or turned off with the browser's
+  // hardware acceleration.
+  function open_drawing() {
+    if (!Module._qs_open_drawing()) {
       tap.classList.add("stopped");
       title.textContent = "This browser cannot show the game";
       note.textContent = "The game draws with the browser's 3D graphics (WebGL), which are turned off or missing " +
         "here. Turn on hardware acceleration in the browser's settings, or open the game in another browser.";
       return;
     }
-    setTimeout(open_audio, 0);  // a task of its own, after the one that started the game's runtime
+    in_next_task(function () {
+      Module._qs_make_audio_context();
+      in_next_task(open_audio);
+    });
   }
 
   function open_audio() {
-    // Made now, the browser's audio context is the one slow step left out of the start tap, which
-    // only resumes it.
+    // Made now, the browser's audio context is left out of the start tap, which only resumes it.
     audio_opened = Module._qs_open_audio();
     apply_sound();
     performance.mark("qs-tap-ready");
@@ -124,9 +132,12 @@ var page = (function () {
   function next_step() {
     var left = Module._qs_start_step();
     if (left < 0) return failed();
-    if (left > 0) return setTimeout(next_step, 0);
-    tap.remove();
-    requestAnimationFrame(function () { performance.mark("qs-first-frame"); });
+    if (left > 0) return in_next_task(next_step);
+    // In the animation frame that draws the game's first frame, after it: the cover stays until then.
+    requestAnimationFrame(function () {
+      tap.remove();
+      performance.mark("qs-first-frame");
+    });
   }
 
   function start(event) {
@@ -142,7 +153,7 @@ var page = (function () {
     apply_sound();  // inside the tap, so the browser lets it sound
     // Two frames: the starting state is painted before the first heavy step runs. Only one tab
     // plays; this one may have to wait for another to hand the game over.
-    progress_keeper.start(function () { requestAnimationFrame(function () { setTimeout(next_step, 0); }); });
+    progress_keeper.start(function () { requestAnimationFrame(function () { in_next_task(next_step); }); });
   }
   tap.addEventListener("click", start);
   tap.addEventListener("touchend", start);

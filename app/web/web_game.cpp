@@ -1,11 +1,13 @@
 // The web build: the scene on the browser's backends (WebGL, touch and devicemotion, localStorage,
 // OpenAL on Web Audio, fetch, the share sheet) and the house-ad SDK with its overlay drawn by the
 // WebGL renderer, the assets preloaded into the page's file system under /assets. The page
-// (index.html, page.js) opens the audio with qs_open_audio once the files are in, before it offers
-// the first tap: making the browser's audio context is slow, and the tap only has to resume it,
-// since sound and motion both need one. After the tap it calls qs_start_step once per task until
-// the game runs, so no task of the start-up is long; the browser's animation frames drive the game
-// from there, and while it rests a timer at the scenery's rate does (the page's qs_wake, at any
+// (index.html, page.js) reads the font atlas's layout with qs_read_font_atlas, makes the renderer
+// with qs_open_drawing and the browser's audio context with qs_make_audio_context, and opens the
+// audio with qs_open_audio once the files are in, each in a task of its own, before it offers the
+// first tap: none needs the store, each is slow, and the tap only has to resume the audio, since
+// sound and motion both need one. After the tap it calls qs_start_step once per task until the
+// game runs (the scene built a stage a step), so no task of the start-up is long; the browser's
+// animation frames drive the game from there, and while it rests a timer at the scenery's rate does (the page's qs_wake, at any
 // touch, key or movement of the phone, brings the animation frames back). A lost WebGL context leaves the game playing undrawn; when the context is back the
 // renderer is made anew, so every picture is loaded into it again. qs_state_json is the page's
 // read-only view of the game for its tests, qs_press their way to press a control by name, qs_tap
@@ -20,6 +22,7 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -64,9 +67,22 @@ EM_JS(void, share_audio_context, (), {
     if (typeof AL !== "undefined" && AL.currentCtx) Module.audioContext = AL.currentCtx.audioCtx;
 });
 
+// The first audio context a page makes takes long (the browser starts its audio output): the page
+// has it made in a task of its own before the audio opens, at the device's rate and with the lowest
+// latency the browser gives.
+EM_JS(void, make_audio_context, (int rate), {
+    if (typeof window.AudioContext !== "function" || Module.madeAudioContext) return;
+    try {
+        Module.madeAudioContext = new window.AudioContext({latencyHint: 0, sampleRate: rate});
+    } catch (e) {
+        // the audio opens with a context of its own
+    }
+});
+
 // The runtime's OpenAL makes its AudioContext with a sample rate and no latency hint, which leaves
 // the browser's default buffering (about 40 ms more from a swing to the ear in chromium). While the
-// audio opens, a context made without a hint asks for the lowest latency the browser gives.
+// audio opens, it gets the context made before when that has its rate, else one that asks for the
+// lowest latency the browser gives.
 EM_JS(void, ask_for_lowest_audio_latency, (bool asking), {
     if (!asking) {
         if (Module.plainAudioContext) window.AudioContext = Module.plainAudioContext;
@@ -76,6 +92,10 @@ EM_JS(void, ask_for_lowest_audio_latency, (bool asking), {
     if (typeof Plain !== "function") return;
     Module.plainAudioContext = Plain;
     window.AudioContext = function(options) {
+        var made = Module.madeAudioContext;
+        Module.madeAudioContext = null;
+        if (made && (!options || !options.sampleRate || options.sampleRate === made.sampleRate)) return made;
+        if (made) made.close();
         var hinted = Object.assign({latencyHint: 0}, options || {});
         try {
             return new Plain(hinted);
@@ -110,24 +130,29 @@ qs::WebSystem& page_system() {
     return system;
 }
 
+// The pictures the first download left out, read at the first call (the renderer's making, before
+// the first tap): the renderer and the game's resources list them from then on.
+qs::LaterPictures& page_later_pictures() {
+    static qs::LaterPictures later = qs::LaterPictures::read(asset_dir);
+    return later;
+}
+
 void wake();  // the frames come with the animation frames again (below)
 
 // Everything the game runs on, made from the first tap on and kept while the page is open.
 struct WebGame : FramePlatform {
-    explicit WebGame(std::unique_ptr<qs::Audio> opened_audio)
+    WebGame(std::unique_ptr<qs::Audio> opened_audio, std::unique_ptr<qs::WebGlRenderer> made_drawing)
         : random(std::uint64_t(emscripten_get_now() * 1000)), resources(asset_dir, &later_pictures),
-          audio(std::move(opened_audio)) {}
+          audio(std::move(opened_audio)), drawing(std::move(made_drawing)),
+          scene_start(std::make_unique<GameSceneStart>(qs::Services{&prefs, &input, &system, &random, &ads, &resources,
+                                                                    audio.get(), &net, &share, &haptics, &progress_file})) {}
 
     // The rest of the start, a step a call: true once the game runs. Throws when it cannot start.
     bool start_step() {
-        if (!drawing) {
-            drawing = std::make_unique<qs::WebGlRenderer>(canvas, asset_dir, &later_pictures);
-            return false;
-        }
-
-        if (!game) {
-            game = start_game_scene(
-                qs::Services{&prefs, &input, &system, &random, &ads, &resources, audio.get(), &net, &share, &haptics, &progress_file});
+        if (scene_start) {
+            if (!scene_start->step()) return false;
+            game = scene_start->take();
+            scene_start.reset();
             for (std::string_view control : HouseAdsOverlay::controls)
                 game->controls.bind(std::string(control), [this, control] { ads_overlay->press(control); });
             if (std::string link = promo_picture_link_of_page(); !link.empty()) use_promo_picture_link(game->scene, link);
@@ -205,7 +230,7 @@ struct WebGame : FramePlatform {
     qs::GestureRecogniser gestures{input};
     qs::Random random;
     qs::HouseAds ads{std::make_unique<qs::LocalStorageConsentKeeper>(), house_ad_card(asset_dir), qs::HouseAds::Timing{}};
-    qs::LaterPictures later_pictures = qs::LaterPictures::read(asset_dir);
+    qs::LaterPictures& later_pictures = page_later_pictures();
     qs::FolderResources resources;
     qs::WebNet net;
     qs::WebShare share;
@@ -213,6 +238,7 @@ struct WebGame : FramePlatform {
     qs::WebProgressFile progress_file;
     std::unique_ptr<qs::Audio> audio;
     std::unique_ptr<qs::WebGlRenderer> drawing;
+    std::unique_ptr<GameSceneStart> scene_start;  // until the scene is built
     std::unique_ptr<GameScene> game;
     std::unique_ptr<PointerRouter> pointers;
     std::unique_ptr<HouseAdsOverlay> ads_overlay;
@@ -225,7 +251,9 @@ struct WebGame : FramePlatform {
     double last_ = 0;
 };
 
-std::unique_ptr<qs::Audio> opened_audio;  // from before the first tap until the game takes it
+std::optional<qs::FontAtlas> read_atlas;           // from before the first tap until the renderer takes it
+std::unique_ptr<qs::WebGlRenderer> made_drawing;  // from before the first tap until the game takes it
+std::unique_ptr<qs::Audio> opened_audio;           // the same
 WebGame* starting = nullptr;  // from the first tap on; lives as long as the page
 WebGame* running = nullptr;   // once the start's last step is done
 bool stopped = false;         // the game went to another tab: this page plays no more
@@ -299,6 +327,37 @@ void wake() {
 
 extern "C" {
 
+// The font atlas's layout, read in a task of its own before the renderer is made: a failure is
+// left for qs_open_drawing to tell.
+EMSCRIPTEN_KEEPALIVE void qs_read_font_atlas() {
+    if (read_atlas || made_drawing || starting) return;
+    try {
+        read_atlas = qs::WebGlRenderer::load_atlas(asset_dir);
+    } catch (const std::exception&) {
+    }
+}
+
+// The game's renderer on the page's canvas, made before the first tap. False (with the reason on the
+// console) when the browser cannot draw it: WebGL is missing or turned off. A second call does
+// nothing.
+EMSCRIPTEN_KEEPALIVE bool qs_open_drawing() {
+    if (made_drawing || starting) return true;
+    page_system();
+    try {
+        qs::LaterPictures* later = &page_later_pictures();
+        made_drawing = read_atlas ? std::make_unique<qs::WebGlRenderer>(canvas, asset_dir, later, std::move(*read_atlas))
+                                  : std::make_unique<qs::WebGlRenderer>(canvas, asset_dir, later);
+        read_atlas.reset();
+    } catch (const std::exception& failure) {
+        qs::log_error(std::string("quakestone cannot draw: ") + failure.what());
+        return false;
+    }
+    return true;
+}
+
+// The browser's audio context for the audio's opening, made in a task of its own before it.
+EMSCRIPTEN_KEEPALIVE void qs_make_audio_context() { make_audio_context(qs::OpenAlAudio::output_rate); }
+
 // The game's audio, opened before the first tap: the browser makes its audio context suspended,
 // and the page resumes it inside the tap. False (with the reason on the console) when it cannot;
 // a second call does nothing.
@@ -324,10 +383,10 @@ EMSCRIPTEN_KEEPALIVE bool qs_open_audio() {
 EMSCRIPTEN_KEEPALIVE int qs_start_step() {
     if (stopped) return -1;
     if (running) return 0;
-    if (!starting && !opened_audio) return -1;
+    if (!starting && (!opened_audio || !made_drawing)) return -1;
     try {
         if (!starting) {
-            starting = new WebGame(std::move(opened_audio));
+            starting = new WebGame(std::move(opened_audio), std::move(made_drawing));
             return 1;
         }
         if (!starting->start_step()) return 1;

@@ -62,23 +62,44 @@ void build_mining_controls(GameScene& game) {
     game.controls.bind("click_mine", [&click] { click.ClickMine(); });
 }
 
+using BuildStage = void (*)(GameScene&, const SceneValues&);
+
+// In this order: the managers first, the scene loaded last.
+constexpr BuildStage build_stages[] = {
+    [](GameScene& game, const SceneValues& values) { build_managers(game, values); },
+    [](GameScene& game, const SceneValues&) { build_mining_controls(game); },
+    [](GameScene& game, const SceneValues& values) { build_carousel(game, values); },
+    [](GameScene& game, const SceneValues&) { fill_sprite_catalogues(game); },
+    [](GameScene& game, const SceneValues& values) { build_presentation(game, values); },
+    [](GameScene& game, const SceneValues&) {
+        build_unlock_moment(game);
+        build_unlock(game);
+        build_modifier_picker(game);
+    },
+    [](GameScene& game, const SceneValues& values) {
+        build_ads(game);
+        build_special_tools(game, values);
+    },
+    [](GameScene& game, const SceneValues&) {
+        build_audio(game);
+        build_settings_menu(game);
+        build_start_cover(game);
+    },
+    [](GameScene& game, const SceneValues&) { game.scene.load(); },
+};
+
 }  // namespace
 
+GameSceneStart::GameSceneStart(qs::Services services, SceneValues values)
+    : game_(std::make_unique<GameScene>(services)), values_(std::move(values)) {}
+
+bool GameSceneStart::step() {
+    if (next_stage_ < std::size(build_stages)) build_stages[next_stage_++](*game_, values_);
+    return next_stage_ == std::size(build_stages);
+}
+
 std::unique_ptr<GameScene> start_game_scene(qs::Services services, const SceneValues& values) {
-    auto game = std::make_unique<GameScene>(services);
-    build_managers(*game, values);
-    build_mining_controls(*game);
-    build_carousel(*game, values);
-    fill_sprite_catalogues(*game);
-    build_presentation(*game, values);
-    build_unlock_moment(*game);
-    build_unlock(*game);
-    build_modifier_picker(*game);
-    build_ads(*game);
-    build_special_tools(*game, values);
-    build_audio(*game);
-    build_settings_menu(*game);
-    build_start_cover(*game);
-    game->scene.load();
-    return game;
+    GameSceneStart start(services, values);
+    while (!start.step()) {}
+    return start.take();
 }

@@ -59,5 +59,19 @@ private:
     }
 };
 
+// The scene's building, a stage a call, for a start that lets the page answer between them (the web
+// build's): step() runs the next stage and is true once the scene is built and loaded.
+class GameSceneStart {
+public:
+    explicit GameSceneStart(qs::Services services, SceneValues values = {});
+    bool step();
+    std::unique_ptr<GameScene> take() { return std::move(game_); }  // once step() was true
+
+private:
+    std::unique_ptr<GameScene> game_;
+    SceneValues values_;
+    std::size_t next_stage_ = 0;
+};
+
 // Builds the scene and loads it: on return every behaviour has been created and enabled.
 std::unique_ptr<GameScene> start_game_scene(qs::Services services, const SceneValues& values = {});

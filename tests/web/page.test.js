@@ -78,6 +78,35 @@ test("the start tap shows the starting state at once and the game runs after it"
     assert.deepEqual(problems, []);
 });
 
+test("the cover shows from the page's own bytes while the game loads and stays until the game's first frame", async () => {
+    const requested = [];
+    page.on("request", (request) => requested.push(new URL(request.url()).pathname));
+    await page.goto(url());
+    await wait_for_tap_to_play();
+    const cover = await page.evaluate(() => {
+        const image = document.getElementById("cover"), box = image.getBoundingClientRect();
+        return { shown: image.complete && image.naturalWidth > 0 && box.width > 0 && box.height > 0,
+                 own_bytes: image.src.startsWith("data:image/png;base64,") };
+    });
+    assert.deepEqual(cover, { shown: true, own_bytes: true });
+    assert.ok(!requested.some((file) => file.endsWith("/cover.png")), `requested: ${requested.join(" ")}`);
+    // Each animation frame from the tap on: the first screen is still there as long as the game has drawn nothing.
+    await page.evaluate(() => {
+        window.bare_frames = 0;
+        const look = () => {
+            const drawn = window.quakestone.framesDrawn() > 0;
+            if (!drawn && !document.getElementById("tap")) ++window.bare_frames;
+            if (!drawn) requestAnimationFrame(look);
+        };
+        requestAnimationFrame(look);
+    });
+    await page.tap("#tap");
+    await page.waitForFunction(() => window.quakestone.framesDrawn() > 0 && !document.getElementById("tap"), null,
+                               { timeout: 30000 });
+    assert.equal(await page.evaluate(() => window.bare_frames), 0, "frames with neither the cover nor the game");
+    assert.deepEqual(problems, []);
+});
+
 test("the canvas draws at twice the CSS size at most, scaled up with nearest filtering", async () => {
     await open_and_tap();
     const canvas = await page.evaluate(() => {

@@ -18,14 +18,25 @@ const unsigned char* texel(const unsigned char* rgba, int width, int x, int y) {
 
 bool same(const unsigned char* a, const unsigned char* b) { return std::memcmp(a, b, 4) == 0; }
 
-// The colour most texels of row `y` have.
+// The colour most texels of row `y` have, the leftmost of equals, counted by the row's runs: a flat
+// row has at most most_runs_of_a_flat_row of them (by the texel, a wide picture took a long task).
 const unsigned char* commonest(const unsigned char* rgba, int width, int y) {
-    const unsigned char* best = texel(rgba, width, 0, y);
-    int best_count = 0;
+    struct Run {
+        const unsigned char* colour;
+        int length;
+    };
+    std::array<Run, most_runs_of_a_flat_row> runs{};
+    int count = 0;
     for (int x = 0; x < width; ++x) {
-        int count = 0;
-        for (int other = 0; other < width; ++other) count += same(texel(rgba, width, x, y), texel(rgba, width, other, y));
-        if (count > best_count) best = texel(rgba, width, x, y), best_count = count;
+        if (x == 0 || !same(texel(rgba, width, x, y), texel(rgba, width, x - 1, y))) runs[count++] = {texel(rgba, width, x, y), 0};
+        ++runs[count - 1].length;
+    }
+    const unsigned char* best = runs[0].colour;
+    int best_length = 0;
+    for (int i = 0; i < count; ++i) {
+        int length = 0;
+        for (int j = 0; j < count; ++j) length += same(runs[i].colour, runs[j].colour) ? runs[j].length : 0;
+        if (length > best_length) best = runs[i].colour, best_length = length;
     }
     return best;
 }

@@ -81,6 +81,34 @@ GLuint make_texture(const unsigned char* pixels, int width, int height, GLint fi
     return texture;
 }
 
+// The font atlas, the one large picture, is decoded by the browser off the page's thread
+// (createImageBitmap), asked for as the renderer is made: decoded here it would hold the page for a
+// long task. Its bitmap waits in Module.browserDecoded under its path: null while decoding, false
+// when the browser cannot.
+EM_JS(void, decode_in_browser, (const char* path), {
+    var decoded = Module.browserDecoded = Module.browserDecoded || {};
+    var name = UTF8ToString(path);
+    if (typeof createImageBitmap !== "function" || !FS.analyzePath(name).exists) return;
+    decoded[name] = null;
+    createImageBitmap(new Blob([FS.readFile(name)], {type: "image/png"}),
+                      {premultiplyAlpha: "none", colorSpaceConversion: "none"})
+        .then(function(bitmap) { decoded[name] = bitmap; }, function() { decoded[name] = false; });
+});
+
+// 1 when the browser's bitmap of `path` is there, 0 while it is decoding, -1 when there is none.
+EM_JS(int, browser_decoded, (const char* path), {
+    var kept = (Module.browserDecoded || {})[UTF8ToString(path)];
+    return kept ? 1 : kept === null ? 0 : -1;
+});
+
+// Writes the browser's bitmap of `path` into the bound texture and lets it go.
+EM_JS(void, upload_browser_decoded, (const char* path), {
+    var name = UTF8ToString(path), bitmap = Module.browserDecoded[name];
+    GLctx.texImage2D(GLctx.TEXTURE_2D, 0, GLctx.RGBA, GLctx.RGBA, GLctx.UNSIGNED_BYTE, bitmap);
+    bitmap.close();
+    delete Module.browserDecoded[name];
+});
+
 }  // namespace
 
 // Pixel art stays crisp: nearest by default, kept at one texel per block (pixel_blocks.h), with its
@@ -107,7 +135,12 @@ GLuint WebGlRenderer::upload(const unsigned char* rgba, int width, int height, G
 }
 
 WebGlRenderer::WebGlRenderer(const char* canvas, const std::string& asset_dir, const LaterPictures* later)
-    : canvas_(canvas), asset_dir_(asset_dir), atlas_(FontAtlas::load(asset_dir + "/font/atlas.json")), list_(&atlas_, later) {
+    : WebGlRenderer(canvas, asset_dir, later, load_atlas(asset_dir)) {}
+
+FontAtlas WebGlRenderer::load_atlas(const std::string& asset_dir) { return FontAtlas::load(asset_dir + "/font/atlas.json"); }
+
+WebGlRenderer::WebGlRenderer(const char* canvas, const std::string& asset_dir, const LaterPictures* later, FontAtlas atlas)
+    : canvas_(canvas), asset_dir_(asset_dir), atlas_(std::move(atlas)), list_(&atlas_, later) {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.alpha = EM_FALSE;  // the page behind never shows through
@@ -138,6 +171,7 @@ WebGlRenderer::WebGlRenderer(const char* canvas, const std::string& asset_dir, c
     white_texture_ = upload(white, 1, 1, GL_NEAREST);
     drawn_.reserve(4096);
     batch_.reserve(6144);
+    decode_in_browser(atlas_.image_path.c_str());
 }
 
 WebGlRenderer::~WebGlRenderer() { emscripten_webgl_destroy_context(context_); }
@@ -170,10 +204,17 @@ unsigned WebGlRenderer::texture(const DrawTexture& what) {
     return 0;
 }
 
-// Loaded at its first use, as the other pictures are, so that making the renderer stays short.
+// Loaded at its first use, as the other pictures are, so that making the renderer stays short: the
+// browser's bitmap once it is decoded (none yet: 0, no text), or decoded here where it has none.
 unsigned WebGlRenderer::font_texture() {
-    if (!atlas_loaded_) {
-        atlas_loaded_ = true;
+    if (atlas_loaded_) return atlas_texture_;
+    int decoded = browser_decoded(atlas_.image_path.c_str());
+    if (decoded == 0) return 0;
+    atlas_loaded_ = true;
+    if (decoded > 0) {
+        atlas_texture_ = make_texture(nullptr, 1, 1, GL_LINEAR);
+        upload_browser_decoded(atlas_.image_path.c_str());
+    } else {
         atlas_texture_ = load_texture(atlas_.image_path, false);  // a failure is logged: no text
     }
     return atlas_texture_;
@@ -272,6 +313,7 @@ bool WebGlRenderer::load_pictures(double seconds) {
     for (const DrawQuad& quad : list_.quads()) {
         if (emscripten_get_now() >= until) return false;
         texture(quad.texture);
+        if (quad.texture.kind == DrawTexture::Kind::Font && !atlas_loaded_) return false;  // the browser still decodes it
     }
     return true;
 }

@@ -33,6 +33,11 @@ public:
     // are not drawn until they are here (it outlives the renderer). Throws std::runtime_error when
     // WebGL or the font atlas's layout cannot be had.
     WebGlRenderer(const char* canvas, const std::string& asset_dir, const LaterPictures* later);
+    // The same with the font atlas's layout read before, so that reading it and making the renderer
+    // can be tasks of their own.
+    WebGlRenderer(const char* canvas, const std::string& asset_dir, const LaterPictures* later, FontAtlas atlas);
+    // The layout of the asset folder's font atlas. Throws std::runtime_error when it cannot be had.
+    static FontAtlas load_atlas(const std::string& asset_dir);
     ~WebGlRenderer();
     WebGlRenderer(const WebGlRenderer&) = delete;
     WebGlRenderer& operator=(const WebGlRenderer&) = delete;
