@@ -344,7 +344,11 @@ const kept_canvas_changes = [
 
 for (const [what, change] of kept_canvas_changes) {
     test(`the canvas kept from frame to frame shows what the same frame drawn whole shows after ${what}`, async () => {
+        // The pictures that come after the first frame are here: none shows up between the two frames.
+        const pack_here = page.waitForResponse((response) => response.url().endsWith("pictures/later.pack"),
+                                               { timeout: 60000 });
         await open_and_tap();
+        await pack_here;
         await change();
         // The clock stops past the scenery's next frame: that one is drawn, then none would show anything new.
         await page.evaluate(() => {
