@@ -25,6 +25,7 @@
 #include "platform/render/redraw_gate.h"
 #include "platform/render/sdl_presenter.h"
 #include "platform/render/sdl_renderer.h"
+#include "platform/render/software_rasteriser.h"
 #include "platform/render/ui.h"
 #include "platform/resources/folder_resources.h"
 #include "platform/share/sdl_share.h"
@@ -140,6 +141,7 @@ int play_desktop_game(const DesktopOptions& options) {
     // (its full check; on a first start, making the file) and the font (its glyphs and picture).
     // Each is handed over before it is used.
     qs::OpenAlAudio::ask_for_short_buffering();  // here: it may change the environment, which SDL reads
+    qs::limit_software_rasteriser_threads();       // likewise, read as the renderer is made
     std::future<std::unique_ptr<qs::Audio>> opening_audio =
         std::async(std::launch::async, qs::OpenAlAudio::open, options.asset_dir);  // silent without a device
     std::future<std::unique_ptr<qs::SqlitePrefs>> opening_store =
