@@ -336,6 +336,7 @@ EMSCRIPTEN_KEEPALIVE bool qs_open_drawing() {
         made_drawing = read_atlas ? std::make_unique<qs::WebGlRenderer>(canvas, asset_dir, later, std::move(*read_atlas))
                                   : std::make_unique<qs::WebGlRenderer>(canvas, asset_dir, later);
         read_atlas.reset();
+        made_drawing->decode_atlas_in_browser();  // long before the first frame
     } catch (const std::exception& failure) {
         qs::log_error(std::string("quakestone cannot draw: ") + failure.what());
         return false;
