@@ -81,10 +81,9 @@ GLuint make_texture(const unsigned char* pixels, int width, int height, GLint fi
     return texture;
 }
 
-// The font atlas, the one large picture, is decoded by the browser off the page's thread
-// (createImageBitmap), asked for as the renderer is made: decoded here it would hold the page for a
-// long task. Its bitmap waits in Module.browserDecoded under its path: null while decoding, false
-// when the browser cannot.
+// The font atlas, the one large picture, decoded by the browser off the page's thread
+// (createImageBitmap), where decoded here it would hold the page for a long task. Its bitmap waits
+// in Module.browserDecoded under its path: null while decoding, false when the browser cannot.
 EM_JS(void, decode_in_browser, (const char* path), {
     var decoded = Module.browserDecoded = Module.browserDecoded || {};
     var name = UTF8ToString(path);
@@ -171,8 +170,9 @@ WebGlRenderer::WebGlRenderer(const char* canvas, const std::string& asset_dir, c
     white_texture_ = upload(white, 1, 1, GL_NEAREST);
     drawn_.reserve(4096);
     batch_.reserve(6144);
-    decode_in_browser(atlas_.image_path.c_str());
 }
+
+void WebGlRenderer::decode_atlas_in_browser() { decode_in_browser(atlas_.image_path.c_str()); }
 
 WebGlRenderer::~WebGlRenderer() { emscripten_webgl_destroy_context(context_); }
 
@@ -205,7 +205,8 @@ unsigned WebGlRenderer::texture(const DrawTexture& what) {
 }
 
 // Loaded at its first use, as the other pictures are, so that making the renderer stays short: the
-// browser's bitmap once it is decoded (none yet: 0, no text), or decoded here where it has none.
+// browser's bitmap once it is decoded (none yet: 0, no text), or decoded here where the browser was
+// not asked or cannot.
 unsigned WebGlRenderer::font_texture() {
     if (atlas_loaded_) return atlas_texture_;
     int decoded = browser_decoded(atlas_.image_path.c_str());
