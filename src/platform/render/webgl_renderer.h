@@ -76,7 +76,7 @@ private:
     unsigned texture(const Sprite& sprite);
     unsigned texture(const DrawTexture& texture);
     unsigned font_texture();
-    unsigned load_texture(const std::string& path, bool pixel_art);
+    unsigned load_texture(const std::string& path);
     const FlatPicture& flat(const std::string& path);  // a picture file's pieces, loaded on first use
     unsigned upload(const unsigned char* rgba, int width, int height, int filter);  // records the opaque ones
     void update_viewport();
