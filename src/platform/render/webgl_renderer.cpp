@@ -12,6 +12,7 @@
 
 #include "platform/render/backing_store.h"
 #include "platform/render/font_outlines.h"
+#include "platform/render/font_outlines.h"
 #include "platform/render/picture.h"
 #include "platform/render/picture_file.h"
 #include "platform/render/pixel_blocks.h"
@@ -117,7 +118,7 @@ EM_JS(bool, take_browser_decoded, (const char* path, unsigned char* rgba, int wi
 });
 
 // The browser's pixels of the font atlas, white: its canvas keeps no colour where nothing is covered,
-// and smooth sampling mixes that colour into the glyphs' edges.
+// and smooth sampling would mix that colour into the glyphs' edges.
 std::optional<Picture> take_decoded_atlas(const FontAtlas& atlas) {
     Picture picture{atlas.width, atlas.height, std::vector<unsigned char>(size_t(atlas.width) * atlas.height * 4)};
     if (!take_browser_decoded(atlas.image_path.c_str(), picture.rgba.data(), atlas.width, atlas.height)) {
@@ -224,18 +225,27 @@ unsigned WebGlRenderer::texture(const DrawTexture& what) {
 }
 
 // Loaded at its first use, as the other pictures are, so that making the renderer stays short: the
-// browser's pixels once they are decoded (none yet: 0, no text), or decoded here where it has none;
-// the glyphs' outlines are made from them then.
-unsigned WebGlRenderer::font_texture() {
+// browser's pixels once they are decoded (none yet: 0, no text), or decoded here where it has none.
+// The glyphs' outlines are made in them a glyph at a time until `until` (the page's clock, in ms:
+// the start spreads them over its steps), then the whole is uploaded.
+unsigned WebGlRenderer::font_texture(double until) {
     if (atlas_loaded_) return atlas_texture_;
-    int decoded = browser_decoded(atlas_.image_path.c_str());
-    if (decoded == 0) return 0;
+    if (!font_outlines_) {
+        int decoded = browser_decoded(atlas_.image_path.c_str());
+        if (decoded == 0) return 0;
+        font_pixels_ = decoded > 0 ? take_decoded_atlas(atlas_) : read_picture_file(atlas_.image_path, false);
+        if (!font_pixels_) {  // logged: no text
+            atlas_loaded_ = true;
+            return 0;
+        }
+        font_outlines_.emplace(atlas_, font_pixels_->rgba.data(), font_pixels_->width, font_pixels_->height);
+    }
+    while (!font_outlines_->done() && emscripten_get_now() < until) font_outlines_->make_next();
+    if (!font_outlines_->done() || emscripten_get_now() >= until) return 0;
+    atlas_texture_ = upload(font_pixels_->rgba.data(), font_pixels_->width, font_pixels_->height, GL_LINEAR);
     atlas_loaded_ = true;
-    std::optional<Picture> picture =
-        decoded > 0 ? take_decoded_atlas(atlas_) : read_picture_file(atlas_.image_path, false);  // a failure is logged: no text
-    if (!picture) return 0;
-    make_outlines(atlas_, picture->rgba.data(), picture->width, picture->height);
-    atlas_texture_ = upload(picture->rgba.data(), picture->width, picture->height, GL_LINEAR);
+    font_outlines_.reset();
+    font_pixels_.reset();
     return atlas_texture_;
 }
 
@@ -331,8 +341,12 @@ bool WebGlRenderer::load_pictures(double seconds) {
     emscripten_webgl_make_context_current(context_);
     for (const DrawQuad& quad : list_.quads()) {
         if (emscripten_get_now() >= until) return false;
-        texture(quad.texture);
-        if (quad.texture.kind == DrawTexture::Kind::Font && !atlas_loaded_) return false;  // the browser still decodes it
+        if (quad.texture.kind == DrawTexture::Kind::Font) {
+            font_texture(until);
+            if (!atlas_loaded_) return false;  // the browser still decodes it, or its outlines are being made
+        } else {
+            texture(quad.texture);
+        }
     }
     return true;
 }
