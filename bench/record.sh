@@ -120,6 +120,9 @@ if [ -d "$web_dir" ] && [ -d tests/web/node_modules/playwright-core ] && node be
   row "the same, all of the browser's processes, drawing in software (%)" "$(web rest.core_percent)" "none set: watched" "-"
   row "the same browser showing a blank page, all of its processes (%)" "$(web rest.blank_page_core_percent)" \
     "none set: watched" "-"
+  row "the floor of the page at rest (a small part of the canvas drawn 10 times a second, the audio running), its own process (%)" \
+    "$(web rest.floor_page_core_percent)" "none set: watched" "-"
+  row "the same floor, all of the browser's processes (%)" "$(web rest.floor_core_percent)" "none set: watched" "-"
   row "web frames drawn per second at rest" "$(web rest.frames_drawn_per_second)" "none set: watched" "-"
   latency=$(jq -r '(.sound.base_latency_ms + .sound.output_latency_ms) // "not measured"' "$work/web.json")
   row "web audio context's base + output latency, chromium (ms)" \

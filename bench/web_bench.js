@@ -12,7 +12,9 @@
 //   - the page at rest (after a first swing, which ends the first run's shaking-phone hint): the
 //     share of one core over a minute with no input that the page's own process takes, and all of
 //     the browser's processes (its GPU process draws with SwiftShader, in software), beside the same
-//     browser showing a blank page, and the frames drawn;
+//     browser showing a blank page and the floor of the game's rest (bench/web/rest_floor.html: a
+//     small part of a canvas of the same size drawn 10 times a second, an audio context running),
+//     and the frames drawn;
 //   - the sound: the audio context's base and output latency, and from each jerk of the phone to
 //     the start of the sound it makes, with the swings that started none;
 //   - Lighthouse's mobile audit (its own simulated slow 4G and slow CPU): the category scores, the
@@ -26,6 +28,7 @@ const path = require("node:path");
 const tests_web = path.resolve(__dirname, "../tests/web");
 const { start_serve_web } = require(path.join(tests_web, "serve_web.js"));
 const { open_phone, open_game, jerk } = require(path.join(tests_web, "phone_page.js"));
+const { serve_folder } = require(path.join(tests_web, "static_server.js"));
 
 const web_dir = path.resolve(process.argv[2] || path.join(__dirname, "../web"));
 const profiles = {
@@ -163,6 +166,19 @@ async function at_rest(url) {
     } finally {
         await blank.close();
     }
+    const floor = await open_phone({ width: 390, height: 844 }, 3);
+    const floor_server = await serve_folder(path.join(__dirname, "web"));
+    let floor_share;
+    try {
+        await floor.page.goto(`http://127.0.0.1:${floor_server.address().port}/rest_floor.html`);
+        await floor.page.tap("#floor");
+        await floor.page.waitForFunction(() => window.audioRunning());
+        await floor.page.waitForTimeout(2000);
+        floor_share = await share_at_rest(floor);
+    } finally {
+        await floor.close();
+        await new Promise((done) => floor_server.close(done));
+    }
     const phone = await open_phone({ width: 390, height: 844 }, 3);
     try {
         await open_game(phone.page, url);
@@ -171,7 +187,7 @@ async function at_rest(url) {
         const drawn_before = await phone.page.evaluate(() => window.quakestone.framesDrawn());
         const share = await share_at_rest(phone);
         const drawn = await phone.page.evaluate(() => window.quakestone.framesDrawn()) - drawn_before;
-        return { share, blank_share, drawn_per_second: drawn / rest_seconds };
+        return { share, blank_share, floor_share, drawn_per_second: drawn / rest_seconds };
     } finally {
         await phone.close();
     }
@@ -285,6 +301,8 @@ async function measured(name, part) {
         const rest = await measured("the page at rest", () => at_rest(url));
         result.rest = rest && { page_core_percent: round(rest.share.pages, 1), core_percent: round(rest.share.all, 1),
                                 blank_page_core_percent: round(rest.blank_share.all, 1),
+                                floor_page_core_percent: round(rest.floor_share.pages, 1),
+                                floor_core_percent: round(rest.floor_share.all, 1),
                                 frames_drawn_per_second: round(rest.drawn_per_second, 2) };
         const heard = await measured("the sound", () => sound(url));
         result.sound = heard && { ...heard, base_latency_ms: round(heard.base_latency_ms, 1),

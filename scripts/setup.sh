@@ -9,7 +9,7 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libglm-dev libstb-dev libvorbis-dev libebur128-dev zlib1g-dev fonts-dejavu-core
   libsdl2-dev libopenal-dev libcurl4-openssl-dev
   xvfb xauth
-  emscripten chromium nodejs python3 python3-brotli openssl libnss3-tools
+  emscripten terser chromium nodejs python3 python3-brotli openssl libnss3-tools
   clang libclang-rt-14-dev jq
 )
 

@@ -189,6 +189,29 @@ TEST(Damage, TheWholeScreenIsOnePartCalledWhole) {
     EXPECT_TRUE(qs::Damage::between(before, now, width, height).is_whole());
 }
 
+// A turned quad (a swinging tool) moving: every pixel whose centre it covers, before or now, is drawn
+// again, in bands across it rather than its whole box.
+TEST(Damage, ATurnedQuadDamagesBandsAcrossItNotItsWholeBox) {
+    auto diamond = [](float x, float y) {
+        qs::DrawQuad quad = box(0, 0, 1, 1);
+        quad.corners = {glm::vec2(x, y - 20), glm::vec2(x + 20, y), glm::vec2(x, y + 20), glm::vec2(x - 20, y)};
+        return quad;
+    };
+    auto inside = [](const qs::DrawQuad& quad, float x, float y) {
+        glm::vec2 centre = (quad.corners[0] + quad.corners[2]) / 2.0f;
+        return std::abs(x - centre.x) + std::abs(y - centre.y) <= 20;
+    };
+    const std::vector<qs::DrawQuad> before{box(0, 0, width, height), diamond(25, 30)};
+    std::vector<qs::DrawQuad> now{box(0, 0, width, height), diamond(30.5f, 36)};
+    const qs::Damage damage = qs::Damage::between(before, now, width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (inside(before[1], float(x) + 0.5f, float(y) + 0.5f) || inside(now[1], float(x) + 0.5f, float(y) + 0.5f))
+                ASSERT_TRUE(in_parts(damage, x, y)) << x << ", " << y;
+    const long boxes = qs::touched_by(before[1]).area() + qs::touched_by(now[1]).area();
+    EXPECT_LT(damaged_area(damage), boxes * 3 / 4);
+}
+
 // Random edits of random lists: moved, recoloured, added and taken quads, many at once, so that
 // parts must be joined to stay within the most; no pixel that changed is ever left out.
 TEST(Damage, NoChangedPixelIsLeftOutOfRandomEdits) {

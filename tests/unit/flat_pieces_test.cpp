@@ -48,6 +48,29 @@ TEST(FlatPieces, NoneForASeeThroughOrMostlyBusyPicture) {
     EXPECT_TRUE(qs::flat_pieces(busy.data(), 16, 7).empty());
 }
 
+// A crack over a block: a bar two rows tall, a dot and a half-clear texel that still shows.
+TEST(FlatPieces, AMostlyClearPictureIsItsRunsThatShowJoinedDownTheRows) {
+    auto crack = picture(16, 7, [](int x, int y) {
+        if ((y == 1 || y == 2) && x >= 3 && x < 7) return 0xff000000u;
+        if (y == 2 && x == 10) return 0x80000000u;
+        return y == 5 && x == 12 ? 0xff000000u : 0x00000000u;
+    });
+    std::vector<qs::FlatPiece> pieces = qs::visible_pieces(crack.data(), 16, 7);
+    ASSERT_EQ(pieces.size(), 3u);
+    auto is = [](const qs::FlatPiece& piece, int x0, int y0, int x1, int y1) {
+        return piece.x0 == x0 && piece.y0 == y0 && piece.x1 == x1 && piece.y1 == y1 && !piece.plain;
+    };
+    EXPECT_TRUE(is(pieces[0], 3, 1, 7, 3));
+    EXPECT_TRUE(is(pieces[1], 10, 2, 11, 3));
+    EXPECT_TRUE(is(pieces[2], 12, 5, 13, 6));
+    EXPECT_EQ(qs::flat_picture(crack.data(), 16, 7).pieces.size(), 3u);
+
+    auto mostly_shown = picture(16, 7, [](int x, int) { return x < 9 ? 0xff000000u : 0x00000000u; });
+    EXPECT_TRUE(qs::visible_pieces(mostly_shown.data(), 16, 7).empty());
+    auto speckled = picture(32, 16, [](int x, int y) { return (x + y) % 3 ? 0x00000000u : 0xff000000u; });
+    EXPECT_TRUE(qs::visible_pieces(speckled.data(), 32, 16).empty());  // more pieces than it saves
+}
+
 // Split over its own place and cut to its clip, the picture's part of a cut piece cut alike.
 TEST(FlatPieces, AnUntintedRectangleIsSplitOverItsOwnPlaceAndAnyOtherQuadIsKept) {
     auto rgba = picture(16, 7, scene);

@@ -127,50 +127,87 @@ Damage Damage::between(const std::vector<DrawQuad>& before, std::vector<DrawQuad
     }
     for (; i < before_end; ++i) damage.add_quad(before[i]);
     for (; j < now_end; ++j) damage.add_quad(now[j]);
-    damage.join_overlapping();
+    damage.join_cheap();
     return damage;
 }
 
-void Damage::add_quad(const DrawQuad& quad) { add(touched_by(quad).within(screen_)); }
-
-// A part overlapping one already there joins it; past the most parts, the new part joins
-// the one it grows least.
-void Damage::add(ScreenRect part) {
-    if (part.empty() || whole_) return;
-    for (std::size_t i = 0; i < count_; ++i) {
-        if (parts_[i].overlaps(part)) {
-            parts_[i] = joined(parts_[i], part);
-            return;
-        }
-    }
-    if (count_ < most_parts) {
-        parts_[count_++] = part;
+// A turned quad (a swinging tool) fills as little as half its box: a large one counts in bands
+// across it, each as wide as the quad within the band and a pixel round, which the parts then join
+// where drawing them apart costs more.
+void Damage::add_quad(const DrawQuad& quad) {
+    const ScreenRect box = touched_by(quad).within(screen_);
+    const bool turned = std::abs(quad.corners[0].x - quad.corners[3].x) >= 1 || std::abs(quad.corners[0].y - quad.corners[1].y) >= 1;
+    if (!turned || box.area() < 4 * part_cost()) {
+        add(box);
         return;
     }
+    constexpr int bands = 8;
+    for (int band = 0; band < bands; ++band) {
+        const int y0 = box.y0 + (box.y1 - box.y0) * band / bands, y1 = box.y0 + (box.y1 - box.y0) * (band + 1) / bands;
+        const float low = float(y0 - 1), high = float(y1 + 1);
+        float x0 = float(box.x1), x1 = float(box.x0);
+        for (std::size_t i = 0; i < 4; ++i) {
+            const glm::vec2 a = quad.corners[i], b = quad.corners[(i + 1) % 4];
+            if (std::max(a.y, b.y) < low || std::min(a.y, b.y) > high) continue;
+            // The edge's piece within the band's rows: its ends, or where it crosses the band's edges.
+            for (float y : {std::clamp(a.y, low, high), std::clamp(b.y, low, high)}) {
+                const float t = a.y == b.y ? 0 : std::clamp((y - a.y) / (b.y - a.y), 0.0f, 1.0f);
+                const float x = a.x + (b.x - a.x) * t;
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+            }
+            if (a.y == b.y) {
+                x0 = std::min(x0, b.x);
+                x1 = std::max(x1, b.x);
+            }
+        }
+        add(ScreenRect{int(std::floor(x0)) - 1, y0, int(std::ceil(x1)) + 1, y1}.within(box));
+    }
+}
+
+// The pixels two parts drawn as one would draw beyond the two drawn apart (their common pixels count
+// twice apart: they are drawn twice).
+long Damage::join_growth(const ScreenRect& a, const ScreenRect& b) { return joined(a, b).area() - a.area() - b.area(); }
+
+// A new part joins the part it grows least when that is cheaper than drawing it apart; past the most
+// parts, it joins that part anyway.
+void Damage::add(ScreenRect part) {
+    if (part.empty() || whole_) return;
     std::size_t best = 0;
-    long best_growth = -1;
+    long best_growth = 0;
     for (std::size_t i = 0; i < count_; ++i) {
-        long growth = joined(parts_[i], part).area() - parts_[i].area();
-        if (best_growth < 0 || growth < best_growth) {
+        long growth = join_growth(parts_[i], part);
+        if (i == 0 || growth < best_growth) {
             best = i;
             best_growth = growth;
         }
     }
-    parts_[best] = joined(parts_[best], part);
+    if (count_ > 0 && (best_growth <= part_cost() || count_ == most_parts)) {
+        parts_[best] = joined(parts_[best], part);
+        return;
+    }
+    parts_[count_++] = part;
 }
 
-// Joining can make parts overlap that did not; drawn twice, their common pixels would cost twice.
-void Damage::join_overlapping() {
-    for (bool joined_any = true; joined_any;) {
-        joined_any = false;
-        for (std::size_t i = 0; i < count_ && !joined_any; ++i) {
-            for (std::size_t j = i + 1; j < count_ && !joined_any; ++j) {
-                if (!parts_[i].overlaps(parts_[j])) continue;
-                parts_[i] = joined(parts_[i], parts_[j]);
-                parts_[j] = parts_[--count_];
-                joined_any = true;
+// A part that grew can make joining two parts cheaper than drawing them apart; the cheapest such
+// pair is joined until none is left.
+void Damage::join_cheap() {
+    while (count_ > 1) {
+        std::size_t best_i = 0, best_j = 1;
+        long best_growth = join_growth(parts_[0], parts_[1]);
+        for (std::size_t i = 0; i < count_; ++i) {
+            for (std::size_t j = i + 1; j < count_; ++j) {
+                long growth = join_growth(parts_[i], parts_[j]);
+                if (growth < best_growth) {
+                    best_i = i;
+                    best_j = j;
+                    best_growth = growth;
+                }
             }
         }
+        if (best_growth > part_cost()) break;
+        parts_[best_i] = joined(parts_[best_i], parts_[best_j]);
+        parts_[best_j] = parts_[--count_];
     }
     if (count_ == 1 && parts_[0] == screen_) whole_ = true;
 }

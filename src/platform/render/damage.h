@@ -17,6 +17,10 @@ namespace qs {
 class Damage {
   public:
     static constexpr std::size_t most_parts = 16;  // beyond, the nearest parts are joined
+    // What drawing a part at all costs beside its pixels (its draws and their set-up), as a share of
+    // the screen's pixels (about 4000 on a 540 x 960 window): two parts are joined into their box when
+    // it draws fewer pixels than that beyond the two.
+    static constexpr long part_cost_share = 128;
     static constexpr std::size_t resync_reach = 8;  // quads skipped at most to match a quad again
 
     // Everything on a screen of `width` x `height` pixels.
@@ -33,7 +37,9 @@ class Damage {
   private:
     void add(ScreenRect part);
     void add_quad(const DrawQuad& quad);
-    void join_overlapping();
+    void join_cheap();
+    static long join_growth(const ScreenRect& a, const ScreenRect& b);
+    long part_cost() const { return screen_.area() / part_cost_share; }
 
     std::array<ScreenRect, most_parts> parts_{};
     std::size_t count_ = 0;

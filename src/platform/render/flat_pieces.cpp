@@ -1,5 +1,6 @@
 #include "platform/render/flat_pieces.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -11,6 +12,10 @@ namespace {
 constexpr int most_runs_of_a_flat_row = 12;
 // Smaller pictures are drawn whole: their pieces would cost more to set up than they save.
 constexpr int min_texels_in_pieces = 64 * 64;
+// A see-through picture in more pieces than this is drawn whole: each piece costs its own set-up.
+constexpr std::size_t most_visible_pieces = 64;
+// A see-through picture's pieces are drawn where its texels are at least this many pixels wide.
+constexpr float min_texel_pixels = 8;
 
 const unsigned char* texel(const unsigned char* rgba, int width, int x, int y) {
     return rgba + (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4;
@@ -76,7 +81,31 @@ std::vector<FlatPiece> flat_pieces(const unsigned char* rgba, int width, int hei
     return bands;
 }
 
+std::vector<FlatPiece> visible_pieces(const unsigned char* rgba, int width, int height) {
+    std::vector<FlatPiece> pieces;
+    long visible = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width;) {
+            if (texel(rgba, width, x, y)[3] == 0) {
+                ++x;
+                continue;
+            }
+            int end = x + 1;
+            while (end < width && texel(rgba, width, end, y)[3] != 0) ++end;
+            visible += end - x;
+            auto above = std::find_if(pieces.begin(), pieces.end(), [&](const FlatPiece& p) { return p.y1 == y && p.x0 == x && p.x1 == end; });
+            if (above != pieces.end()) ++above->y1;
+            else pieces.push_back({x, y, end, y + 1});
+            if (pieces.size() > most_visible_pieces) return {};
+            x = end;
+        }
+    }
+    if (visible * 2 > long(width) * height) return {};
+    return pieces;
+}
+
 FlatPicture flat_picture(const unsigned char* rgba, int width, int height) {
+    if (!all_opaque(rgba, width, height)) return {visible_pieces(rgba, width, height), width, height, true};
     if (width * height < min_texels_in_pieces) return {};
     return {flat_pieces(rgba, width, height), width, height};
 }
@@ -91,7 +120,8 @@ void add_in_pieces(const DrawQuad& quad, const FlatPicture& picture, std::vector
     const bool whole = quad.uv[0] == glm::vec2(0, 0) && quad.uv[2] == glm::vec2(1, 1);
     const bool untinted = quad.color.r == 1 && quad.color.g == 1 && quad.color.b == 1 && quad.color.a == 1;
     const bool upright = at[2].x > at[0].x && at[2].y > at[0].y;  // not mirrored
-    if (pieces.empty() || !rectangle || !upright || !whole || !untinted) {
+    const bool large_texels = at[2].x - at[0].x >= min_texel_pixels * width && at[2].y - at[0].y >= min_texel_pixels * height;
+    if (pieces.empty() || !rectangle || !upright || !whole || !untinted || (picture.see_through && !large_texels)) {
         out.push_back(quad);
         return;
     }

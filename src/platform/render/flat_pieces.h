@@ -23,15 +23,26 @@ struct FlatPiece {
 // less than half of it would be plain, where pieces would cost more than they save.
 std::vector<FlatPiece> flat_pieces(const unsigned char* rgba, int width, int height);
 
-// A picture as the renderers keep it beside its texture: its pieces when it is large and flat.
+// The pieces of a picture mostly of clear texels (the cracks over a block): its runs of texels that
+// show, each joined with the same run in the rows below it; none when half of it or more shows, or
+// it would take too many pieces. A clear texel blended over a pixel leaves it as it was, so the
+// pieces alone show the same picture over far fewer pixels.
+std::vector<FlatPiece> visible_pieces(const unsigned char* rgba, int width, int height);
+
+// A picture as the renderers keep it beside its texture: its pieces when it is large and flat, or
+// mostly clear.
 struct FlatPicture {
     std::vector<FlatPiece> pieces;
     int width = 0, height = 0;  // texels
+    bool see_through = false;   // the pieces are a mostly clear picture's (visible_pieces)
 };
 FlatPicture flat_picture(const unsigned char* rgba, int width, int height);
 
 // Appends `quad` to `out`, as the pieces of `picture` when it shows the whole picture untinted on an
-// axis-aligned rectangle (the backdrop), else as it is.
+// axis-aligned rectangle (the backdrop), else as it is. A see-through picture is cut only where its
+// texels are large on the screen (the cracks over the block): where they are a few pixels, as on the
+// interface at a round scale, a texel's edge can fall on a pixel's centre, and a piece would sample it
+// otherwise than the whole quad.
 void add_in_pieces(const DrawQuad& quad, const FlatPicture& picture, std::vector<DrawQuad>& out);
 
 // The frame's quads into `out`, each picture file's sprite in the pieces `picture_of(path)` gives.
