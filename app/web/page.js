@@ -36,6 +36,18 @@ var page = (function () {
     steps.port2.postMessage(null);
   }
 
+  // The first audio context a page makes takes long (the browser starts its audio output): made in a
+  // task of its own while the game's files download, when the page has nothing else to do, with the
+  // lowest latency the browser gives and at the rate the game's audio opens at (output_rate in
+  // openal_audio.cpp), which then takes it for its own.
+  in_next_task(function () {
+    try {
+      if (typeof AudioContext === "function") Module.madeAudioContext = new AudioContext({ latencyHint: 0, sampleRate: 44100 });
+    } catch (e) {
+      // the audio opens with a context of its own
+    }
+  });
+
   var audio_opened = false, runtime_ready = false;
   function loaded() {
     runtime_ready = true;
@@ -57,10 +69,7 @@ var page = (function () {
         "here. Turn on hardware acceleration in the browser's settings, or open the game in another browser.";
       return;
     }
-    in_next_task(function () {
-      Module._qs_make_audio_context();
-      in_next_task(open_audio);
-    });
+    in_next_task(open_audio);
   }
 
   function open_audio() {

@@ -1,10 +1,10 @@
 // The web build: the scene on the browser's backends (WebGL, touch and devicemotion, localStorage,
 // OpenAL on Web Audio, fetch, the share sheet) and the house-ad SDK with its overlay drawn by the
 // WebGL renderer, the assets preloaded into the page's file system under /assets. The page
-// (index.html, page.js) reads the font atlas's layout with qs_read_font_atlas, makes the renderer
-// with qs_open_drawing and the browser's audio context with qs_make_audio_context, and opens the
-// audio with qs_open_audio once the files are in, each in a task of its own, before it offers the
-// first tap: none needs the store, each is slow, and the tap only has to resume the audio, since
+// (index.html, page.js) makes the browser's audio context while the files download; once they are
+// in it reads the font atlas's layout with qs_read_font_atlas, makes the renderer with
+// qs_open_drawing and opens the audio with qs_open_audio, each in a task of its own, before it
+// offers the first tap: none needs the store, each is slow, and the tap only has to resume the audio, since
 // sound and motion both need one. After the tap it calls qs_start_step once per task until the
 // game runs (the scene built a stage a step), so no task of the start-up is long; the browser's
 // animation frames drive the game from there, and while it rests a timer at the scenery's rate does (the page's qs_wake, at any
@@ -67,22 +67,10 @@ EM_JS(void, share_audio_context, (), {
     if (typeof AL !== "undefined" && AL.currentCtx) Module.audioContext = AL.currentCtx.audioCtx;
 });
 
-// The first audio context a page makes takes long (the browser starts its audio output): the page
-// has it made in a task of its own before the audio opens, at the device's rate and with the lowest
-// latency the browser gives.
-EM_JS(void, make_audio_context, (int rate), {
-    if (typeof window.AudioContext !== "function" || Module.madeAudioContext) return;
-    try {
-        Module.madeAudioContext = new window.AudioContext({latencyHint: 0, sampleRate: rate});
-    } catch (e) {
-        // the audio opens with a context of its own
-    }
-});
-
 // The runtime's OpenAL makes its AudioContext with a sample rate and no latency hint, which leaves
 // the browser's default buffering (about 40 ms more from a swing to the ear in chromium). While the
-// audio opens, it gets the context made before when that has its rate, else one that asks for the
-// lowest latency the browser gives.
+// audio opens, it gets the one the page made while the files downloaded (Module.madeAudioContext,
+// page.js) when that has its rate, else one that asks for the lowest latency the browser gives.
 EM_JS(void, ask_for_lowest_audio_latency, (bool asking), {
     if (!asking) {
         if (Module.plainAudioContext) window.AudioContext = Module.plainAudioContext;
@@ -348,15 +336,13 @@ EMSCRIPTEN_KEEPALIVE bool qs_open_drawing() {
         made_drawing = read_atlas ? std::make_unique<qs::WebGlRenderer>(canvas, asset_dir, later, std::move(*read_atlas))
                                   : std::make_unique<qs::WebGlRenderer>(canvas, asset_dir, later);
         read_atlas.reset();
+        made_drawing->decode_atlas_in_browser();  // long before the first frame
     } catch (const std::exception& failure) {
         qs::log_error(std::string("quakestone cannot draw: ") + failure.what());
         return false;
     }
     return true;
 }
-
-// The browser's audio context for the audio's opening, made in a task of its own before it.
-EMSCRIPTEN_KEEPALIVE void qs_make_audio_context() { make_audio_context(qs::OpenAlAudio::output_rate); }
 
 // The game's audio, opened before the first tap: the browser makes its audio context suspended,
 // and the page resumes it inside the tap. False (with the reason on the console) when it cannot;

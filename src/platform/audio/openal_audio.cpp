@@ -23,6 +23,7 @@
 namespace qs {
 namespace {
 
+constexpr ALCint output_rate = 44100;  // the rate the game's clips are made at: no resampling
 constexpr ALCint mixing_updates = 100;  // per second, for OpenAL versions that take it as an attribute
 
 // A clip's handle on the record of its file: the samples are the loader's, read once for every

@@ -15,8 +15,6 @@ class OpenAlAudio : public Audio {
 public:
     // The device's backend, or the headless one with one log line when no device can be opened.
     static std::unique_ptr<Audio> open(std::string asset_dir);
-    // The rate the device is opened at, the one the game's clips are made at: no resampling.
-    static constexpr int output_rate = 44100;
     // OpenAL Soft's settings for short buffering (two periods of 10 ms) and no effect sends. `open`
     // applies them through ALSOFT_CONF unless that already names a configuration of the player's
     // (or of a test).

@@ -83,10 +83,10 @@ GLuint make_texture(const unsigned char* pixels, int width, int height, GLint fi
     return texture;
 }
 
-// The font atlas, the one large picture, is decoded by the browser off the page's thread
-// (createImageBitmap), asked for as the renderer is made: decoded here it would hold the page for a
-// long task. Its pixels wait in Module.browserDecoded under its path (read back through a canvas, for
-// the outlines to be made from them): null while decoding, false when the browser cannot.
+// The font atlas, the one large picture, decoded by the browser off the page's thread
+// (createImageBitmap), where decoded here it would hold the page for a long task. Its pixels wait in
+// Module.browserDecoded under its path (read back through a canvas, for the outlines to be made from
+// them): null while decoding, false when the browser cannot.
 EM_JS(void, decode_in_browser, (const char* path), {
     var decoded = Module.browserDecoded = Module.browserDecoded || {};
     var name = UTF8ToString(path);
@@ -191,8 +191,9 @@ WebGlRenderer::WebGlRenderer(const char* canvas, const std::string& asset_dir, c
     white_texture_ = upload(white, 1, 1, GL_NEAREST);
     drawn_.reserve(4096);
     batch_.reserve(6144);
-    decode_in_browser(atlas_.image_path.c_str());
 }
+
+void WebGlRenderer::decode_atlas_in_browser() { decode_in_browser(atlas_.image_path.c_str()); }
 
 WebGlRenderer::~WebGlRenderer() { emscripten_webgl_destroy_context(context_); }
 
@@ -225,9 +226,9 @@ unsigned WebGlRenderer::texture(const DrawTexture& what) {
 }
 
 // Loaded at its first use, as the other pictures are, so that making the renderer stays short: the
-// browser's pixels once they are decoded (none yet: 0, no text), or decoded here where it has none.
-// The glyphs' outlines are made in them a glyph at a time until `until` (the page's clock, in ms:
-// the start spreads them over its steps), then the whole is uploaded.
+// browser's pixels once they are decoded (none yet: 0, no text), or decoded here where the browser
+// was not asked or cannot. The glyphs' outlines are made in them a glyph at a time until `until` (the
+// page's clock, in ms: the start spreads them over its steps), then the whole is uploaded.
 unsigned WebGlRenderer::font_texture(double until) {
     if (atlas_loaded_) return atlas_texture_;
     if (!font_outlines_) {

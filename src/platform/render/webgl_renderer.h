@@ -42,6 +42,9 @@ public:
     WebGlRenderer(const char* canvas, const std::string& asset_dir, const LaterPictures* later, FontAtlas atlas);
     // The layout of the asset folder's font atlas. Throws std::runtime_error when it cannot be had.
     static FontAtlas load_atlas(const std::string& asset_dir);
+    // Has the browser decode the font atlas off the page's thread, for a renderer made well before
+    // its first frame: until the picture is in, text is not drawn and load_pictures waits for it.
+    void decode_atlas_in_browser();
     ~WebGlRenderer();
     WebGlRenderer(const WebGlRenderer&) = delete;
     WebGlRenderer& operator=(const WebGlRenderer&) = delete;
