@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "font_file.h"
+#include "platform/render/font_outlines.h"
 #include "png_writer.h"
 
 namespace {
@@ -21,13 +22,9 @@ constexpr int kAtlasWidth = 1024;
 constexpr int kPadding = 1;        // a blank texel between pictures: smooth sampling at a quad's edge reads no neighbour
 constexpr int kMaxHeight = 8192;
 
-// Every text is drawn outlined, this share of its font size thick: the glyph's coverage moved by
-// that much in eight directions, together, baked here once at the atlas's size so that a glyph's
-// outline is one quad a frame. The outline's picture has room for the offset and the texel that
-// smooth sampling spreads it by, and so a blank border.
-constexpr float kOutlineShare = 0.07f;
-const float kOutlineOffset = kOutlineShare * kPixelHeight;
-const int kOutlineMargin = int(std::ceil(kOutlineOffset)) + 1;
+// Each glyph has a place beside it for its outline, left empty: the game makes the outlines when it
+// reads the atlas (font_outlines.h), which keeps the picture small over the wire.
+const int kOutlineMargin = qs::outline_margin(kPixelHeight);
 
 struct CodeRange {
     int first, count;
@@ -91,14 +88,6 @@ struct Coverage {
     float at(int x, int y) const {
         return x >= 0 && y >= 0 && x < width && y < height ? alpha[size_t(y) * width + x] : 0.0f;
     }
-    // Sampled smoothly between texel centres, as the renderers sample the atlas; blank outside.
-    float sample(float x, float y) const {
-        x -= 0.5f, y -= 0.5f;
-        int x0 = int(std::floor(x)), y0 = int(std::floor(y));
-        float fx = x - float(x0), fy = y - float(y0);
-        return (at(x0, y0) * (1 - fx) + at(x0 + 1, y0) * fx) * (1 - fy) +
-               (at(x0, y0 + 1) * (1 - fx) + at(x0 + 1, y0 + 1) * fx) * fy;
-    }
 };
 
 Coverage cut_glyph(const std::vector<unsigned char>& scratch, const stbtt_packedchar& c) {
@@ -110,27 +99,9 @@ Coverage cut_glyph(const std::vector<unsigned char>& scratch, const stbtt_packed
     return glyph;
 }
 
-// The glyph drawn eight times, moved by the outline's offset each way, one over the other: what is
-// left uncovered is what every copy leaves uncovered. A blank glyph has no outline.
-Coverage outline_of(const Coverage& glyph) {
-    static constexpr float directions[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
-    if (glyph.blank()) return {};
-    Coverage outline{glyph.width + 2 * kOutlineMargin, glyph.height + 2 * kOutlineMargin, {}};
-    outline.alpha.resize(size_t(outline.width) * outline.height);
-    for (int y = 0; y < outline.height; ++y)
-        for (int x = 0; x < outline.width; ++x) {
-            float gx = float(x - kOutlineMargin) + 0.5f, gy = float(y - kOutlineMargin) + 0.5f;
-            float uncovered = 1;
-            for (const auto& d : directions)
-                uncovered *= 1 - glyph.sample(gx - d[0] * kOutlineOffset, gy - d[1] * kOutlineOffset);
-            outline.alpha[size_t(y) * outline.width + x] = 1 - uncovered;
-        }
-    return outline;
-}
-
-// A glyph's picture and its outline's, placed in the atlas.
+// A glyph's picture and its outline's empty place, in the atlas.
 struct AtlasGlyph {
-    Coverage glyph, outline;
+    Coverage glyph;
     int x = 0, y = 0, outline_x = 0, outline_y = 0;
 };
 
@@ -138,9 +109,11 @@ struct AtlasGlyph {
 int place(std::vector<AtlasGlyph>& glyphs) {
     std::vector<stbrp_rect> rects;
     for (const AtlasGlyph& g : glyphs)
-        if (!g.glyph.blank())
-            for (const Coverage* picture : {&g.glyph, &g.outline})
-                rects.push_back({int(rects.size()), picture->width + kPadding, picture->height + kPadding, 0, 0, 0});
+        if (!g.glyph.blank()) {
+            const int w = g.glyph.width, h = g.glyph.height, outline_w = w + 2 * kOutlineMargin, outline_h = h + 2 * kOutlineMargin;
+            rects.push_back({int(rects.size()), w + kPadding, h + kPadding, 0, 0, 0});
+            rects.push_back({int(rects.size()), outline_w + kPadding, outline_h + kPadding, 0, 0, 0});
+        }
     std::vector<stbrp_node> nodes(kAtlasWidth);
     stbrp_context ctx;
     stbrp_init_target(&ctx, kAtlasWidth, kMaxHeight, nodes.data(), int(nodes.size()));
@@ -213,17 +186,13 @@ void bake_font_atlas(const std::filesystem::path& regular_ttf, const std::filesy
     std::vector<AtlasGlyph> glyphs;
     for (const BakedFont& f : fonts)
         for_each_char(f, [&](int, const stbtt_packedchar& c) {
-            Coverage glyph = cut_glyph(scratch, c);
-            Coverage outline = outline_of(glyph);
-            glyphs.push_back({std::move(glyph), std::move(outline)});
+            glyphs.push_back({cut_glyph(scratch, c)});
         });
     // Only as tall as the glyphs need: the game decodes and uploads every row at its start.
     const int height = place(glyphs);
     std::vector<uint8_t> atlas(size_t(kAtlasWidth) * height, 0);
-    for (const AtlasGlyph& g : glyphs) {
+    for (const AtlasGlyph& g : glyphs)
         draw(atlas, g.glyph, g.x, g.y);
-        draw(atlas, g.outline, g.outline_x, g.outline_y);
-    }
     std::filesystem::create_directories(out / "font");
     write_white_png(out / "font" / "atlas.png", kAtlasWidth, height, atlas);
 

@@ -1,6 +1,7 @@
 // The font atlas the asset generator bakes: one picture of white glyphs (coverage in alpha) and, per
 // weight, each glyph's place in it and its metrics, in pixels at the atlas's pixel height. Beside each
-// glyph lies its outline, baked: the glyph's picture with `outline_margin` texels all round.
+// glyph lies its outline's place, the glyph's picture with `outline_margin` texels all round, filled
+// when the atlas is read (font_outlines.h).
 #pragma once
 
 #include <string>
@@ -23,6 +24,12 @@ public:
     static FontAtlas load(const std::string& json_path);
 
     const Glyph* glyph(FontWeight weight, char32_t codepoint) const;  // none when the atlas lacks it
+
+    template <class Visit>
+    void for_each_glyph(Visit&& visit) const {
+        for (const auto* glyphs : {&regular_, &bold_})
+            for (const auto& [codepoint, glyph] : *glyphs) visit(glyph);
+    }
 
     std::string image_path;  // the atlas picture, beside the json
     int width = 0, height = 0;

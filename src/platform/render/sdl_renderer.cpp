@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "platform/render/color_byte.h"
+#include "platform/render/font_outlines.h"
 #include "platform/render/opaque_covers.h"
 #include "platform/render/picture.h"
 #include "platform/render/picture_file.h"
@@ -48,6 +49,7 @@ LoadedPicture load_texture(SDL_Renderer* renderer, const std::string& path, bool
 FontFiles read_font_files(const std::string& asset_dir) {
     FontFiles font{FontAtlas::load(asset_dir + "/font/atlas.json"), std::nullopt};
     font.picture = read_picture_file(font.atlas.image_path, false);  // sampled smoothly, not pixel art
+    if (font.picture) make_outlines(font.atlas, font.picture->rgba.data(), font.picture->width, font.picture->height);
     return font;
 }
 

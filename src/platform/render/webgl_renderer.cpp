@@ -11,6 +11,8 @@
 #include <emscripten/html5.h>
 
 #include "platform/render/backing_store.h"
+#include "platform/render/font_outlines.h"
+#include "platform/render/font_outlines.h"
 #include "platform/render/picture.h"
 #include "platform/render/picture_file.h"
 #include "platform/render/pixel_blocks.h"
@@ -82,41 +84,60 @@ GLuint make_texture(const unsigned char* pixels, int width, int height, GLint fi
 }
 
 // The font atlas, the one large picture, decoded by the browser off the page's thread
-// (createImageBitmap), where decoded here it would hold the page for a long task. Its bitmap waits
-// in Module.browserDecoded under its path: null while decoding, false when the browser cannot.
+// (createImageBitmap), where decoded here it would hold the page for a long task. Its pixels wait in
+// Module.browserDecoded under its path (read back through a canvas, for the outlines to be made from
+// them): null while decoding, false when the browser cannot.
 EM_JS(void, decode_in_browser, (const char* path), {
     var decoded = Module.browserDecoded = Module.browserDecoded || {};
     var name = UTF8ToString(path);
-    if (typeof createImageBitmap !== "function" || !FS.analyzePath(name).exists) return;
+    if (typeof createImageBitmap !== "function" || typeof OffscreenCanvas !== "function" || !FS.analyzePath(name).exists) return;
     decoded[name] = null;
     createImageBitmap(new Blob([FS.readFile(name)], {type: "image/png"}),
                       {premultiplyAlpha: "none", colorSpaceConversion: "none"})
-        .then(function(bitmap) { decoded[name] = bitmap; }, function() { decoded[name] = false; });
+        .then(function(bitmap) {
+            var context = new OffscreenCanvas(bitmap.width, bitmap.height).getContext("2d", {willReadFrequently: true});
+            context.drawImage(bitmap, 0, 0);
+            decoded[name] = context.getImageData(0, 0, bitmap.width, bitmap.height);
+            bitmap.close();
+        }).catch(function() { decoded[name] = false; });
 });
 
-// 1 when the browser's bitmap of `path` is there, 0 while it is decoding, -1 when there is none.
+// 1 when the browser's pixels of `path` are there, 0 while it is decoding, -1 when there are none.
 EM_JS(int, browser_decoded, (const char* path), {
     var kept = (Module.browserDecoded || {})[UTF8ToString(path)];
     return kept ? 1 : kept === null ? 0 : -1;
 });
 
-// Writes the browser's bitmap of `path` into the bound texture and lets it go.
-EM_JS(void, upload_browser_decoded, (const char* path), {
-    var name = UTF8ToString(path), bitmap = Module.browserDecoded[name];
-    GLctx.texImage2D(GLctx.TEXTURE_2D, 0, GLctx.RGBA, GLctx.RGBA, GLctx.UNSIGNED_BYTE, bitmap);
-    bitmap.close();
+// Copies the browser's pixels of `path` into `rgba` when they are `width` x `height`, and lets them go.
+EM_JS(bool, take_browser_decoded, (const char* path, unsigned char* rgba, int width, int height), {
+    var name = UTF8ToString(path), image = Module.browserDecoded[name];
     delete Module.browserDecoded[name];
+    if (image.width !== width || image.height !== height) return false;
+    HEAPU8.set(image.data, rgba);
+    return true;
 });
+
+// The browser's pixels of the font atlas, white: its canvas keeps no colour where nothing is covered,
+// and smooth sampling would mix that colour into the glyphs' edges.
+std::optional<Picture> take_decoded_atlas(const FontAtlas& atlas) {
+    Picture picture{atlas.width, atlas.height, std::vector<unsigned char>(size_t(atlas.width) * atlas.height * 4)};
+    if (!take_browser_decoded(atlas.image_path.c_str(), picture.rgba.data(), atlas.width, atlas.height)) {
+        log_warning("the browser's font picture " + atlas.image_path + " is not the size its glyph table says");
+        return std::nullopt;
+    }
+    for (size_t i = 0; i < picture.rgba.size(); i += 4) picture.rgba[i] = picture.rgba[i + 1] = picture.rgba[i + 2] = 255;
+    return picture;
+}
 
 }  // namespace
 
-// Pixel art stays crisp: nearest by default, kept at one texel per block (pixel_blocks.h), with its
-// pieces when it is large and flat (flat_pieces.h); the font atlas is smoothed.
-GLuint WebGlRenderer::load_texture(const std::string& path, bool pixel_art) {
-    std::optional<Picture> picture = read_picture_file(path, pixel_art);
+// Pixel art stays crisp: nearest, kept at one texel per block (pixel_blocks.h), with its pieces when
+// it is large and flat (flat_pieces.h). The font atlas, smoothed, is loaded by font_texture().
+GLuint WebGlRenderer::load_texture(const std::string& path) {
+    std::optional<Picture> picture = read_picture_file(path, true);
     if (!picture) return 0;
-    GLuint texture = upload(picture->rgba.data(), picture->width, picture->height, pixel_art ? GL_NEAREST : GL_LINEAR);
-    if (pixel_art) flat_[path] = flat_picture(picture->rgba.data(), picture->width, picture->height);
+    GLuint texture = upload(picture->rgba.data(), picture->width, picture->height, GL_NEAREST);
+    flat_[path] = flat_picture(picture->rgba.data(), picture->width, picture->height);
     return texture;
 }
 
@@ -179,7 +200,7 @@ WebGlRenderer::~WebGlRenderer() { emscripten_webgl_destroy_context(context_); }
 unsigned WebGlRenderer::texture(const std::string& path) {
     auto found = textures_.find(path);
     if (found != textures_.end()) return found->second;
-    GLuint loaded = load_texture(path, true);  // a failure is kept too, and logged once
+    GLuint loaded = load_texture(path);  // a failure is kept too, and logged once
     textures_.emplace(path, loaded);
     return loaded;
 }
@@ -205,19 +226,27 @@ unsigned WebGlRenderer::texture(const DrawTexture& what) {
 }
 
 // Loaded at its first use, as the other pictures are, so that making the renderer stays short: the
-// browser's bitmap once it is decoded (none yet: 0, no text), or decoded here where the browser was
-// not asked or cannot.
-unsigned WebGlRenderer::font_texture() {
+// browser's pixels once they are decoded (none yet: 0, no text), or decoded here where the browser
+// was not asked or cannot. The glyphs' outlines are made in them a glyph at a time until `until` (the
+// page's clock, in ms: the start spreads them over its steps), then the whole is uploaded.
+unsigned WebGlRenderer::font_texture(double until) {
     if (atlas_loaded_) return atlas_texture_;
-    int decoded = browser_decoded(atlas_.image_path.c_str());
-    if (decoded == 0) return 0;
-    atlas_loaded_ = true;
-    if (decoded > 0) {
-        atlas_texture_ = make_texture(nullptr, 1, 1, GL_LINEAR);
-        upload_browser_decoded(atlas_.image_path.c_str());
-    } else {
-        atlas_texture_ = load_texture(atlas_.image_path, false);  // a failure is logged: no text
+    if (!font_outlines_) {
+        int decoded = browser_decoded(atlas_.image_path.c_str());
+        if (decoded == 0) return 0;
+        font_pixels_ = decoded > 0 ? take_decoded_atlas(atlas_) : read_picture_file(atlas_.image_path, false);
+        if (!font_pixels_) {  // logged: no text
+            atlas_loaded_ = true;
+            return 0;
+        }
+        font_outlines_.emplace(atlas_, font_pixels_->rgba.data(), font_pixels_->width, font_pixels_->height);
     }
+    while (!font_outlines_->done() && emscripten_get_now() < until) font_outlines_->make_next();
+    if (!font_outlines_->done() || emscripten_get_now() >= until) return 0;
+    atlas_texture_ = upload(font_pixels_->rgba.data(), font_pixels_->width, font_pixels_->height, GL_LINEAR);
+    atlas_loaded_ = true;
+    font_outlines_.reset();
+    font_pixels_.reset();
     return atlas_texture_;
 }
 
@@ -313,8 +342,12 @@ bool WebGlRenderer::load_pictures(double seconds) {
     emscripten_webgl_make_context_current(context_);
     for (const DrawQuad& quad : list_.quads()) {
         if (emscripten_get_now() >= until) return false;
-        texture(quad.texture);
-        if (quad.texture.kind == DrawTexture::Kind::Font && !atlas_loaded_) return false;  // the browser still decodes it
+        if (quad.texture.kind == DrawTexture::Kind::Font) {
+            font_texture(until);
+            if (!atlas_loaded_) return false;  // the browser still decodes it, or its outlines are being made
+        } else {
+            texture(quad.texture);
+        }
     }
     return true;
 }

@@ -6,7 +6,9 @@
 // nothing.
 #pragma once
 
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -18,7 +20,9 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/flat_pieces.h"
 #include "platform/render/font_atlas.h"
+#include "platform/render/font_outlines.h"
 #include "platform/render/kept_frame.h"
+#include "platform/render/picture.h"
 #include "platform/render/ui_text.h"
 
 namespace qs {
@@ -78,8 +82,8 @@ private:
     unsigned texture(const std::string& path);
     unsigned texture(const Sprite& sprite);
     unsigned texture(const DrawTexture& texture);
-    unsigned font_texture();
-    unsigned load_texture(const std::string& path, bool pixel_art);
+    unsigned font_texture(double until = std::numeric_limits<double>::infinity());
+    unsigned load_texture(const std::string& path);
     const FlatPicture& flat(const std::string& path);  // a picture file's pieces, loaded on first use
     unsigned upload(const unsigned char* rgba, int width, int height, int filter);  // records the opaque ones
     void update_viewport();
@@ -94,6 +98,8 @@ private:
     FontAtlas atlas_;
     unsigned atlas_texture_ = 0, white_texture_ = 0;
     bool atlas_loaded_ = false;
+    std::optional<Picture> font_pixels_;         // while its outlines are being made
+    std::optional<FontOutlines> font_outlines_;
     std::unordered_map<std::string, unsigned> textures_;  // 0: could not be read, logged once
     std::unordered_set<unsigned> opaque_;  // textures with no pixel to blend
     std::unordered_map<std::string, FlatPicture> flat_;  // of the pixel art loaded, by file
