@@ -65,12 +65,13 @@ async function cold_start(url, profile) {
         const wire = () => [...received.values()].reduce((sum, bytes) => sum + bytes, 0);
         await page.addInitScript(watch_tasks);
         await page.goto(url, { waitUntil: "commit" });
-        await page.waitForFunction(() => document.getElementById("tap-title").textContent === "Tap to play",
-                                   null, { timeout: 120000, polling: 10 });  // polled often: its time is measured
-        const [x, y] = await page.evaluate(() => {
+        // Polled often, and the button's centre had in the same look: the tap's time is measured.
+        const offered = await page.waitForFunction(() => {
+            if (document.getElementById("tap-title").textContent !== "Tap to play") return null;
             const button = document.getElementById("tap").getBoundingClientRect();
             return [button.left + button.width / 2, button.top + button.height / 2];
-        });
+        }, null, { timeout: 120000, polling: 10 });
+        const [x, y] = await offered.jsonValue();
         await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
         await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
         await page.waitForFunction(() => performance.getEntriesByName("qs-first-frame").length > 0,
