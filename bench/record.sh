@@ -109,6 +109,8 @@ if [ -d "$web_dir" ] && [ -d tests/web/node_modules/playwright-core ] && node be
     row "web time to Tap to play, $name (s)" "$(web "$key.tap_to_play_s")" "none set: watched" "-"
     row "web time to the first frame, $name (s)" "$(web "$key.first_frame_s")" "under 2.5" \
       "$(within "$(web "$key.first_frame_s")" 2.5)"
+    row "web time from the start tap to the first frame, $name (s)" "$(web "$key.start_tap_to_first_frame_s")" \
+      "none set: watched" "-"
     row "web longest task from the start tap to the first frame, $name (ms)" "$(web "$key.start_tap_longest_task_ms")" \
       "under 100" "$(within "$(web "$key.start_tap_longest_task_ms")" 100)"
   done

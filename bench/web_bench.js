@@ -3,8 +3,9 @@
 //   - a cold start on two profiles: a fast phone on 4G (60 ms, 9 Mbit/s each way) and a mid-range
 //     phone on slow 4G (150 ms, 1.6 Mbit/s down, 750 kbit/s up) with the CPU slowed 4x. Each gives
 //     the bytes over the wire up to the first frame and in all, the time to "Tap to play" and to the
-//     first frame from the page's opening (the tap made the moment it is offered), and the longest
-//     task from the tap to the first frame;
+//     first frame from the page's opening (the tap made the moment it is offered: a touch of the
+//     browser's own at the button's centre, as a finger's, with no waiting for the page to settle),
+//     the time from the tap to the first frame, and the longest task between them;
 //   - the frames the game draws each second while the pickaxe swings without a pause (a jerk of
 //     the phone every tenth animation frame), unthrottled, WebGL on SwiftShader, beside the page's
 //     animation frames a second: the redraw gate leaves a frame that shows nothing new undrawn, so
@@ -70,7 +71,12 @@ async function cold_start(url, profile) {
         await page.goto(url, { waitUntil: "commit" });
         await page.waitForFunction(() => document.getElementById("tap-title").textContent === "Tap to play",
                                    null, { timeout: 120000, polling: 10 });  // polled often: its time is measured
-        await page.tap("#tap");
+        const [x, y] = await page.evaluate(() => {
+            const button = document.getElementById("tap").getBoundingClientRect();
+            return [button.left + button.width / 2, button.top + button.height / 2];
+        });
+        await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
+        await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
         await page.waitForFunction(() => performance.getEntriesByName("qs-first-frame").length > 0,
                                    null, { timeout: 60000, polling: 10 });
         const wire_to_first_frame = wire();
@@ -78,7 +84,7 @@ async function cold_start(url, profile) {
             const mark = (name) => performance.getEntriesByName(name)[0].startTime;
             const tap = mark("qs-start-tap"), first = mark("qs-first-frame");
             const during = window.qs_tasks.filter(([start, length]) => start + length >= tap && start <= first);
-            return { tap_ready: mark("qs-tap-ready"), first_frame: first,
+            return { tap_ready: mark("qs-tap-ready"), first_frame: first, tap_to_first_frame: first - tap,
                      longest_task: Math.max(0, ...during.map(([, length]) => length)),
                      tasks: during.map(([, length]) => Math.round(length)) };
         });
@@ -341,6 +347,7 @@ async function measured(name, part) {
                 wire_total_mb: round(start.wire_total / 1e6, 3),
                 tap_to_play_s: round(start.tap_ready / 1000, 2),
                 first_frame_s: round(start.first_frame / 1000, 2),
+                start_tap_to_first_frame_s: round(start.tap_to_first_frame / 1000, 2),
                 start_tap_longest_task_ms: round(start.longest_task, 0),
                 start_tap_long_tasks_ms: start.tasks,
             };

@@ -1,8 +1,9 @@
-// The page around the game: the progress bar while the game's files load, the start tap answered
-// at once and the game's start-up spread over the frames after it, the sound (the player's toggle,
-// paused while the tab is hidden, resumed by any tap whenever it is not running), full screen, the
-// portrait lock or a notice to turn the phone, a lost WebGL context, and the service worker that
-// keeps the game for offline play and says when a new version is ready.
+// The page around the game: the progress bar while the game's files load, the game's preparation
+// in short tasks, the start tap answered at once and the game's start-up spread over the frames
+// after it, the sound (the player's toggle, paused while the tab is hidden, resumed by any tap
+// whenever it is not running), full screen, the portrait lock or a notice to turn the phone, a lost
+// WebGL context, and the service worker that keeps the game for offline play and says when a new
+// version is ready.
 "use strict";
 
 var page = (function () {
@@ -48,7 +49,12 @@ var page = (function () {
     }
   });
 
-  var audio_opened = false, runtime_ready = false;
+  // ---- The preparation: what the game's start needs of nothing of the player's, made once the
+  // runtime runs, in tasks of its own whether or not the start tap came. The tap is offered as soon as
+  // the renderer is made; a tap before the rest is done waits for it, showing the starting state.
+
+  var audio_opened = false, runtime_ready = false, prepared = false;
+  var font_decode_wait = 10;  // ms between asks while the browser decodes the font atlas
   function loaded() {
     runtime_ready = true;
     show_progress(1);
@@ -58,9 +64,8 @@ var page = (function () {
     });
   }
 
-  // The game's renderer, made before the tap, since it needs nothing of the player's. It fails where
-  // the browser cannot draw the game at all: WebGL missing, or turned off with the browser's
-  // hardware acceleration.
+  // The game's renderer. It fails where the browser cannot draw the game at all: WebGL missing, or
+  // turned off with the browser's hardware acceleration.
   function open_drawing() {
     if (!Module._qs_open_drawing()) {
       tap.classList.add("stopped");
@@ -69,6 +74,9 @@ var page = (function () {
         "here. Turn on hardware acceleration in the browser's settings, or open the game in another browser.";
       return;
     }
+    performance.mark("qs-tap-ready");
+    title.textContent = "Tap to play";
+    tap.classList.add("ready");
     in_next_task(open_audio);
   }
 
@@ -76,10 +84,16 @@ var page = (function () {
     // Made now, the browser's audio context is left out of the start tap, which only resumes it.
     audio_opened = Module._qs_open_audio();
     apply_sound();
-    performance.mark("qs-tap-ready");
-    title.textContent = "Tap to play";
-    tap.classList.add("ready");
+    in_next_task(make_font_outlines);
+  }
+
+  function make_font_outlines() {
+    var left = Module._qs_prepare_font();
+    if (left === 1) return in_next_task(make_font_outlines);
+    if (left === 2) return setTimeout(make_font_outlines, font_decode_wait);  // decoded off the page's thread
+    prepared = true;
     keep_for_offline();
+    begin_start();
   }
 
   // ---- Sound: running exactly while it is on, the page is seen and the game is not resting deeply
@@ -94,15 +108,16 @@ var page = (function () {
 
   function sound_wanted() { return sound_on() && document.visibilityState === "visible" && !Module.restingDeeply; }
 
-  var watched = false;
+  var watched = null;  // the context whose changes are watched
   function apply_sound() {
-    var context = Module.audioContext;
+    // Before the audio opens, the context the page made for it (the runtime's OpenAL takes it then).
+    var context = Module.audioContext || Module.madeAudioContext;
     var button = document.getElementById("sound");
     button.setAttribute("aria-pressed", String(sound_on()));
     if (!context || context.state === "closed") return;
-    if (!watched) {
+    if (watched !== context) {
       // The runtime resumes the audio at a tap of its own; off stays off all the same.
-      watched = true;
+      watched = context;
       context.addEventListener("statechange", function () {
         if (context.state === "running" && !sound_wanted()) apply_sound();
       });
@@ -126,7 +141,8 @@ var page = (function () {
   });
   apply_sound();  // the button shows the kept choice from the first screen on
 
-  // ---- The start: answered at once, the heavy steps one per task after the starting state shows.
+  // ---- The start: answered at once, the heavy steps one per task once the starting state shows,
+  // the preparation is done and this tab holds the game.
 
   function ask_for_motion() {
     // iOS asks the player once, and only from inside a tap.
@@ -153,6 +169,14 @@ var page = (function () {
     });
   }
 
+  var starting_shown = false, holding_game = false, steps_begun = false;
+  function begin_start() {
+    if (!prepared || !starting_shown || !holding_game || steps_begun) return;
+    steps_begun = true;
+    if (!audio_opened) return failed();
+    in_next_task(next_step);
+  }
+
   function start(event) {
     if (!tap.classList.contains("ready")) return;
     event.preventDefault();
@@ -162,11 +186,20 @@ var page = (function () {
     title.textContent = "Starting…";
     note.textContent = "";
     ask_for_motion();
-    if (!audio_opened) return failed();
     apply_sound();  // inside the tap, so the browser lets it sound
-    // Two frames: the starting state is painted before the first heavy step runs. Only one tab
-    // plays; this one may have to wait for another to hand the game over.
-    progress_keeper.start(function () { requestAnimationFrame(function () { in_next_task(next_step); }); });
+    // The task after the next animation frame: the starting state is painted before the first heavy
+    // step runs.
+    requestAnimationFrame(function () {
+      in_next_task(function () {
+        starting_shown = true;
+        begin_start();
+      });
+    });
+    // Only one tab plays; this one may have to wait for another to hand the game over.
+    progress_keeper.start(function () {
+      holding_game = true;
+      begin_start();
+    });
   }
   tap.addEventListener("click", start);
   tap.addEventListener("touchend", start);

@@ -3,10 +3,11 @@
 // WebGL renderer, the assets preloaded into the page's file system under /assets. The page
 // (index.html, page.js) makes the browser's audio context while the files download; once they are
 // in it reads the font atlas's layout with qs_read_font_atlas, makes the renderer with
-// qs_open_drawing and opens the audio with qs_open_audio, each in a task of its own, before it
-// offers the first tap: none needs the store, each is slow, and the tap only has to resume the audio, since
-// sound and motion both need one. After the tap it calls qs_start_step once per task until the
-// game runs (the scene built a stage a step), so no task of the start-up is long; the browser's
+// qs_open_drawing, opens the audio with qs_open_audio and makes the font's outlines with
+// qs_prepare_font, each in tasks of their own, whether or not the first tap came (it is offered once
+// the renderer is made): none needs the store, each is slow, and the tap only has to resume the
+// audio, since sound and motion both need one. Once both are done it calls qs_start_step once per
+// task until the game runs (the scene built a stage a step), so no task of the start-up is long; the browser's
 // animation frames drive the game from there, and while it rests a timer at the scenery's rate does,
 // a slower one with the audio suspended once it has rested a while (the page's qs_wake, at any
 // touch, key or movement of the phone, brings the animation frames and the audio back). A lost WebGL context leaves the game playing undrawn; when the context is back the
@@ -384,6 +385,19 @@ EMSCRIPTEN_KEEPALIVE bool qs_open_drawing() {
         return false;
     }
     return true;
+}
+
+// The font atlas's outlines for the renderer made before the first tap, a slice of time a call: 0
+// once its texture is loaded (or cannot be: no text), 1 while they are being made, 2 while the
+// browser still decodes the atlas (the page asks again a little later).
+EMSCRIPTEN_KEEPALIVE int qs_prepare_font() {
+    if (!made_drawing) return 0;
+    switch (made_drawing->prepare_font(picture_loading_slice)) {
+    case qs::WebGlRenderer::FontProgress::Loaded: return 0;
+    case qs::WebGlRenderer::FontProgress::Making: return 1;
+    case qs::WebGlRenderer::FontProgress::Decoding: return 2;
+    }
+    return 0;
 }
 
 // The game's audio, opened before the first tap: the browser makes its audio context suspended,

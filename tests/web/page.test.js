@@ -78,6 +78,28 @@ test("the start tap shows the starting state at once and the game runs after it"
     assert.deepEqual(problems, []);
 });
 
+test("a tap before the game's preparation is done starts the game once it is, with its sound", async () => {
+    // The font atlas's decoding held back until the test lets it go: the preparation waits for it.
+    await page.addInitScript(() => {
+        const decode = window.createImageBitmap;
+        let release;
+        const released = new Promise((done) => { release = done; });
+        window.release_decoding = release;
+        window.createImageBitmap = (...args) => released.then(() => decode(...args));
+    });
+    await page.goto(url());
+    await wait_for_tap_to_play();
+    await page.tap("#tap");
+    assert.equal(await page.textContent("#tap-title"), "Starting…");
+    await page.waitForTimeout(500);
+    assert.equal(await state(), null, "the start waits for the preparation");
+    await page.evaluate(() => window.release_decoding());
+    await page.waitForFunction(() => window.quakestone.state() !== null, null, { timeout: 30000 });
+    await page.waitForFunction(() => Module.audioContext.state === "running", null, { timeout: 5000 });
+    await page.waitForFunction(() => document.getElementById("tap") === null, null, { timeout: 5000 });
+    assert.deepEqual(problems, []);
+});
+
 test("the cover shows from the page's own bytes while the game loads and stays until the game's first frame", async () => {
     const requested = [];
     page.on("request", (request) => requested.push(new URL(request.url()).pathname));

@@ -337,6 +337,13 @@ bool WebGlRenderer::draw_part(const ScreenRect& part) {
     return complete;
 }
 
+WebGlRenderer::FontProgress WebGlRenderer::prepare_font(double seconds) {
+    emscripten_webgl_make_context_current(context_);
+    font_texture(emscripten_get_now() + seconds * 1000);
+    if (atlas_loaded_) return FontProgress::Loaded;
+    return font_outlines_ ? FontProgress::Making : FontProgress::Decoding;
+}
+
 bool WebGlRenderer::load_pictures(double seconds) {
     double until = emscripten_get_now() + seconds * 1000;
     emscripten_webgl_make_context_current(context_);

@@ -58,6 +58,10 @@ public:
     // have passed; true once every one is in. A start spreads the first frame's loading with it
     // over several tasks, where render() would load them all at once.
     bool load_pictures(double seconds);
+    // Makes the font atlas's texture ahead of the first frame, for a renderer made before it: its
+    // outlines a glyph at a time until `seconds` have passed, then the upload.
+    enum class FontProgress { Loaded, Making, Decoding };  // Decoding: the browser's pixels are not in yet
+    FontProgress prepare_font(double seconds);
 
     // Each adds to the frame's list, over what is listed.
     void fill_box(glm::vec2 centre, glm::vec2 size, Color color) override;
