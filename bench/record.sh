@@ -125,7 +125,7 @@ if [ -d "$web_dir" ] && [ -d tests/web/node_modules/playwright-core ] && node be
   row "the floor of the page at rest (a small part of the canvas drawn 10 times a second, the audio running), its own process (%)" \
     "$(web rest.floor_page_core_percent)" "none set: watched" "-"
   row "the same floor, all of the browser's processes (%)" "$(web rest.floor_core_percent)" "none set: watched" "-"
-  row "the floor of the page's deeper rest (the same drawn 5 times a second, the audio suspended), its own process (%)" \
+  row "the floor of the page's deeper rest (the same drawn 4 times a second, the audio suspended), its own process (%)" \
     "$(web rest.deep_floor_page_core_percent)" "none set: watched" "-"
   row "the same deeper floor, all of the browser's processes (%)" "$(web rest.deep_floor_core_percent)" "none set: watched" "-"
   row "web frames drawn per second at rest" "$(web rest.frames_drawn_per_second)" "none set: watched" "-"

@@ -15,7 +15,7 @@
 //     the browser's processes (its GPU process draws with SwiftShader, in software), beside the same
 //     browser showing a blank page and the floor of the game's rest (bench/web/rest_floor.html: a
 //     small part of a canvas of the same size drawn 10 times a second, an audio context running;
-//     and that of its deeper rest, 5 times a second with the audio context suspended), and the
+//     and that of its deeper rest, 4 times a second with the audio context suspended), and the
 //     frames drawn;
 //   - the sound: the audio context's base and output latency, and from each jerk of the phone to
 //     the start of the sound it makes, with the swings that started none; then the same for a jerk

@@ -66,7 +66,7 @@ constexpr int frames_before_rest = 30;           // half a second of animation f
 // and the page suspends its audio (an audio context running costs the page more than the
 // scenery's frames), until the next touch, key or movement of the phone.
 constexpr double deep_rest_after = 5;             // seconds
-constexpr double deep_rest_interval = 1.0 / 5;    // seconds between the scenery's frames then
+constexpr double deep_rest_interval = 1.0 / 4;    // seconds between the scenery's frames then
 
 // The page's handle on the browser's audio context, to pause it while the tab is hidden and to
 // resume it at a tap: Emscripten's OpenAL keeps the one it made for the device.
