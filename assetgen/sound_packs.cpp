@@ -13,17 +13,21 @@ namespace {
 // Silence after every clip, a long block and more of the codec's: no clip's sound spreads into the
 // next one's stretch.
 constexpr std::size_t kGapSamples = 4096;
-constexpr std::string_view kPacks[] = {"first", "stones", "later"};
+constexpr std::string_view kPacks[] = {"first", "first_others", "stones", "later"};
 
 bool starts_with(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 } // namespace
 
+// The first stone's first dig and first pop are enough for the first swings and the first break;
+// its other variants follow in a small pack of their own, ahead of the other stones'.
 std::string_view pack_of(std::string_view path) {
     for (const BlockEntryValues& stone : picker::stones)
         for (std::string_view kind : {"sounds/dig/", "sounds/pop/"}) {
             std::string stem = std::string(kind) + std::string(enum_name(stone.block)) + "_";
-            if (starts_with(path, stem)) return stone.block == picker::stones[0].block ? "first" : "stones";
+            if (!starts_with(path, stem)) continue;
+            if (stone.block != picker::stones[0].block) return "stones";
+            return path.substr(stem.size()) == "1" ? "first" : "first_others";
         }
     return "later";
 }

@@ -1,8 +1,8 @@
 // The web bundle's sounds: every clip's Ogg Vorbis copy packed into a few streams of clips one after
 // another, so the codec's set-up (about 3 KB) is written once a pack instead of once a clip, with an
-// index of each clip's place. `first` holds what a new player hears first (the first stone's digs
-// and pops), in the page's first download; `stones` the pickaxe's other stones and `later` the rest,
-// both fetched after the first frame.
+// index of each clip's place. `first` holds what a new player hears first (the first stone's first
+// dig and first pop), in the page's first download; `first_others` the first stone's other digs and
+// pops, `stones` the pickaxe's other stones and `later` the rest, all fetched after the first frame.
 //
 // sounds/packs/index.txt, one entry a line:
 //   pack NAME RATE SAMPLES        the stream NAME.ogg beside the index: its rate and its samples

@@ -4,14 +4,15 @@
 # stamped with the build's content hash and every file gets its compressed copies (stamp_web.py).
 # The assets come from the desktop build's generator (build/assets), so that build runs first; the
 # bundle takes the sounds' packed Ogg Vorbis copies only, and leaves the WAV files, the contact sheet, the
-# loudness notes and the page's own icons out; the sounds come packed (sounds/packs/), and the
+# loudness notes and the page's own icons out; the sounds come packed (sounds/packs/: only the first
+# stone's first dig and break in the data file), and the
 # pictures the first frame does not draw in a pack of their own (pictures/later.pack). The page's
 # style sheet and the game's start-up cover are written into index.html, for the first screen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export NODE_PATH=/usr/share/nodejs  # Emscripten's optimiser uses Debian's acorn
-streamed_packs=(stones later)  # fetched after the first frame, from beside the page
-[ -f build/assets/font/atlas.json ] && [ -f build/assets/sounds/packs/stones.ogg ] && [ -d build/assets/web/icons ] &&
+streamed_packs=(first_others stones later)  # fetched after the first frame, from beside the page
+[ -f build/assets/font/atlas.json ] && [ -f build/assets/sounds/packs/first_others.ogg ] && [ -d build/assets/web/icons ] &&
   [ -x build/app/quakestone-sim ] ||
   bash scripts/build.sh
 bundle="$PWD/build-web/bundle"

@@ -1,5 +1,6 @@
 #include "audio/audio_manager.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -122,9 +123,18 @@ const AudioManager::Clips* AudioManager::block_sounds(blockr block, Clips BlockA
 const AudioManager::Clips* AudioManager::GetDigSounds(blockr block) { return block_sounds(block, &BlockAudio::Digs); }
 const AudioManager::Clips* AudioManager::GetPopSounds(blockr block) { return block_sounds(block, &BlockAudio::Pops); }
 
+// A clip still on its way would start late or not at all, so the pick is among those the backend
+// has; among all when it has none of them. With every one here the draw is the same as a pick among all.
 qs::AudioClip* AudioManager::random_element(const Clips& clips) {
     if (clips.empty()) return nullptr;
-    return clips[std::size_t(services().random->range(0, int(clips.size())))];
+    const qs::Audio* backend = services().audio;
+    auto here = [backend](const qs::AudioClip* clip) { return !backend || backend->is_here(*clip); };
+    const int present = int(std::count_if(clips.begin(), clips.end(), here));
+    if (present == 0) return clips[std::size_t(services().random->range(0, int(clips.size())))];
+    int left = services().random->range(0, present);
+    for (qs::AudioClip* clip : clips)
+        if (here(clip) && left-- == 0) return clip;
+    return nullptr;  // not reached: `left` is below the count of those here
 }
 
 qs::AudioClip* AudioManager::GetPlaceSound(blockr block) {

@@ -61,7 +61,8 @@ public:
     const Clips* GetPopSounds(blockr block);
     qs::AudioClip* GetPlaceSound(blockr block);  // throws std::out_of_range for a value outside blockr
 
-    // A uniform pick from the game's random source; none for an empty array.
+    // A uniform pick from the game's random source among the clips the audio backend has here (all
+    // of them when it has none); none for an empty array.
     qs::AudioClip* random_element(const Clips& clips);
 
     // Asks the audio backend for every sound a swing at that block or mob can play (digs, pops and

@@ -1,14 +1,18 @@
 // The audio manager on the scene's headless channels: the clip tables filled from a sound folder,
-// the lookups with none versus empty and their log lines, the place table and its error, and how
-// Play picks a channel, a pitch and the delay between mines.
+// the lookups with none versus empty and their log lines, the place table and its error, the pick
+// among the clips the backend has here, and how Play picks a channel, a pitch and the delay
+// between mines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "audio/audio_manager.h"
 #include "core/game_manager.h"
+#include "platform/audio/headless_audio.h"
 #include "support/log_capture.h"
 #include "support/scenario.h"
 #include "support/temp_dir.h"
@@ -135,6 +139,41 @@ TEST_F(AudioScene, APlaceSoundOutsideTheBlocksIsAnOutOfRangeErrorNamingTheBlock)
         }
     }
 }
+
+// A backend with only some clips here, the others still on their way.
+struct PartlyHere : qs::HeadlessAudio {
+    using HeadlessAudio::HeadlessAudio;
+    std::set<const qs::AudioClip*> here;
+    bool is_here(const qs::AudioClip& clip) const override { return here.contains(&clip); }
+};
+
+struct HereCase {
+    const char* what;
+    std::set<int> here;    // of the three coal digs
+    std::set<int> picked;  // those 60 picks give
+};
+
+class PicksAmongThoseHere : public AudioScene, public ::testing::WithParamInterface<HereCase> {};
+
+TEST_P(PicksAmongThoseHere, OrAmongAllWhenNoneIs) {
+    const Clips& digs = audio->___BlockAudio__.stone_coal.Digs;
+    ASSERT_EQ(digs.size(), 3u);
+    PartlyHere backend("");
+    for (int i : GetParam().here) backend.here.insert(digs[std::size_t(i)]);
+    qs::Services& services = game->runner().scene().services();
+    qs::Audio* own = std::exchange(services.audio, &backend);
+    std::set<int> picked;
+    for (int call = 0; call < 60; ++call)
+        picked.insert(int(std::find(digs.begin(), digs.end(), audio->random_element(digs)) - digs.begin()));
+    services.audio = own;
+    EXPECT_EQ(picked, GetParam().picked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, PicksAmongThoseHere,
+    ::testing::Values(HereCase{"OneHere", {1}, {1}}, HereCase{"TwoHere", {0, 2}, {0, 2}},
+                      HereCase{"AllHere", {0, 1, 2}, {0, 1, 2}}, HereCase{"NoneHere", {}, {0, 1, 2}}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(AudioScene, ABusyChannelSendsTheClipToFreeWhichABusyFreeGivesUpAndTheBusyOneKeepsTheNewPitch) {
     qs::AudioClip* dig = audio->___BlockAudio__.stone_coal.Digs[0];

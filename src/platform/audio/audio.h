@@ -76,6 +76,10 @@ public:
     // Asks for the clip's samples ahead of its first play: the latest ask is served first. Never
     // blocks or allocates, so the frame loop may ask. A backend that keeps no samples ignores it.
     virtual void load_soon(AudioClip&) {}
+    // Whether a play of the clip sounds without waiting for the network: false while its samples
+    // are still being fetched (the web build fetches most sounds after its first frame). Never
+    // blocks or allocates.
+    virtual bool is_here(const AudioClip&) const { return true; }
     // The scene's clock in seconds, once at the start of every frame.
     virtual void advance(double now) = 0;
 

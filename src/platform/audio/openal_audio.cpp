@@ -226,6 +226,11 @@ void OpenAlAudio::load_soon(AudioClip& clip) {
     if (auto* loaded = dynamic_cast<LoadedClip*>(&clip)) device_->loader->ask(loaded->record());
 }
 
+bool OpenAlAudio::is_here(const AudioClip& clip) const {
+    auto* loaded = dynamic_cast<const LoadedClip*>(&clip);
+    return !loaded || loaded->record().here();
+}
+
 // Samples are read from the second frame on: the first is drawn without waiting for any.
 void OpenAlAudio::advance(double now) {
     device_->now = now;

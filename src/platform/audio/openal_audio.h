@@ -28,6 +28,7 @@ public:
 
     std::unique_ptr<AudioSource> create_source() override;
     void load_soon(AudioClip& clip) override;
+    bool is_here(const AudioClip& clip) const override;
     void advance(double now) override;
 
     // What the device reports: the time from a sample being mixed to it leaving the device, and the

@@ -87,11 +87,7 @@ void OpenAlClipLoader::fetch_missing_packs() {
         std::lock_guard<std::mutex> guard(records_mutex_);
         for (const Record& record : records_) {
             const std::string& pack = record.origin.pack;
-            std::error_code ignored;
-            if (pack.empty() || std::find(missing.begin(), missing.end(), pack) != missing.end() ||
-                std::filesystem::exists(record.origin.file, ignored))
-                continue;
-            missing.push_back(pack);
+            if (record.fetched && std::find(missing.begin(), missing.end(), pack) == missing.end()) missing.push_back(pack);
         }
     }
     for (const std::string& pack : missing) {
@@ -104,7 +100,7 @@ void OpenAlClipLoader::fetched(const std::string& pack, std::vector<unsigned cha
     if (failure.empty()) {
         packs_.arrived(pack, std::move(bytes));
     } else {
-        log_error("sound pack " + pack + " not fetched (" + failure + "): its sounds stay silent");
+        log_error("sound pack " + pack + " not fetched (" + failure + "): the game plays on without its sounds");
         packs_.not_coming(pack, "not fetched: " + failure);
     }
     wake();
@@ -127,7 +123,15 @@ OpenAlClipLoader::Record& OpenAlClipLoader::record(const ClipOrigin& origin) {
     std::lock_guard<std::mutex> guard(records_mutex_);
     for (Record& record : records_)
         if (record.origin.file == origin.file && record.origin.first == origin.first) return record;
-    return records_.emplace_back(origin);
+    bool fetched = false;  // the desktop's folder has every file
+#ifdef __EMSCRIPTEN__
+    // Looked up once a pack: a look-up on the page's file system is slow.
+    auto same_pack = std::find_if(records_.begin(), records_.end(), [&](const Record& r) { return r.origin.file == origin.file; });
+    std::error_code ignored;
+    fetched = same_pack != records_.end() ? same_pack->fetched
+                                          : !origin.pack.empty() && !std::filesystem::exists(origin.file, ignored);
+#endif
+    return records_.emplace_back(origin, fetched);
 }
 
 void OpenAlClipLoader::ask(Record& record) {

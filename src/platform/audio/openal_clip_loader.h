@@ -27,8 +27,9 @@ public:
     enum class State { unread, ready, failed };
 
     struct Record {
-        explicit Record(ClipOrigin origin) : origin(std::move(origin)) {}
+        Record(ClipOrigin origin, bool fetched) : origin(std::move(origin)), fetched(fetched) {}
         const ClipOrigin origin;
+        const bool fetched;  // its pack is not in the page's first download but fetched after it
         std::atomic<uint64_t> asked{0};  // 0: never asked; a larger number was asked later
         std::atomic<State> state{State::unread};
         ALuint buffer = 0;  // the samples, once `state` is ready
@@ -36,6 +37,9 @@ public:
         bool told = false;  // main thread: whether the failure was logged
 
         bool ready() const { return state.load(std::memory_order_acquire) == State::ready; }
+        // Whether a play sounds without waiting for the network: its samples are read, or are on
+        // this machine to be read.
+        bool here() const { return !fetched || ready(); }
         bool failed() const { return state.load(std::memory_order_acquire) == State::failed; }
     };
 
