@@ -125,6 +125,9 @@ if [ -d "$web_dir" ] && [ -d tests/web/node_modules/playwright-core ] && node be
   row "the floor of the page at rest (a small part of the canvas drawn 10 times a second, the audio running), its own process (%)" \
     "$(web rest.floor_page_core_percent)" "none set: watched" "-"
   row "the same floor, all of the browser's processes (%)" "$(web rest.floor_core_percent)" "none set: watched" "-"
+  row "the floor of the page's deeper rest (the same drawn 4 times a second, the audio suspended), its own process (%)" \
+    "$(web rest.deep_floor_page_core_percent)" "none set: watched" "-"
+  row "the same deeper floor, all of the browser's processes (%)" "$(web rest.deep_floor_core_percent)" "none set: watched" "-"
   row "web frames drawn per second at rest" "$(web rest.frames_drawn_per_second)" "none set: watched" "-"
   latency=$(jq -r '(.sound.base_latency_ms + .sound.output_latency_ms) // "not measured"' "$work/web.json")
   row "web audio context's base + output latency, chromium (ms)" \
@@ -134,6 +137,11 @@ if [ -d "$web_dir" ] && [ -d tests/web/node_modules/playwright-core ] && node be
   row "web the same, worst of 20 (ms)" "$(web sound.motion_to_sound_ms_worst)" "none set: watched" "-"
   row "web swings that started no sound, of 20 jerks" "$(web sound.swings_without_sound)" "0" \
     "$(within "$(web sound.swings_without_sound)" 0)"
+  row "web from a jerk that ends a deep rest (the page resting long, its audio suspended) to its sound's start, median of 5 (ms)" \
+    "$(web sound.after_deep_rest_motion_to_sound_ms_median)" "none set: watched" "-"
+  row "web the same, worst of 5 (ms)" "$(web sound.after_deep_rest_motion_to_sound_ms_worst)" "none set: watched" "-"
+  row "web swings out of a deep rest that started no sound, of 5 jerks" "$(web sound.after_deep_rest_swings_without_sound)" \
+    "0" "$(within "$(web sound.after_deep_rest_swings_without_sound)" 0)"
   for category in performance accessibility best_practices seo; do
     if [ "$category" = performance ] || [ "$category" = accessibility ]; then
       target="95 or more"; verdict=$(at_least "$(web "lighthouse.$category")" 95)

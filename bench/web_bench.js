@@ -14,10 +14,13 @@
 //     share of one core over a minute with no input that the page's own process takes, and all of
 //     the browser's processes (its GPU process draws with SwiftShader, in software), beside the same
 //     browser showing a blank page and the floor of the game's rest (bench/web/rest_floor.html: a
-//     small part of a canvas of the same size drawn 10 times a second, an audio context running),
-//     and the frames drawn;
+//     small part of a canvas of the same size drawn 10 times a second, an audio context running;
+//     and that of its deeper rest, 4 times a second with the audio context suspended), and the
+//     frames drawn;
 //   - the sound: the audio context's base and output latency, and from each jerk of the phone to
-//     the start of the sound it makes, with the swings that started none;
+//     the start of the sound it makes, with the swings that started none; then the same for a jerk
+//     that ends a deep rest (the game resting long, its audio suspended), where the sound starts
+//     once the audio runs again;
 //   - Lighthouse's mobile audit (its own simulated slow 4G and slow CPU): the category scores, the
 //     main timings and the audits that fail.
 // Prints one JSON object; a measurement, never a test: a part that cannot be measured is null, with
@@ -38,6 +41,7 @@ const profiles = {
                  cpu: 4 },
 };
 const rest_seconds = 60;
+const deep_rest_jerks = 5;
 
 // Long tasks and the page's own marks, recorded from the page's first script on.
 function watch_tasks() {
@@ -173,17 +177,24 @@ async function at_rest(url) {
     } finally {
         await blank.close();
     }
-    const floor = await open_phone({ width: 390, height: 844 }, 3);
     const floor_server = await serve_folder(path.join(__dirname, "web"));
-    let floor_share;
+    const floor_at = async (query) => {
+        const floor = await open_phone({ width: 390, height: 844 }, 3);
+        try {
+            await floor.page.goto(`http://127.0.0.1:${floor_server.address().port}/rest_floor.html${query}`);
+            await floor.page.tap("#floor");
+            await floor.page.waitForFunction(() => window.audioReady());
+            await floor.page.waitForTimeout(2000);
+            return await share_at_rest(floor);
+        } finally {
+            await floor.close();
+        }
+    };
+    let floor_share, deep_floor_share;
     try {
-        await floor.page.goto(`http://127.0.0.1:${floor_server.address().port}/rest_floor.html`);
-        await floor.page.tap("#floor");
-        await floor.page.waitForFunction(() => window.audioRunning());
-        await floor.page.waitForTimeout(2000);
-        floor_share = await share_at_rest(floor);
+        floor_share = await floor_at("");
+        deep_floor_share = await floor_at("?deep");
     } finally {
-        await floor.close();
         await new Promise((done) => floor_server.close(done));
     }
     const phone = await open_phone({ width: 390, height: 844 }, 3);
@@ -194,7 +205,7 @@ async function at_rest(url) {
         const drawn_before = await phone.page.evaluate(() => window.quakestone.framesDrawn());
         const share = await share_at_rest(phone);
         const drawn = await phone.page.evaluate(() => window.quakestone.framesDrawn()) - drawn_before;
-        return { share, blank_share, floor_share, drawn_per_second: drawn / rest_seconds };
+        return { share, blank_share, floor_share, deep_floor_share, drawn_per_second: drawn / rest_seconds };
     } finally {
         await phone.close();
     }
@@ -212,13 +223,47 @@ function watch_sound_starts() {
     };
 }
 
+// From a jerk that wakes the game out of a deep rest to its sound's start, `jerks` times, each
+// after the game has rested deeply again: the sound's start is its start as asked for, or the
+// moment the audio runs again if that is later. { delays (ms), silent: swings that started none }.
+async function sound_after_deep_rest(page, jerks) {
+    const delays = [];
+    let silent = 0;
+    for (let done_jerks = 0; done_jerks < jerks; ++done_jerks) {
+        await page.waitForFunction(() => Module.restingDeeply === true && Module.audioContext.state === "suspended",
+                                   null, { timeout: 60000 });
+        await page.waitForTimeout(1000);
+        const heard = await page.evaluate(() => new Promise((done) => {
+            const gravity = 9.80665, context = Module.audioContext;
+            const motion = (y) => window.dispatchEvent(new DeviceMotionEvent("devicemotion", {
+                accelerationIncludingGravity: { x: 0, y, z: gravity }, interval: 16 }));
+            const mines = window.quakestone.state().mines, at = performance.now();
+            let running_at = null;
+            const seen = () => { if (context.state === "running" && running_at === null) running_at = performance.now(); };
+            context.addEventListener("statechange", seen);
+            window.qs_sound_starts.length = 0;
+            motion(0.5 * gravity);
+            setTimeout(() => motion(0), 60);
+            setTimeout(() => {
+                context.removeEventListener("statechange", seen);
+                const first = window.qs_sound_starts.find(([time]) => time >= at);
+                done({ swung: window.quakestone.state().mines > mines,
+                       delay: first && running_at !== null ? Math.max(first[0], running_at) - at + first[1] : null });
+            }, 500);
+        }));
+        if (heard.swung && heard.delay !== null) delays.push(heard.delay);
+        else if (heard.swung) ++silent;
+    }
+    return { delays, silent };
+}
+
 async function sound(url) {
     const phone = await open_phone({ width: 390, height: 844 }, 3);
     try {
         const { page } = phone;
         await page.addInitScript(watch_sound_starts);
         await open_game(page, url);
-        return await page.evaluate(() => new Promise((done) => {
+        const awake = await page.evaluate(() => new Promise((done) => {
             const gravity = 9.80665, jerks = 20, context = Module.audioContext;
             const motion = (y) => window.dispatchEvent(new DeviceMotionEvent("devicemotion", {
                 accelerationIncludingGravity: { x: 0, y, z: gravity }, interval: 16 }));
@@ -245,6 +290,11 @@ async function sound(url) {
             };
             jerk();
         }));
+        const deep = await sound_after_deep_rest(page, deep_rest_jerks);
+        deep.delays.sort((a, b) => a - b);
+        return { ...awake, after_deep_rest_motion_to_sound_ms_median: deep.delays.length ? deep.delays[deep.delays.length >> 1] : null,
+                 after_deep_rest_motion_to_sound_ms_worst: deep.delays.length ? deep.delays[deep.delays.length - 1] : null,
+                 after_deep_rest_swings_with_sound: deep.delays.length, after_deep_rest_swings_without_sound: deep.silent };
     } finally {
         await phone.close();
     }
@@ -311,12 +361,16 @@ async function measured(name, part) {
                                 blank_page_core_percent: round(rest.blank_share.all, 1),
                                 floor_page_core_percent: round(rest.floor_share.pages, 1),
                                 floor_core_percent: round(rest.floor_share.all, 1),
+                                deep_floor_page_core_percent: round(rest.deep_floor_share.pages, 1),
+                                deep_floor_core_percent: round(rest.deep_floor_share.all, 1),
                                 frames_drawn_per_second: round(rest.drawn_per_second, 2) };
         const heard = await measured("the sound", () => sound(url));
         result.sound = heard && { ...heard, base_latency_ms: round(heard.base_latency_ms, 1),
                                   output_latency_ms: round(heard.output_latency_ms, 1),
                                   motion_to_sound_ms_median: round(heard.motion_to_sound_ms_median, 1),
-                                  motion_to_sound_ms_worst: round(heard.motion_to_sound_ms_worst, 1) };
+                                  motion_to_sound_ms_worst: round(heard.motion_to_sound_ms_worst, 1),
+                                  after_deep_rest_motion_to_sound_ms_median: round(heard.after_deep_rest_motion_to_sound_ms_median, 1),
+                                  after_deep_rest_motion_to_sound_ms_worst: round(heard.after_deep_rest_motion_to_sound_ms_worst, 1) };
         result.lighthouse = await measured("Lighthouse", () => lighthouse_audit(url));
         console.log(JSON.stringify(result));
     } finally {

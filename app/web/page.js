@@ -96,7 +96,9 @@ var page = (function () {
     begin_start();
   }
 
-  // ---- Sound: running exactly while it is on and the page is seen.
+  // ---- Sound: running exactly while it is on, the page is seen and the game is not resting deeply
+  // (the game sets Module.restingDeeply and calls this at each change; a touch, a key or the phone
+  // moving ends the rest, so the sound is back before a shake is a swing).
 
   function sound_on() {
     try { return localStorage.getItem(sound_key) !== "off"; } catch (e) { return true; }
@@ -104,7 +106,7 @@ var page = (function () {
 
   Module.soundOn = sound_on;  // the game's vibration follows the toggle too
 
-  function sound_wanted() { return sound_on() && document.visibilityState === "visible"; }
+  function sound_wanted() { return sound_on() && document.visibilityState === "visible" && !Module.restingDeeply; }
 
   var watched = null;  // the context whose changes are watched
   function apply_sound() {
@@ -124,6 +126,8 @@ var page = (function () {
     if (wanted && context.state !== "running") context.resume().catch(function () {});
     else if (!wanted && context.state === "running") context.suspend().catch(function () {});
   }
+
+  Module.applySound = apply_sound;
 
   document.getElementById("sound").addEventListener("click", function () {
     try { localStorage.setItem(sound_key, sound_on() ? "off" : "on"); } catch (e) { }
@@ -200,8 +204,9 @@ var page = (function () {
   tap.addEventListener("click", start);
   tap.addEventListener("touchend", start);
 
-  // ---- The game rests between the scenery's frames while nothing happens; a touch, a key or the
-  // phone moving wakes it at once. A phone lying still reads the same to within its noise.
+  // ---- The game rests between the scenery's frames while nothing happens, and more deeply, its
+  // sound suspended, once it has rested a while; a touch, a key or the phone moving wakes it at once,
+  // the sound too where it is wanted. A phone lying still reads the same to within its noise.
 
   var motion_noise = 0.3;  // m/s², summed over the three axes
   var last_reading = null;

@@ -8,8 +8,9 @@
 // the renderer is made): none needs the store, each is slow, and the tap only has to resume the
 // audio, since sound and motion both need one. Once both are done it calls qs_start_step once per
 // task until the game runs (the scene built a stage a step), so no task of the start-up is long; the browser's
-// animation frames drive the game from there, and while it rests a timer at the scenery's rate does (the page's qs_wake, at any
-// touch, key or movement of the phone, brings the animation frames back). A lost WebGL context leaves the game playing undrawn; when the context is back the
+// animation frames drive the game from there, and while it rests a timer at the scenery's rate does,
+// a slower one with the audio suspended once it has rested a while (the page's qs_wake, at any
+// touch, key or movement of the phone, brings the animation frames and the audio back). A lost WebGL context leaves the game playing undrawn; when the context is back the
 // renderer is made anew, so every picture is loaded into it again. qs_state_json is the page's
 // read-only view of the game for its tests, qs_press their way to press a control by name, qs_tap
 // by a point of the layout, qs_controls_json what they can press and where, and qs_frames_drawn
@@ -61,6 +62,11 @@ constexpr const char* asset_dir = "/assets";
 constexpr const char* canvas = "#game";
 constexpr double picture_loading_slice = 0.025;  // seconds of a start step spent on pictures
 constexpr int frames_before_rest = 30;           // half a second of animation frames
+// A phone set down: after this long at rest with no sound playing, the scenery comes less often
+// and the page suspends its audio (an audio context running costs the page more than the
+// scenery's frames), until the next touch, key or movement of the phone.
+constexpr double deep_rest_after = 5;             // seconds
+constexpr double deep_rest_interval = 1.0 / 4;    // seconds between the scenery's frames then
 
 // The page's handle on the browser's audio context, to pause it while the tab is hidden and to
 // resume it at a tap: Emscripten's OpenAL keeps the one it made for the device.
@@ -182,11 +188,20 @@ struct WebGame : FramePlatform {
             // The pictures the first frame did not need come after it, and show once they are here.
             if (++frames_drawn == 1 && later_pictures.any_coming()) qs::fetch_later_pictures(later_pictures, wake);
         }
-        quiet_frames = drawing_lost || !redraw.changed_more_than_scenery() ? quiet_frames + 1 : 0;
+        if (drawing_lost || !redraw.changed_more_than_scenery()) ++quiet_frames;
+        else stir(last_);
+    }
+
+    // Something more than the scenery moved, or the player is about to act.
+    void stir(double now) {
+        quiet_frames = 0;
+        quiet_since = now;
     }
 
     // Whether only the scenery has moved for a while: the frames may come at its rate.
     bool resting() const { return quiet_frames >= frames_before_rest; }
+    // Whether it has rested as long as a phone set down does.
+    bool rested_long() const { return resting() && last_ - quiet_since >= deep_rest_after; }
 
     void context_lost() { drawing_lost = true; }
 
@@ -237,6 +252,7 @@ struct WebGame : FramePlatform {
     qs::RedrawGate redraw;
     unsigned frames_drawn = 0;  // for the page's measure of the drawing rate
     int quiet_frames = 0;       // in a row, showing nothing new but the scenery
+    double quiet_since = 0;     // the page's clock at the last frame that showed more
     double last_ = 0;
 };
 
@@ -249,8 +265,10 @@ bool stopped = false;         // the game went to another tab: this page plays n
 
 // The game's frames: one each animation frame while anything happens; at rest one each idle
 // interval of the redraw gate, on a timer, so that the browser makes no frames of its own between
-// them. Exactly one of the two is asked for at a time.
+// them, and one each deep rest interval once it has rested long. Exactly one of the two is asked
+// for at a time.
 long animation_frame = 0, rest_timer = 0;
+bool resting_deeply = false;
 
 EM_BOOL on_animation_frame(double, void*);
 void on_rest_timer(void*);
@@ -259,12 +277,18 @@ void on_rest_timer(void*);
 // 40 times a second, playing or not. While the game rests and no sound plays the timer has nothing
 // to do: it stops then, and runs again as the game wakes or a sound starts (the game's sounds are
 // whole buffers, each scheduled in full as it starts).
+EM_JS(bool, any_sound_playing, (), {
+    var context = typeof AL !== "undefined" ? AL.currentCtx : null;
+    if (!context) return false;
+    for (var id in context.sources)
+        if (context.sources[id].state === 0x1012 /* AL_PLAYING */) return true;
+    return false;
+});
+
 EM_JS(void, run_audio_timer, (bool wanted), {
     var context = typeof AL !== "undefined" ? AL.currentCtx : null;
     if (!context) return;
     wanted = !!wanted;  // a number from the wasm
-    for (var id in context.sources)
-        if (!wanted && context.sources[id].state === 0x1012 /* AL_PLAYING */) wanted = true;
     var running = !!context.interval;
     if (running === wanted) return;
     if (wanted) {
@@ -275,9 +299,25 @@ EM_JS(void, run_audio_timer, (bool wanted), {
     }
 });
 
+// The page keeps its audio context suspended while the game rests deeply (page.js, apply_sound):
+// it reads Module.restingDeeply and is told at each change.
+EM_JS(void, tell_page_of_deep_rest, (bool deep), {
+    Module.restingDeeply = !!deep;
+    if (Module.applySound) Module.applySound();
+});
+
+void rest_deeply(bool deep) {
+    if (deep == resting_deeply) return;
+    resting_deeply = deep;
+    tell_page_of_deep_rest(deep);
+}
+
 void ask_for_next_frame() {
-    run_audio_timer(!running->resting());
-    if (running->resting()) rest_timer = emscripten_set_timeout(on_rest_timer, qs::RedrawGate::idle_interval * 1000, nullptr);
+    bool resting = running->resting(), sounding = resting && any_sound_playing();
+    run_audio_timer(!resting || sounding);
+    rest_deeply(resting && !sounding && running->rested_long());
+    double interval = resting_deeply ? deep_rest_interval : qs::RedrawGate::idle_interval;
+    if (resting) rest_timer = emscripten_set_timeout(on_rest_timer, interval * 1000, nullptr);
     else animation_frame = emscripten_request_animation_frame(on_animation_frame, nullptr);
 }
 
@@ -301,11 +341,13 @@ void on_rest_timer(void*) {
     run_frame();
 }
 
-// Something happened: the frames come with the animation frames again from the next one on.
+// Something happened: the frames come with the animation frames again from the next one on, and
+// the audio runs again at once (inside the touch's own handler, where the browser allows it).
 void wake() {
     if (!running) return;
-    running->quiet_frames = 0;
+    running->stir(qs::WebInput::now());
     run_audio_timer(true);
+    rest_deeply(false);
     if (!rest_timer) return;
     emscripten_clear_timeout(rest_timer);
     rest_timer = 0;

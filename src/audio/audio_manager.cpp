@@ -1,6 +1,5 @@
 #include "audio/audio_manager.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -124,12 +123,18 @@ const AudioManager::Clips* AudioManager::GetDigSounds(blockr block) { return blo
 const AudioManager::Clips* AudioManager::GetPopSounds(blockr block) { return block_sounds(block, &BlockAudio::Pops); }
 
 // A clip still on its way would start late or not at all, so the pick is among those the backend
-// has; among all when it has none of them. With every one here the draw is the same as a pick among all.
+// has; among all when it has none of them. Those not here are asked for, so that each is read once
+// it arrives and joins the pick (a clip never asked would never be read). With every one here the
+// draw is the same as a pick among all.
 qs::AudioClip* AudioManager::random_element(const Clips& clips) {
     if (clips.empty()) return nullptr;
-    const qs::Audio* backend = services().audio;
+    qs::Audio* backend = services().audio;
     auto here = [backend](const qs::AudioClip* clip) { return !backend || backend->is_here(*clip); };
-    const int present = int(std::count_if(clips.begin(), clips.end(), here));
+    int present = 0;
+    for (qs::AudioClip* clip : clips) {
+        if (here(clip)) ++present;
+        else backend->load_soon(*clip);
+    }
     if (present == 0) return clips[std::size_t(services().random->range(0, int(clips.size())))];
     int left = services().random->range(0, present);
     for (qs::AudioClip* clip : clips)

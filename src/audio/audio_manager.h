@@ -62,7 +62,7 @@ public:
     qs::AudioClip* GetPlaceSound(blockr block);  // throws std::out_of_range for a value outside blockr
 
     // A uniform pick from the game's random source among the clips the audio backend has here (all
-    // of them when it has none); none for an empty array.
+    // of them when it has none), asking it for the others; none for an empty array.
     qs::AudioClip* random_element(const Clips& clips);
 
     // Asks the audio backend for every sound a swing at that block or mob can play (digs, pops and

@@ -143,8 +143,9 @@ TEST_F(AudioScene, APlaceSoundOutsideTheBlocksIsAnOutOfRangeErrorNamingTheBlock)
 // A backend with only some clips here, the others still on their way.
 struct PartlyHere : qs::HeadlessAudio {
     using HeadlessAudio::HeadlessAudio;
-    std::set<const qs::AudioClip*> here;
+    std::set<const qs::AudioClip*> here, asked;
     bool is_here(const qs::AudioClip& clip) const override { return here.contains(&clip); }
+    void load_soon(qs::AudioClip& clip) override { asked.insert(&clip); }
 };
 
 struct HereCase {
@@ -155,7 +156,7 @@ struct HereCase {
 
 class PicksAmongThoseHere : public AudioScene, public ::testing::WithParamInterface<HereCase> {};
 
-TEST_P(PicksAmongThoseHere, OrAmongAllWhenNoneIs) {
+TEST_P(PicksAmongThoseHere, OrAmongAllWhenNoneIsAndAsksForTheOthers) {
     const Clips& digs = audio->___BlockAudio__.stone_coal.Digs;
     ASSERT_EQ(digs.size(), 3u);
     PartlyHere backend("");
@@ -167,6 +168,8 @@ TEST_P(PicksAmongThoseHere, OrAmongAllWhenNoneIs) {
         picked.insert(int(std::find(digs.begin(), digs.end(), audio->random_element(digs)) - digs.begin()));
     services.audio = own;
     EXPECT_EQ(picked, GetParam().picked);
+    for (std::size_t i = 0; i < digs.size(); ++i)
+        EXPECT_EQ(backend.asked.contains(digs[i]), !GetParam().here.contains(int(i))) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(

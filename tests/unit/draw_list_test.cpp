@@ -86,4 +86,43 @@ TEST(RedrawGate, DrawsChangesAtOnceSceneryAtTheIdleRateAndNothingTwice) {
     EXPECT_FALSE(frame(1080, 2400));
 }
 
+// The cloud drifts out of the layout and in again, which takes its quad out of the list and back:
+// that is the scenery moving too, while a still box that leaves the layout is shown at once.
+TEST(RedrawGate, SceneryComingIntoTheLayoutOrLeavingItIsOnlyTheSceneryMoving) {
+    Boxes boxes({{300, 300}, {700, 300}, {500, 700}});
+    qs::UiImage* cloud = boxes.scene.find_all<qs::UiImage>()[1];
+    qs::UiImage* still = boxes.scene.find_all<qs::UiImage>()[2];
+    cloud->scenery = true;
+    qs::DrawList list;
+    qs::RedrawGate gate;
+    double now = 0;
+    auto frame = [&] {
+        now += 1;  // past the idle interval: each change is drawn
+        list.begin(qs::Viewport::fit(540, 960));
+        list.add_scene(boxes.scene);
+        EXPECT_TRUE(gate.wants(list, now));
+        return gate.changed_more_than_scenery();
+    };
+    frame();
+    const std::size_t all = list.quads().size();
+    struct Step {
+        const char* what;
+        qs::UiImage* box;
+        float x;
+        std::size_t listed;
+        bool shown;
+    };
+    const Step steps[] = {
+        {"the cloud leaves the layout", cloud, 2000, all - 1, false},
+        {"the cloud comes back into it", cloud, 40, all, false},
+        {"a still box leaves the layout", still, 2000, all - 1, true},
+        {"and comes back", still, 500, all, true},
+    };
+    for (const Step& step : steps) {
+        step.box->object().transform().set_position(qs::Vec3(step.x, step.box->object().transform().position().y, 0));
+        EXPECT_EQ(frame(), step.shown) << step.what;
+        EXPECT_EQ(list.quads().size(), step.listed) << step.what;
+    }
+}
+
 }  // namespace

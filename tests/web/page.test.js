@@ -183,6 +183,80 @@ test("at rest the page asks for no animation frame and runs no repeating timer",
     assert.ok(await page.evaluate(() => window.quakestone.framesDrawn()) > drawn, "the scenery still moves");
 });
 
+// Waits until the game has rested long enough to rest deeply (a phone set down: a few seconds with
+// only the scenery moving).
+const rest_deeply = () => page.waitForFunction(() => Module.restingDeeply === true, null, { timeout: 30000 });
+const motion = (y) => page.evaluate(([y, z]) => window.dispatchEvent(new DeviceMotionEvent("devicemotion", {
+    accelerationIncludingGravity: { x: 0, y, z }, interval: 16 })), [y, 9.80665]);
+// What wakes a deep rest: a finger on the glass, or the phone moved a little more than its noise
+// (far less than a swing's shake). The phone first lies still, for a reading to compare with.
+const wakes = [
+    ["a touch", () => page.tap("#game", { position: { x: 195, y: 500 } })],
+    ["the phone moved", () => motion(0.1 * 9.80665)],
+];
+
+for (const [name, wake] of wakes) {
+    test(`resting long, the scenery comes less often and the audio is suspended; ${name} brings both back and the next swing sounds`, async () => {
+        await page.addInitScript(() => {
+            window.sound_starts = 0;
+            const start = AudioBufferSourceNode.prototype.start;
+            AudioBufferSourceNode.prototype.start = function (...args) { ++window.sound_starts; return start.apply(this, args); };
+        });
+        await open_and_tap();
+        await motion(0);
+        await jerk();  // a swing and its sound, then nothing more
+        await rest_deeply();
+        await page.waitForFunction(() => Module.audioContext.state === "suspended", null, { timeout: 5000 });
+        const drawn = await page.evaluate(() => window.quakestone.framesDrawn());
+        await page.waitForTimeout(3000);
+        const scenery = await page.evaluate(() => window.quakestone.framesDrawn()) - drawn;
+        // The idle rate would draw about 30 in that time.
+        assert.ok(scenery >= 1 && scenery <= 20, `${scenery} frames drawn in 3 s of deep rest`);
+        assert.equal(await page.evaluate(() => Module.audioContext.state), "suspended");
+        await wake();
+        await page.waitForFunction(() => Module.audioContext.state === "running" && !Module.restingDeeply, null,
+                                   { timeout: 5000 });
+        const [mines, sounds] = await page.evaluate(() => [window.quakestone.state().mines, window.sound_starts]);
+        await jerk();
+        assert.ok((await state()).mines > mines, "the swing counts");
+        assert.ok(await page.evaluate(() => window.sound_starts) > sounds, "the swing sounds");
+        assert.deepEqual(problems, []);
+    });
+}
+
+// The player's toggle and a hidden tab keep the audio suspended through a deep rest and its wake.
+const sound_unwanted = [
+    ["the sound toggle is off", () => page.click("#sound")],
+    ["the tab is hidden", () => page.evaluate(() => {
+        Object.defineProperty(document, "visibilityState", { configurable: true, get: () => "hidden" });
+        document.dispatchEvent(new Event("visibilitychange"));
+    })],
+];
+
+for (const [name, silence] of sound_unwanted) {
+    test(`when ${name} the audio stays suspended through a deep rest and its wake`, async () => {
+        await open_and_tap();
+        await motion(0);
+        await jerk();  // the first swing ends the shaking phone's hint, which is no scenery
+        await silence();
+        await page.waitForFunction(() => Module.audioContext.state === "suspended", null, { timeout: 5000 });
+        await page.evaluate(() => {
+            window.audio_ran = false;
+            Module.audioContext.addEventListener("statechange", () => {
+                if (Module.audioContext.state === "running") window.audio_ran = true;
+            });
+        });
+        await rest_deeply();
+        await motion(0.1 * 9.80665);
+        await page.waitForFunction(() => !Module.restingDeeply, null, { timeout: 5000 });
+        await jerk();
+        await page.waitForTimeout(200);
+        assert.equal(await page.evaluate(() => Module.audioContext.state), "suspended");
+        assert.equal(await page.evaluate(() => window.audio_ran), false, "the audio never ran meanwhile");
+        assert.deepEqual(problems, []);
+    });
+}
+
 test("the page is installable: its manifest is valid and its service worker is active", async () => {
     await page.goto(url());
     await wait_for_tap_to_play();

@@ -16,17 +16,35 @@ bool same_viewport(const Viewport& a, const Viewport& b) {
 
 RedrawGate::RedrawGate() { drawn_.reserve(4096); }
 
+// The lists walked side by side: a quad the same in both, a scenery quad moved in place of one of
+// the same picture, or a scenery quad in only one of them (the cloud drifting into the layout or
+// out of it, which leaves it out of the list) is at most a scenery change; a scenery quad showing
+// a new picture in the same place, and any other quad not the same in both, is a change shown.
 RedrawGate::Change RedrawGate::change_from_drawn(const DrawList& list) const {
     const std::vector<DrawQuad>& quads = list.quads();
-    if (!drawn_any_ || quads.size() != drawn_.size() || !same_viewport(list.viewport(), drawn_viewport_))
-        return Change::Shown;
+    if (!drawn_any_ || !same_viewport(list.viewport(), drawn_viewport_)) return Change::Shown;
     Change change = Change::None;
-    for (std::size_t i = 0; i < quads.size(); ++i) {
-        if (same_quad_of_kind(quads[i], drawn_[i])) continue;
-        // A scenery quad that moved, in the place of one that was scenery too.
-        if (!quads[i].scenery || !drawn_[i].scenery || !same_picture(quads[i].texture, drawn_[i].texture))
-            return Change::Shown;
+    std::size_t now = 0, was = 0;
+    while (now < quads.size() || was < drawn_.size()) {
+        bool listed = now < quads.size(), drawn = was < drawn_.size();
+        if (listed && drawn && same_quad_of_kind(quads[now], drawn_[was])) {
+            ++now, ++was;
+            continue;
+        }
         change = Change::Scenery;
+        if (listed && drawn && quads[now].scenery && drawn_[was].scenery) {
+            std::size_t left_now = quads.size() - now, left_was = drawn_.size() - was;
+            if (same_picture(quads[now].texture, drawn_[was].texture)) ++now, ++was;  // moved
+            else if (left_now > left_was) ++now;  // came in
+            else if (left_now < left_was) ++was;  // went out
+            else return Change::Shown;            // a new picture
+        } else if (listed && quads[now].scenery) {
+            ++now;
+        } else if (drawn && drawn_[was].scenery) {
+            ++was;
+        } else {
+            return Change::Shown;
+        }
     }
     return change;
 }

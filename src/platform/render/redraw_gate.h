@@ -1,6 +1,7 @@
 // Whether a frame is worth drawing, from its draw list and the one drawn last: a frame that shows
 // what the last drawn one showed is not drawn again, and one in which only the scenery moved (a
-// drifting cloud, a pulsing glow) waits for the idle rate. Any other change, a new screen size
+// drifting cloud, a pulsing glow, the cloud drifting into the layout or out of it) waits for the
+// idle rate. Any other change, a new screen size
 // included, is drawn at once. The backends ask it before drawing; it allocates nothing once the
 // lists have settled.
 #pragma once
