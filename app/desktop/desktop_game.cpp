@@ -143,7 +143,8 @@ int play_desktop_game(const DesktopOptions& options) {
     qs::OpenAlAudio::ask_for_short_buffering();  // here: it may change the environment, which SDL reads
     qs::limit_software_rasteriser_threads();       // likewise, read as the renderer is made
     std::future<std::unique_ptr<qs::Audio>> opening_audio =
-        std::async(std::launch::async, qs::OpenAlAudio::open, options.asset_dir);  // silent without a device
+        std::async(std::launch::async, qs::OpenAlAudio::open, options.asset_dir,
+                   qs::WavLookup::AtEachLoad);  // silent without a device; a WAV file changed meanwhile is taken
     std::future<std::unique_ptr<qs::SqlitePrefs>> opening_store =
         std::async(std::launch::async, [store_path] { return std::make_unique<qs::SqlitePrefs>(store_path); });
     std::future<qs::FontFiles> reading_font = std::async(std::launch::async, qs::read_font_files, options.asset_dir);

@@ -408,7 +408,7 @@ EMSCRIPTEN_KEEPALIVE bool qs_open_audio() {
     page_system();
     ask_for_lowest_audio_latency(true);
     try {
-        opened_audio = qs::OpenAlAudio::open(asset_dir);
+        opened_audio = qs::OpenAlAudio::open(asset_dir, qs::WavLookup::ListedOnce);  // the bundle never changes
     } catch (const std::exception& failure) {
         ask_for_lowest_audio_latency(false);
         qs::log_error(std::string("quakestone cannot start: ") + failure.what());

@@ -67,6 +67,22 @@ TEST_F(Packed, TheIndexTellsEachClipsExactLengthAndItsOwnWavIsTakenFirst) {
     EXPECT_FLOAT_EQ(made_later.load_clip("sounds/chime")->length(), 0.1f);
 }
 
+// A bundle that never changes is listed once: the same clips as looked up file by file, and a WAV
+// file written later is not looked for.
+TEST_F(Packed, AFolderListedOnceFindsTheSameClips) {
+    write_file(dir.path / "sounds/knock.wav", wav_bytes(std::vector<int16_t>(300, 7), 1000));
+    write_file(dir.path / "sounds/extra/bell.wav", wav_bytes(std::vector<int16_t>(200, 7), 1000));
+    qs::HeadlessAudio looked_up(dir.path.string());
+    qs::HeadlessAudio listed(dir.path.string(), qs::WavLookup::ListedOnce);
+    for (const char* path : {"sounds/chime", "sounds/knock", "sounds/extra/bell", "sounds/other", "elsewhere/none"}) {
+        ASSERT_EQ(listed.has_clip_file(path), looked_up.has_clip_file(path)) << path;
+        if (!looked_up.has_clip_file(path)) continue;
+        EXPECT_FLOAT_EQ(listed.load_clip(path)->length(), looked_up.load_clip(path)->length()) << path;
+    }
+    write_file(dir.path / "sounds/chime.wav", wav_bytes(std::vector<int16_t>(100, 7), 1000));
+    EXPECT_FLOAT_EQ(listed.load_clip("sounds/chime")->length(), 0.5f);
+}
+
 TEST_F(Packed, AClipDecodesFromItsStretchInAnyOrder) {
     qs::PackShelf shelf;
     qs::WavSamples second = shelf.read(origin("sounds/knock"));

@@ -13,22 +13,25 @@ namespace qs {
 namespace {
 constexpr const char* pack_folder = "sounds/packs";
 
+// The files in a folder (none where it cannot be listed).
+void list_folder(const std::filesystem::path& folder, std::set<std::string>& found) {
+    std::error_code failed;
+    for (std::filesystem::directory_iterator entry(folder, failed), end; !failed && entry != end; entry.increment(failed))
+        found.insert(entry->path().string());
+}
+
 // The files in the folders of these files, found by listing each folder once: a look-up of each
 // file is slow on the page's file system, and the web bundle has packs in place of WAV files.
 std::set<std::string> files_beside(const std::set<std::string>& files) {
     std::set<std::filesystem::path> folders;
     for (const std::string& file : files) folders.insert(std::filesystem::path(file).parent_path());
     std::set<std::string> found;
-    for (const std::filesystem::path& folder : folders) {
-        std::error_code failed;
-        for (std::filesystem::directory_iterator entry(folder, failed), end; !failed && entry != end; entry.increment(failed))
-            found.insert(entry->path().string());
-    }
+    for (const std::filesystem::path& folder : folders) list_folder(folder, found);
     return found;
 }
 }  // namespace
 
-Audio::Audio(std::string asset_dir) : asset_dir_(std::move(asset_dir)) {
+Audio::Audio(std::string asset_dir, WavLookup lookup) : asset_dir_(std::move(asset_dir)), lookup_(lookup) {
     const std::filesystem::path index = std::filesystem::path(asset_dir_) / pack_folder / "index.txt";
     std::error_code missing;
     if (asset_dir_.empty() || !std::filesystem::is_regular_file(index, missing)) return;
@@ -57,18 +60,29 @@ std::string Audio::wav_path(std::string_view path) const {
     return (std::filesystem::path(asset_dir_) / std::string(path)).string() + ".wav";
 }
 
+bool Audio::has_wav_file(const std::string& file) const {
+    if (lookup_ == WavLookup::AtEachLoad) {
+        std::error_code ignored;
+        return std::filesystem::is_regular_file(file, ignored);
+    }
+    const std::string folder = std::filesystem::path(file).parent_path().string();
+    auto listed = listed_folders_.find(folder);
+    if (listed == listed_folders_.end()) {
+        listed = listed_folders_.emplace(folder, std::set<std::string>{}).first;
+        list_folder(folder, listed->second);
+    }
+    return listed->second.contains(file);
+}
+
 bool Audio::has_clip_file(std::string_view path) const {
-    std::error_code ignored;
-    return wav_headers_.find(path) != wav_headers_.end() || packs_.find(path) ||
-           std::filesystem::is_regular_file(wav_path(path), ignored);
+    return wav_headers_.find(path) != wav_headers_.end() || packs_.find(path) || has_wav_file(wav_path(path));
 }
 
 std::unique_ptr<AudioClip> Audio::load_clip(std::string_view path) {
     std::string file = wav_path(path);
-    std::error_code ignored;
     auto read = wav_headers_.find(path);
     const SoundIndex::Clip* packed = packs_.find(path);
-    if (read == wav_headers_.end() && packed && !std::filesystem::is_regular_file(file, ignored)) {
+    if (read == wav_headers_.end() && packed && !has_wav_file(file)) {
         const SoundIndex::Pack& pack = packs_.packs[packed->pack];
         std::string stream = std::string(pack_folder) + "/" + pack.name + ".ogg";
         std::string full = (std::filesystem::path(asset_dir_) / stream).string();

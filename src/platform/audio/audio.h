@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -58,13 +59,18 @@ struct ClipOrigin {
     float length() const { return float(double(count) / rate); }
 };
 
+// How the audio finds a clip's own WAV file: looked for at each load, so that one written after the
+// audio was made is taken (a folder someone works in), or in its folder's listing, taken once (a
+// bundle that never changes, as the web build's, whose file system is slow at each look-up).
+enum class WavLookup { AtEachLoad, ListedOnce };
+
 // A backend: it makes the clips and sources. The path of a clip is relative to the asset folder.
 class Audio {
 public:
     // Reads the folder's pack index, if it has one (a damaged one is one log line, and no packs),
     // and the headers of the WAV files of the clips it lists: the desktop makes its audio on a
     // thread of its own while the window opens, so the scene's build need not wait for those reads.
-    explicit Audio(std::string asset_dir);
+    explicit Audio(std::string asset_dir, WavLookup lookup = WavLookup::AtEachLoad);
     virtual ~Audio() = default;
 
     // A clip's own WAV file is taken before its packed copy.
@@ -89,7 +95,10 @@ protected:
 
 private:
     std::string wav_path(std::string_view path) const;
+    bool has_wav_file(const std::string& file) const;
     std::string asset_dir_;
+    WavLookup lookup_;
+    mutable std::map<std::string, std::set<std::string>> listed_folders_;  // ListedOnce: each folder's files
     SoundIndex packs_;
     std::map<std::string, ClipHeader, std::less<>> wav_headers_;  // read when the audio was made
 };

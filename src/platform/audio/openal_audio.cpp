@@ -185,7 +185,7 @@ void OpenAlAudio::ask_for_short_buffering() {
     setenv("ALSOFT_CONF", path.c_str(), 0);
 }
 
-std::unique_ptr<Audio> OpenAlAudio::open(std::string asset_dir) {
+std::unique_ptr<Audio> OpenAlAudio::open(std::string asset_dir, WavLookup lookup) {
     ask_for_short_buffering();
     auto device = std::make_unique<Device>();
     device->device = alcOpenDevice(nullptr);
@@ -197,13 +197,13 @@ std::unique_ptr<Audio> OpenAlAudio::open(std::string asset_dir) {
         if (device->context) alcDestroyContext(device->context);
         if (device->device) alcCloseDevice(device->device);
         log_warning("no audio device could be opened: the game runs silent");
-        return std::make_unique<HeadlessAudio>(std::move(asset_dir));
+        return std::make_unique<HeadlessAudio>(std::move(asset_dir), lookup);
     }
-    return std::unique_ptr<Audio>(new OpenAlAudio(std::move(asset_dir), std::move(device)));
+    return std::unique_ptr<Audio>(new OpenAlAudio(std::move(asset_dir), lookup, std::move(device)));
 }
 
-OpenAlAudio::OpenAlAudio(std::string asset_dir, std::unique_ptr<Device> device)
-    : Audio(std::move(asset_dir)), device_(std::move(device)) {}
+OpenAlAudio::OpenAlAudio(std::string asset_dir, WavLookup lookup, std::unique_ptr<Device> device)
+    : Audio(std::move(asset_dir), lookup), device_(std::move(device)) {}
 
 OpenAlAudio::~OpenAlAudio() {
     if (device_->waited || device_->dropped)

@@ -14,7 +14,7 @@ namespace qs {
 class OpenAlAudio : public Audio {
 public:
     // The device's backend, or the headless one with one log line when no device can be opened.
-    static std::unique_ptr<Audio> open(std::string asset_dir);
+    static std::unique_ptr<Audio> open(std::string asset_dir, WavLookup lookup = WavLookup::AtEachLoad);
     // OpenAL Soft's settings for short buffering (two periods of 10 ms) and no effect sends. `open`
     // applies them through ALSOFT_CONF unless that already names a configuration of the player's
     // (or of a test).
@@ -43,7 +43,7 @@ protected:
     std::unique_ptr<AudioClip> make_clip(std::string name, ClipOrigin origin) override;
 
 private:
-    OpenAlAudio(std::string asset_dir, std::unique_ptr<Device> device);
+    OpenAlAudio(std::string asset_dir, WavLookup lookup, std::unique_ptr<Device> device);
 
     std::unique_ptr<Device> device_;
 };
