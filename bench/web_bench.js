@@ -5,7 +5,8 @@
 //     the bytes over the wire up to the first frame and in all, the time to "Tap to play" and to the
 //     first frame from the page's opening (the tap made the moment it is offered: a touch of the
 //     browser's own at the button's centre, as a finger's, with no waiting for the page to settle),
-//     the time from the tap to the first frame, and the longest task between them;
+//     the time from the tap to the first frame, and the longest task between them; each the run
+//     with the median first frame of three, since one cold start moves by some 50 ms run to run;
 //   - the frames the game draws each second while the pickaxe swings without a pause (a jerk of
 //     the phone every tenth animation frame), unthrottled, WebGL on SwiftShader, beside the page's
 //     animation frames a second: the redraw gate leaves a frame that shows nothing new undrawn, so
@@ -40,6 +41,7 @@ const profiles = {
     mid_range: { network: { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 },
                  cpu: 4 },
 };
+const cold_starts = 3;
 const rest_seconds = 60;
 const deep_rest_jerks = 5;
 
@@ -94,6 +96,14 @@ async function cold_start(url, profile) {
     } finally {
         await phone.close();
     }
+}
+
+// The cold start whose first frame is the median of `cold_starts`: its figures belong to one run.
+async function median_cold_start(url, profile) {
+    const runs = [];
+    for (let run = 0; run < cold_starts; ++run) runs.push(await cold_start(url, profile));
+    runs.sort((a, b) => a.first_frame - b.first_frame);
+    return runs[runs.length >> 1];
 }
 
 async function frame_rate(url) {
@@ -342,7 +352,7 @@ async function measured(name, part) {
         const round = (value, places) => value === null || value === undefined ? null : Number(value.toFixed(places));
         const result = {};
         for (const [name, profile] of Object.entries(profiles)) {
-            const start = await measured(`the ${name} cold start`, () => cold_start(url, profile));
+            const start = await measured(`the ${name} cold start`, () => median_cold_start(url, profile));
             result[name] = start && {
                 wire_to_first_frame_mb: round(start.wire_to_first_frame / 1e6, 3),
                 wire_total_mb: round(start.wire_total / 1e6, 3),
