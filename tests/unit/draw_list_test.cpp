@@ -23,6 +23,22 @@ struct Boxes {
     qs::Scene scene{qs::Services{}};
 };
 
+// The boxes drawn through a redraw gate, a frame at a time on a clock of their own.
+struct GatedBoxes : Boxes {
+    using Boxes::Boxes;
+    // Lists the next frame, `step` seconds after the last, on a screen of the given size: whether
+    // the gate draws it.
+    bool frame(double step, float width = 540, float height = 960) {
+        now += step;
+        list.begin(qs::Viewport::fit(width, height));
+        list.add_scene(scene);
+        return gate.wants(list, now);
+    }
+    qs::DrawList list;
+    qs::RedrawGate gate;
+    double now = 0;
+};
+
 TEST(DrawList, BoxesWhollyOutsideTheLayoutAreNotListedAndOnesAcrossItsEdgeAre) {
     Boxes boxes({{540, 960}, {-300, 960}, {1500, 960}, {540, -51}, {540, 1960}, {1100, 960}});
     qs::DrawList list;
@@ -56,19 +72,13 @@ namespace {
 // A frame is drawn when what it shows differs from the last drawn one: at once for anything but the
 // scenery, at the idle rate when only the scenery moved, never when nothing changed.
 TEST(RedrawGate, DrawsChangesAtOnceSceneryAtTheIdleRateAndNothingTwice) {
-    Boxes boxes({{300, 300}, {700, 300}});
+    GatedBoxes boxes({{300, 300}, {700, 300}});
     qs::UiImage* still = boxes.scene.find_all<qs::UiImage>()[0];
     qs::UiImage* cloud = boxes.scene.find_all<qs::UiImage>()[1];
     cloud->scenery = true;
-    qs::DrawList list;
-    qs::RedrawGate gate;
-    double now = 0;
-    auto frame = [&](float width = 540, float height = 960) {
-        now += 1.0 / 60;
-        list.begin(qs::Viewport::fit(width, height));
-        list.add_scene(boxes.scene);
-        return gate.wants(list, now);
-    };
+    double& now = boxes.now;
+    auto frame = [&](float width = 540, float height = 960) { return boxes.frame(1.0 / 60, width, height); };
+    qs::RedrawGate& gate = boxes.gate;
     EXPECT_TRUE(frame());   // the first frame
     EXPECT_FALSE(frame());  // nothing changed
     cloud->object().transform().set_position(qs::Vec3(710, 300, 0));
@@ -89,19 +99,14 @@ TEST(RedrawGate, DrawsChangesAtOnceSceneryAtTheIdleRateAndNothingTwice) {
 // The cloud drifts out of the layout and in again, which takes its quad out of the list and back:
 // that is the scenery moving too, while a still box that leaves the layout is shown at once.
 TEST(RedrawGate, SceneryComingIntoTheLayoutOrLeavingItIsOnlyTheSceneryMoving) {
-    Boxes boxes({{300, 300}, {700, 300}, {500, 700}});
+    GatedBoxes boxes({{300, 300}, {700, 300}, {500, 700}});
     qs::UiImage* cloud = boxes.scene.find_all<qs::UiImage>()[1];
     qs::UiImage* still = boxes.scene.find_all<qs::UiImage>()[2];
     cloud->scenery = true;
-    qs::DrawList list;
-    qs::RedrawGate gate;
-    double now = 0;
+    const qs::DrawList& list = boxes.list;
     auto frame = [&] {
-        now += 1;  // past the idle interval: each change is drawn
-        list.begin(qs::Viewport::fit(540, 960));
-        list.add_scene(boxes.scene);
-        EXPECT_TRUE(gate.wants(list, now));
-        return gate.changed_more_than_scenery();
+        EXPECT_TRUE(boxes.frame(1));  // past the idle interval: each change is drawn
+        return boxes.gate.changed_more_than_scenery();
     };
     frame();
     const std::size_t all = list.quads().size();
