@@ -273,10 +273,7 @@ bool resting_deeply = false;
 EM_BOOL on_animation_frame(double, void*);
 void on_rest_timer(void*);
 
-// The runtime's OpenAL feeds its sources and notes the ends of their sounds on a timer of its own,
-// 40 times a second, playing or not. While the game rests and no sound plays the timer has nothing
-// to do: it stops then, and runs again as the game wakes or a sound starts (the game's sounds are
-// whole buffers, each scheduled in full as it starts).
+// Whether any of the runtime's OpenAL sources plays.
 EM_JS(bool, any_sound_playing, (), {
     var context = typeof AL !== "undefined" ? AL.currentCtx : null;
     if (!context) return false;
@@ -285,6 +282,10 @@ EM_JS(bool, any_sound_playing, (), {
     return false;
 });
 
+// The runtime's OpenAL feeds its sources and notes the ends of their sounds on a timer of its own,
+// 40 times a second, playing or not. While the game rests and no sound plays the timer has nothing
+// to do: it stops then, and runs again as the game wakes or a sound starts (the game's sounds are
+// whole buffers, each scheduled in full as it starts).
 EM_JS(void, run_audio_timer, (bool wanted), {
     var context = typeof AL !== "undefined" ? AL.currentCtx : null;
     if (!context) return;
