@@ -20,15 +20,6 @@ void list_folder(const std::filesystem::path& folder, std::set<std::string>& fou
         found.insert(entry->path().string());
 }
 
-// The files in the folders of these files, found by listing each folder once: a look-up of each
-// file is slow on the page's file system, and the web bundle has packs in place of WAV files.
-std::set<std::string> files_beside(const std::set<std::string>& files) {
-    std::set<std::filesystem::path> folders;
-    for (const std::string& file : files) folders.insert(std::filesystem::path(file).parent_path());
-    std::set<std::string> found;
-    for (const std::filesystem::path& folder : folders) list_folder(folder, found);
-    return found;
-}
 }  // namespace
 
 Audio::Audio(std::string asset_dir, WavLookup lookup) : asset_dir_(std::move(asset_dir)), lookup_(lookup) {
@@ -41,18 +32,18 @@ Audio::Audio(std::string asset_dir, WavLookup lookup) : asset_dir_(std::move(ass
     } catch (const std::exception& error) {
         log_error("sound packs' index " + index.string() + " not read: " + error.what() + "; the packed sounds stay silent");
     }
-    std::set<std::string> wavs;
-    for (const auto& [path, clip] : packs_.clips) wavs.insert(wav_path(path));
-    const std::set<std::string> present = files_beside(wavs);
+    // Each folder listed once: a look-up of each file is slow on the page's file system, and the
+    // web bundle has packs in place of WAV files.
     for (const auto& [path, clip] : packs_.clips) {
         std::string file = wav_path(path);
-        if (!present.contains(file)) continue;
+        if (!is_listed(file)) continue;
         try {
             wav_headers_.emplace(path, read_wav_header(file));
         } catch (const std::exception&) {
             // Left to load_clip, which says why.
         }
     }
+    if (lookup_ == WavLookup::AtEachLoad) listed_folders_.clear();  // looked at each load from here on
 }
 
 // The desktop's folder has WAV files, the web bundle's packs.
@@ -61,10 +52,12 @@ std::string Audio::wav_path(std::string_view path) const {
 }
 
 bool Audio::has_wav_file(const std::string& file) const {
-    if (lookup_ == WavLookup::AtEachLoad) {
-        std::error_code ignored;
-        return std::filesystem::is_regular_file(file, ignored);
-    }
+    if (lookup_ == WavLookup::ListedOnce) return is_listed(file);
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(file, ignored);
+}
+
+bool Audio::is_listed(const std::string& file) const {
     const std::string folder = std::filesystem::path(file).parent_path().string();
     auto listed = listed_folders_.find(folder);
     if (listed == listed_folders_.end()) {

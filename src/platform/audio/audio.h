@@ -96,9 +96,10 @@ protected:
 private:
     std::string wav_path(std::string_view path) const;
     bool has_wav_file(const std::string& file) const;
+    bool is_listed(const std::string& file) const;  // in its folder's listing, taken at its first ask
     std::string asset_dir_;
     WavLookup lookup_;
-    mutable std::map<std::string, std::set<std::string>> listed_folders_;  // ListedOnce: each folder's files
+    mutable std::map<std::string, std::set<std::string>> listed_folders_;  // each folder's files
     SoundIndex packs_;
     std::map<std::string, ClipHeader, std::less<>> wav_headers_;  // read when the audio was made
 };
